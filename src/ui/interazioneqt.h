@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include "interazione.h"
+
+// The desktop program's interaction service: Qt message boxes and file dialogs, parented to the
+// window that is active when they are asked for.
+class TInterazioneQt : public TInterazione {
+public:
+    void Messaggio(const QString& testo, TTipoMessaggio tipo) override;
+    TRisposta Domanda(const QString& testo, TPulsanti pulsanti) override;
+    QString ScegliFileDaAprire(const QString& titolo, const QString& cartella,
+                               const QList<TFiltroFile>& filtri) override;
+    QString ScegliFileDaSalvare(const QString& titolo, const QString& nomeProposto,
+                                const QList<TFiltroFile>& filtri) override;
+    QString ScegliCartella(const QString& titolo, const QString& cartella) override;
+    void InizioAttesa() override;
+    void FineAttesa() override;
+    bool ApriIndirizzo(const QString& indirizzo) override;
+};
+
+// "Sistemi (*.tsy *.TSY)": both letter cases, since files come from Windows as well.
+QString FiltroDialogo(const QList<TFiltroFile>& filtri);

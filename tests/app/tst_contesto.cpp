@@ -1,0 +1,65 @@
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include "contesto.h"
+#include "radicitemporanee.h"
+#include "valoriprocesso.h"
+
+class TstContesto : public QObject {
+    Q_OBJECT
+private slots:
+    void avvioCompleto() {
+        TRadiciTemporanee radici;
+        const QString programma = radici.Percorso(QStringLiteral("programma"));
+        QVERIFY(QDir().mkpath(programma));
+        QFile lingua(programma + QStringLiteral("/language.txt"));
+        QVERIFY(lingua.open(QIODevice::WriteOnly));
+        lingua.write("italiano\n\"Non sono stati inseriti tutti i numeri.\"=\"Mancano numeri\"\n");
+        lingua.close();
+        QFile rivenditori(programma + QStringLiteral("/Reseller.txt"));
+        QVERIFY(rivenditori.open(QIODevice::WriteOnly));
+        rivenditori.write("https://esempio.invalid/\n");
+        rivenditori.close();
+        VersioneLetta() = 103;
+
+        const QString corrente = QDir::currentPath();
+        {
+            TContestoProcesso contesto;
+            const TEsitoAvvio esito = contesto.Avvia(programma + QStringLiteral("/tessara"));
+            QVERIFY2(esito.Ok, qPrintable(esito.Errore));
+            QCOMPARE(CartellaProgramma(), programma);
+            QCOMPARE(QDir::currentPath(), programma);
+            QCOMPARE(esito.CartelleCreate.size(), 9);
+            QCOMPARE(esito.CartelleCreate.first(), CartellaCondivisa());
+            QCOMPARE(esito.CartelleCreate.last(), CartellaSchemi());
+            QCOMPARE(Tradotto(QStringLiteral("Non sono stati inseriti tutti i numeri.")), QStringLiteral("Mancano numeri"));
+            QCOMPARE(Rivenditori(), QStringList{QStringLiteral("https://esempio.invalid/")});
+            QCOMPARE(VersioneLetta(), 100);
+        }
+        // Teardown releases the translator and the reseller list.
+        QVERIFY(Traduttore() == nullptr);
+        QVERIFY(Rivenditori().isEmpty());
+        QDir::setCurrent(corrente);
+    }
+
+    void cartellaImpossibileFermaLAvvio() {
+        TRadiciTemporanee radici;
+        QVERIFY(QDir().mkpath(radici.Percorso(QStringLiteral("roaming/Valdoria"))));
+        // A file in the way of the settings folder: the shared folders are made, then start-up stops.
+        QFile intralcio(radici.Percorso(QStringLiteral("roaming/Valdoria/Tessara WinForLife")));
+        QVERIFY(intralcio.open(QIODevice::WriteOnly));
+        intralcio.close();
+        const QString corrente = QDir::currentPath();
+        TContestoProcesso contesto;
+        const TEsitoAvvio esito = contesto.Avvia(QString());
+        QDir::setCurrent(corrente);
+        QVERIFY(!esito.Ok);
+        QVERIFY(esito.Errore.contains(QStringLiteral("Tessara WinForLife")));
+        QCOMPARE(esito.CartelleCreate.size(), 4);
+        QVERIFY(!QFileInfo::exists(CartellaSistemi()));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstContesto)
+#include "tst_contesto.moc"

@@ -1,0 +1,47 @@
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "fileatomico.h"
+
+namespace {
+QByteArray Contenuto(const QString& nome) {
+    QFile f(nome);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+} // namespace
+
+class TstFileAtomico : public QObject {
+    Q_OBJECT
+private slots:
+    void unGuastoAMetaLasciaIlVecchioFile() {
+        QTemporaryDir dir;
+        const QString nome = dir.filePath(QStringLiteral("archivio.dat"));
+        QVERIFY(SalvaAtomico(nome, [](QIODevice& d) { return d.write("vecchio") == 7; }));
+        QCOMPARE(Contenuto(nome), QByteArray("vecchio"));
+
+        const TEsitoSalvataggio esito = SalvaAtomico(nome, [](QIODevice& d) {
+            d.write("nuovo a me");
+            return false; // the writer gives up half-way
+        });
+        QVERIFY(!esito.Ok);
+        QVERIFY(!esito.Errore.isEmpty());
+        QCOMPARE(Contenuto(nome), QByteArray("vecchio"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("archivio.dat")});
+
+        QVERIFY(SalvaAtomico(nome, [](QIODevice& d) { return d.write("nuovo") == 5; }));
+        QCOMPARE(Contenuto(nome), QByteArray("nuovo"));
+    }
+
+    void cartellaInesistenteDaErrore() {
+        QTemporaryDir dir;
+        const TEsitoSalvataggio esito =
+            SalvaAtomico(dir.filePath(QStringLiteral("manca/file.dat")), [](QIODevice&) { return true; });
+        QVERIFY(!esito.Ok);
+        QVERIFY(!esito.Errore.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TstFileAtomico)
+#include "tst_fileatomico.moc"

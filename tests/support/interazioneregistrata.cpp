@@ -1,0 +1,56 @@
+#include "interazioneregistrata.h"
+
+TInterazioneRegistrata::TInterazioneRegistrata() {
+    Precedente = InstallaInterazione(this);
+}
+
+TInterazioneRegistrata::~TInterazioneRegistrata() {
+    InstallaInterazione(Precedente);
+}
+
+QStringList TInterazioneRegistrata::Messaggi() const {
+    QStringList testi;
+    const QString prefisso = QStringLiteral("Messaggio: ");
+    for (const QString& riga : Registro)
+        if (riga.startsWith(prefisso))
+            testi << riga.mid(prefisso.size());
+    return testi;
+}
+
+void TInterazioneRegistrata::Messaggio(const QString& testo, TTipoMessaggio) {
+    Registro << (QStringLiteral("Messaggio: ") + testo);
+}
+
+TRisposta TInterazioneRegistrata::Domanda(const QString& testo, TPulsanti pulsanti) {
+    Registro << (QStringLiteral("Domanda: ") + testo);
+    if (!Risposte.isEmpty())
+        return Risposte.dequeue();
+    return pulsanti == TPulsanti::SiNo ? TRisposta::No : TRisposta::Annulla;
+}
+
+QString TInterazioneRegistrata::ProssimoScelto() {
+    return File.isEmpty() ? QString() : File.dequeue();
+}
+
+QString TInterazioneRegistrata::ScegliFileDaAprire(const QString& titolo, const QString&,
+                                                   const QList<TFiltroFile>&) {
+    Registro << (QStringLiteral("ApriFile: ") + titolo);
+    return ProssimoScelto();
+}
+
+QString TInterazioneRegistrata::ScegliFileDaSalvare(const QString& titolo, const QString&,
+                                                    const QList<TFiltroFile>&) {
+    Registro << (QStringLiteral("SalvaFile: ") + titolo);
+    return ProssimoScelto();
+}
+
+QString TInterazioneRegistrata::ScegliCartella(const QString& titolo, const QString&) {
+    Registro << (QStringLiteral("ScegliCartella: ") + titolo);
+    return ProssimoScelto();
+}
+
+bool TInterazioneRegistrata::ApriIndirizzo(const QString& indirizzo) {
+    Registro << (QStringLiteral("ApriIndirizzo: ") + indirizzo);
+    IndirizziAperti << indirizzo;
+    return true;
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QList>
+#include <QQueue>
+#include <QStringList>
+
+#include "interazione.h"
+
+// The tests' interaction service: it records every request as a line and answers from scripted
+// queues. An unscripted question is answered Cancel (or No where Cancel is not offered) and an
+// unscripted chooser returns nothing, so no test ever waits for a person.
+class TInterazioneRegistrata : public TInterazione {
+public:
+    TInterazioneRegistrata();
+    ~TInterazioneRegistrata() override;
+
+    void ProssimaRisposta(TRisposta r) { Risposte.enqueue(r); }
+    void ProssimoFile(const QString& f) { File.enqueue(f); }
+
+    // Lines like "Messaggio: text", "Domanda: text", "ApriFile: title", "ApriIndirizzo: url".
+    QStringList Registro;
+    QStringList Messaggi() const;
+    QStringList IndirizziAperti;
+    int Attese = 0; // busy-cursor depth, back to 0 when balanced
+
+    void Messaggio(const QString& testo, TTipoMessaggio tipo) override;
+    TRisposta Domanda(const QString& testo, TPulsanti pulsanti) override;
+    QString ScegliFileDaAprire(const QString& titolo, const QString& cartella,
+                               const QList<TFiltroFile>& filtri) override;
+    QString ScegliFileDaSalvare(const QString& titolo, const QString& nomeProposto,
+                                const QList<TFiltroFile>& filtri) override;
+    QString ScegliCartella(const QString& titolo, const QString& cartella) override;
+    void InizioAttesa() override { ++Attese; }
+    void FineAttesa() override { --Attese; }
+    bool ApriIndirizzo(const QString& indirizzo) override;
+
+private:
+    QString ProssimoScelto();
+
+    QQueue<TRisposta> Risposte;
+    QQueue<QString> File;
+    TInterazione* Precedente = nullptr;
+};
