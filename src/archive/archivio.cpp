@@ -1,0 +1,105 @@
+#include "archivio.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+
+#include "cartelle.h"
+#include "fileatomico.h"
+#include "interazione.h"
+
+const QString TArchivio::NomeFile = QStringLiteral("EstrazioniWinForLifeC.dat");
+
+TArchivio::TArchivio() {
+    Carica();
+}
+
+QString TArchivio::PercorsoFile(const QString& cartellaBackup) {
+    const QString cartella = cartellaBackup.isEmpty() ? CartellaConcorsi() : cartellaBackup;
+    return TrovaFile(Percorso(cartella, NomeFile));
+}
+
+std::vector<TEstrazione> TArchivio::Leggi(QIODevice& dispositivo) {
+    std::vector<TEstrazione> estrazioni;
+    if (!dispositivo.isSequential())
+        estrazioni.reserve(static_cast<std::size_t>(dispositivo.size() / TEstrazione::DimensioneRecord + 1));
+    for (;;) {
+        TEstrazione e;
+        if (!e.Carica(dispositivo))
+            break;
+        estrazioni.push_back(e);
+    }
+    return estrazioni;
+}
+
+bool TArchivio::Scrivi(QIODevice& dispositivo) const {
+    for (const TEstrazione& e : Estrazioni)
+        if (!e.Salva(dispositivo))
+            return false;
+    return true;
+}
+
+bool TArchivio::Carica(const QString& cartellaBackup) {
+    QFile file(PercorsoFile(cartellaBackup));
+    bool ok = file.open(QIODevice::ReadOnly);
+    QByteArray contenuto;
+    if (ok) {
+        contenuto = file.readAll();
+        ok = file.error() == QFileDevice::NoError;
+    }
+    if (!ok) {
+        if (cartellaBackup.isEmpty()) {
+            Estrazioni.assign(1, TEstrazione());
+            Interazione().Messaggio(QStringLiteral("Impossibile caricare gli archivi."), TTipoMessaggio::Errore);
+        } else {
+            Interazione().Messaggio(QStringLiteral("Impossibile ripristinare gli archivi."), TTipoMessaggio::Errore);
+        }
+        return false;
+    }
+    QBuffer buffer(&contenuto);
+    buffer.open(QIODevice::ReadOnly);
+    Estrazioni = Leggi(buffer);
+    return true;
+}
+
+bool TArchivio::Salva(const QString& cartellaBackup) const {
+    // The draws folder is not made at start-up; the first save (a restore, a download) makes it.
+    if (cartellaBackup.isEmpty())
+        QDir().mkpath(CartellaConcorsi());
+    const TEsitoSalvataggio esito = SalvaAtomico(PercorsoFile(cartellaBackup), [this](QIODevice& d) { return Scrivi(d); });
+    if (!esito.Ok) {
+        Interazione().Messaggio(QStringLiteral("Impossibile Salvare gli archivi"), TTipoMessaggio::Errore);
+        return false;
+    }
+    return true;
+}
+
+bool TArchivio::Backup() {
+    const QString cartella = Interazione().ScegliCartella(QStringLiteral("Selezionare la directory di destinazione"),
+                                                          CartellaDati() + u'/');
+    if (cartella.isEmpty() || !Salva(cartella))
+        return false;
+    Interazione().Messaggio(QStringLiteral("Backup effettuato con successo."));
+    return true;
+}
+
+bool TArchivio::Ripristina() {
+    const QString cartella = Interazione().ScegliCartella(QStringLiteral("Selezionare la cartella contenente gli archivi"),
+                                                          CartellaDati() + u'/');
+    if (cartella.isEmpty())
+        return false;
+    if (!Carica(cartella)) {
+        Carica();
+        return false;
+    }
+    if (!Salva()) {
+        Carica();
+        return false;
+    }
+    Interazione().Messaggio(QStringLiteral("Gli archivi sono stati ripristinati correttamente."));
+    return true;
+}
+
+int TArchivio::ProssimoNumero() const {
+    return Estrazioni.empty() ? 1 : Estrazioni.back().Numero + 1;
+}

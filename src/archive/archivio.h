@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QIODevice>
+#include <QString>
+
+#include <vector>
+
+#include "estrazione.h"
+
+// The archive of past draws, in file order: the last draw is the most recent. The file is a plain
+// sequence of 221-byte records with no header.
+class TArchivio {
+public:
+    static const QString NomeFile; // "EstrazioniWinForLifeC.dat"
+
+    // Loads the archive of the draws folder at once.
+    TArchivio();
+    // An empty archive that loads nothing (tests and tools fill it themselves).
+    struct Vuoto {};
+    explicit TArchivio(Vuoto) {}
+
+    std::vector<TEstrazione> Estrazioni;
+
+    // An empty path means the draws folder; otherwise the file of the same name in that folder.
+    // Both report their failure to the user and return false.
+    bool Carica(const QString& cartellaBackup = {});
+    bool Salva(const QString& cartellaBackup = {}) const;
+
+    // Asks for a folder and saves a copy of the archive there.
+    bool Backup();
+    // Asks for a folder, loads its archive and writes it to the draws folder. When the folder
+    // holds no readable archive, the draws folder's archive is loaded again so memory and disk agree.
+    bool Ripristina();
+
+    // The Numero of the last draw plus one (1 for an empty archive). It may exceed 65535;
+    // the places that store a draw number refuse such a value.
+    int ProssimoNumero() const;
+
+    static QString PercorsoFile(const QString& cartellaBackup);
+    // The records of a device, in order; a last partial record becomes a draw with defaults.
+    static std::vector<TEstrazione> Leggi(QIODevice& dispositivo);
+    bool Scrivi(QIODevice& dispositivo) const;
+};

@@ -1,0 +1,151 @@
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include "archivio.h"
+#include "cartelle.h"
+#include "interazioneregistrata.h"
+#include "orologio.h"
+#include "radicitemporanee.h"
+
+namespace {
+QByteArray Leggi(const QString& nome) {
+    QFile f(nome);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+void Scrivi(const QString& nome, const QByteArray& byte) {
+    QDir().mkpath(QFileInfo(nome).path());
+    QFile f(nome);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(byte);
+}
+QByteArray Fixture() {
+    return Leggi(QStringLiteral(WFL_TEST_DATA "/archivio3.dat"));
+}
+QString FileArchivio() {
+    return CartellaConcorsi() + QStringLiteral("/EstrazioniWinForLifeC.dat");
+}
+} // namespace
+
+class TstArchivio : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { ImpostaOrologio([] { return QDateTime(QDate(2026, 12, 13), QTime(15, 42)); }); }
+    void cleanup() { ImpostaOrologio({}); }
+
+    void caricaESalvaRiproduconoIlFile() {
+        TRadiciTemporanee radici;
+        TInterazioneRegistrata ui;
+        Scrivi(FileArchivio(), Fixture());
+        TArchivio archivio;
+        QCOMPARE(archivio.Estrazioni.size(), std::size_t(3));
+        QCOMPARE(archivio.Estrazioni.back().Numero, 65535);
+        QCOMPARE(archivio.ProssimoNumero(), 65536);
+        QFile::remove(FileArchivio());
+        QVERIFY(archivio.Salva());
+        QCOMPARE(Leggi(FileArchivio()), Fixture());
+        QVERIFY(ui.Registro.isEmpty());
+    }
+
+    void fileVuotoEUnSuccesso() {
+        TRadiciTemporanee radici;
+        TInterazioneRegistrata ui;
+        Scrivi(FileArchivio(), {});
+        TArchivio archivio;
+        QVERIFY(archivio.Estrazioni.empty());
+        QVERIFY(ui.Registro.isEmpty());
+        QCOMPARE(archivio.ProssimoNumero(), 1);
+    }
+
+    void recordParziale() {
+        TRadiciTemporanee radici;
+        TInterazioneRegistrata ui;
+        // Two whole records and five bytes: the number and three numbers of a third draw.
+        Scrivi(FileArchivio(), Fixture().left(2 * 221 + 5));
+        TArchivio archivio;
+        QCOMPARE(archivio.Estrazioni.size(), std::size_t(3));
+        TEstrazione atteso;
+        atteso.Numero = 65535;
+        atteso.Comb[0] = 1;
+        atteso.Comb[1] = 2;
+        atteso.Comb[2] = 3;
+        QVERIFY(archivio.Estrazioni.back() == atteso);
+    }
+
+    void fileMancante() {
+        TRadiciTemporanee radici;
+        TInterazioneRegistrata ui;
+        TArchivio archivio;
+        QCOMPARE(ui.Messaggi(), QStringList{QStringLiteral("Impossibile caricare gli archivi.")});
+        QCOMPARE(archivio.Estrazioni.size(), std::size_t(1));
+        QVERIFY(archivio.Estrazioni.front() == TEstrazione());
+        QCOMPARE(archivio.ProssimoNumero(), 2);
+    }
+
+    void backupERipristino() {
+        TRadiciTemporanee radici;
+        TInterazioneRegistrata ui;
+        Scrivi(FileArchivio(), Fixture());
+        TArchivio archivio;
+        const QString copie = radici.Percorso(QStringLiteral("copie"));
+        QVERIFY(QDir().mkpath(copie));
+
+        ui.ProssimoFile(copie);
+        QVERIFY(archivio.Backup());
+        QCOMPARE(Leggi(copie + QStringLiteral("/EstrazioniWinForLifeC.dat")), Fixture());
+        QCOMPARE(ui.Registro, (QStringList{QStringLiteral("ScegliCartella: Selezionare la directory di destinazione"),
+                                           QStringLiteral("Messaggio: Backup effettuato con successo.")}));
+
+        // Restore from a copy holding only the first draw, named as a Windows copy might be.
+        ui.Registro.clear();
+        const QString altra = radici.Percorso(QStringLiteral("altra"));
+        Scrivi(altra + QStringLiteral("/ESTRAZIONIWINFORLIFEC.DAT"), Fixture().left(221));
+        ui.ProssimoFile(altra);
+        QVERIFY(archivio.Ripristina());
+        QCOMPARE(archivio.Estrazioni.size(), std::size_t(1));
+        QCOMPARE(Leggi(FileArchivio()), Fixture().left(221));
+        QCOMPARE(ui.Messaggi(), QStringList{QStringLiteral("Gli archivi sono stati ripristinati correttamente.")});
+    }
+
+    void ripristinoFallitoRicaricaLArchivio() {
+        TRadiciTemporanee radici;
+        TInterazioneRegistrata ui;
+        Scrivi(FileArchivio(), Fixture());
+        TArchivio archivio;
+        archivio.Estrazioni.pop_back(); // memory differs from disk
+        ui.ProssimoFile(radici.Percorso(QStringLiteral("vuota")));
+        QVERIFY(!archivio.Ripristina());
+        QCOMPARE(ui.Messaggi(), QStringList{QStringLiteral("Impossibile ripristinare gli archivi.")});
+        QCOMPARE(archivio.Estrazioni.size(), std::size_t(3));
+        QCOMPARE(Leggi(FileArchivio()), Fixture());
+    }
+
+    void salvataggioFallito() {
+        TRadiciTemporanee radici;
+        TInterazioneRegistrata ui;
+        TArchivio archivio(TArchivio::Vuoto{});
+        archivio.Estrazioni.resize(2);
+        ui.ProssimoFile(radici.Percorso(QStringLiteral("non/esiste")));
+        QVERIFY(!archivio.Backup());
+        QCOMPARE(ui.Messaggi(), QStringList{QStringLiteral("Impossibile Salvare gli archivi")});
+        ui.Registro.clear();
+        QVERIFY(!archivio.Backup()); // the user cancels the chooser
+        QCOMPARE(ui.Messaggi(), QStringList{});
+    }
+
+    void datiCasualiNonRompono() {
+        QByteArray rumore(221 * 7 + 100, '\0');
+        quint32 x = 12345;
+        for (char& c : rumore) {
+            x = x * 1664525u + 1013904223u;
+            c = static_cast<char>(x >> 24);
+        }
+        QBuffer b(&rumore);
+        b.open(QIODevice::ReadOnly);
+        QCOMPARE(TArchivio::Leggi(b).size(), std::size_t(8));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstArchivio)
+#include "tst_archivio.moc"
