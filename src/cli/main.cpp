@@ -2,31 +2,57 @@
 #include <QStringList>
 
 #include <cstdio>
+#include <functional>
+#include <map>
 
+#include "comandi.h"
+#include "comandomatrici.h"
+#include "uscita.h"
 #include "valoriprocesso.h"
 
 namespace {
 
 const char* const Uso =
-    "Uso: tessara-cli COMANDO [opzioni]\n"
+    "Uso: tessara-cli COMANDO [opzioni] [--json]\n"
     "\n"
     "Comandi:\n"
-    "  --help        mostra questo aiuto\n"
-    "  --version     mostra la versione del programma\n";
+    "  numeri --archivio FILE            analisi dei 20 numeri sull'archivio\n"
+    "  integrali                         tabella dei sistemi integrali\n"
+    "  matrici COMANDO                   matrici di riduzione (verifica, genera, importa, rapporto)\n"
+    "  --help                            questo aiuto\n"
+    "  --version                         versione del programma\n"
+    "\n"
+    "Con --json l'uscita e' in JSON. Codici di uscita: 0 riuscito, 1 errore, 2 uso errato.\n";
 
 } // namespace
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     const QStringList argomenti = QCoreApplication::arguments().mid(1);
-    if (argomenti.size() == 1 && argomenti.first() == u"--help") {
+    if (argomenti.isEmpty()) {
+        std::fputs(Uso, stderr);
+        return UscitaUso;
+    }
+    const QString comando = argomenti.first();
+    const QStringList resto = argomenti.mid(1);
+    if (comando == u"--help" || comando == u"-h") {
         std::fputs(Uso, stdout);
-        return 0;
+        return UscitaOk;
     }
-    if (argomenti.size() == 1 && argomenti.first() == u"--version") {
+    if (comando == u"--version") {
         std::printf("tessara-cli %s\n", qPrintable(VersioneProgramma()));
-        return 0;
+        return UscitaOk;
     }
-    std::fputs(Uso, stderr);
-    return 2;
+    const std::map<QString, std::function<int(const QStringList&)>> comandi = {
+        {QStringLiteral("integrali"), ComandoIntegrali},
+        {QStringLiteral("matrici"), ComandoMatrici},
+        {QStringLiteral("numeri"), ComandoNumeri},
+    };
+    const auto trovato = comandi.find(comando);
+    if (trovato == comandi.end()) {
+        std::fprintf(stderr, "Comando sconosciuto: %s\n", qPrintable(comando));
+        std::fputs(Uso, stderr);
+        return UscitaUso;
+    }
+    return trovato->second(resto);
 }

@@ -1,0 +1,253 @@
+#include "comandomatrici.h"
+
+#include <cstdio>
+#include <optional>
+
+#include <QHash>
+#include <QSet>
+
+#include "cartelle.h"
+#include "officinamatrici.h"
+#include "verificamatrice.h"
+
+namespace {
+
+constexpr int Riuscito = 0;
+constexpr int Fallito = 1;
+constexpr int UsoErrato = 2;
+
+const char* const UsoMatrici =
+    "Uso: tessara-cli matrici COMANDO\n"
+    "  verifica FILE...                           verifica esaustiva della garanzia\n"
+    "  genera --cartella DIR [--n N] [--f F] [--g G] [--tipo ridotto|ortogonale]\n"
+    "         [--secondi S] [--seme X] [--diario] genera o migliora le matrici\n"
+    "  importa FILE --n N --f F --g G --tipo ridotto|ortogonale [--cartella DIR]\n"
+    "                                             converte un disegno in testo (un blocco per riga)\n"
+    "  rapporto --cartella DIR --fatti FILE.csv   confronto con le dimensioni note\n";
+
+struct TOpzioni {
+    QStringList Posizionali;
+    QHash<QString, QString> Valori;
+    QSet<QString> Flag;
+    QString Errore;
+};
+
+TOpzioni Analizza(const QStringList& parole, const QStringList& conValore, const QStringList& flag) {
+    TOpzioni o;
+    for (qsizetype i = 0; i < parole.size(); ++i) {
+        const QString& p = parole[i];
+        if (!p.startsWith(QStringLiteral("--"))) {
+            o.Posizionali << p;
+        } else if (conValore.contains(p)) {
+            if (i + 1 >= parole.size()) {
+                o.Errore = QStringLiteral("manca il valore di ") + p;
+                return o;
+            }
+            o.Valori.insert(p, parole[++i]);
+        } else if (flag.contains(p)) {
+            o.Flag.insert(p);
+        } else {
+            o.Errore = QStringLiteral("opzione sconosciuta: ") + p;
+            return o;
+        }
+    }
+    return o;
+}
+
+int Errore(const QString& testo) {
+    std::fprintf(stderr, "%s\n", qPrintable(testo));
+    return Fallito;
+}
+
+int ErroreUso(const QString& testo) {
+    std::fprintf(stderr, "%s\n%s", qPrintable(testo), UsoMatrici);
+    return UsoErrato;
+}
+
+// An integer option within [minimo, massimo]; nullopt (and a message in *errore) otherwise.
+std::optional<int> Intero(const TOpzioni& o, const QString& nome, int minimo, int massimo, QString* errore) {
+    bool ok = false;
+    const int valore = o.Valori.value(nome).toInt(&ok);
+    if (!ok || valore < minimo || valore > massimo) {
+        *errore = QStringLiteral("%1 vuole un numero fra %2 e %3").arg(nome).arg(minimo).arg(massimo);
+        return std::nullopt;
+    }
+    return valore;
+}
+
+std::optional<bool> Ridotto(const QString& tipo) {
+    if (tipo == u"ridotto")
+        return true;
+    if (tipo == u"ortogonale")
+        return false;
+    return std::nullopt;
+}
+
+int Verifica(const QStringList& parole) {
+    const TOpzioni o = Analizza(parole, {}, {});
+    if (!o.Errore.isEmpty())
+        return ErroreUso(o.Errore);
+    if (o.Posizionali.isEmpty())
+        return ErroreUso(QStringLiteral("manca il file da verificare"));
+    int uscita = Riuscito;
+    for (const QString& file : o.Posizionali) {
+        const TEsitoVerifica esito = VerificaFileMatrice(file);
+        if (!esito.Errore.isEmpty()) {
+            uscita = Errore(QStringLiteral("%1: %2").arg(file, esito.Errore));
+        } else if (esito.Valida()) {
+            std::printf("%s: garanzia rispettata (%lld record, %lld sottoinsiemi)\n", qPrintable(file),
+                        static_cast<long long>(esito.Record), static_cast<long long>(esito.Sottoinsiemi));
+        } else {
+            QStringList esempio;
+            for (const int p : esito.Esempio)
+                esempio << QString::number(p);
+            uscita = Errore(QStringLiteral("%1: garanzia non rispettata: %2 sottoinsiemi scoperti su %3 "
+                                           "(%4 record), per esempio le posizioni %5")
+                                .arg(file)
+                                .arg(esito.Scoperti)
+                                .arg(esito.Sottoinsiemi)
+                                .arg(esito.Record)
+                                .arg(esempio.join(u' ')));
+        }
+    }
+    return uscita;
+}
+
+int Genera(const QStringList& parole) {
+    const TOpzioni o = Analizza(parole,
+                                {QStringLiteral("--cartella"), QStringLiteral("--n"), QStringLiteral("--f"),
+                                 QStringLiteral("--g"), QStringLiteral("--tipo"), QStringLiteral("--secondi"),
+                                 QStringLiteral("--seme")},
+                                {QStringLiteral("--diario")});
+    if (!o.Errore.isEmpty())
+        return ErroreUso(o.Errore);
+    if (!o.Posizionali.isEmpty())
+        return ErroreUso(QStringLiteral("argomento inatteso: ") + o.Posizionali.first());
+    const QString cartella = o.Valori.value(QStringLiteral("--cartella"));
+    if (cartella.isEmpty())
+        return ErroreUso(QStringLiteral("manca --cartella"));
+    QString errore;
+    std::optional<int> n, f, g;
+    std::optional<bool> ridotto;
+    if (o.Valori.contains(QStringLiteral("--n")) && !(n = Intero(o, QStringLiteral("--n"), 10, 20, &errore)))
+        return ErroreUso(errore);
+    if (o.Valori.contains(QStringLiteral("--f")) && !(f = Intero(o, QStringLiteral("--f"), 0, 2, &errore)))
+        return ErroreUso(errore);
+    if (o.Valori.contains(QStringLiteral("--g")) && !(g = Intero(o, QStringLiteral("--g"), 7, 9, &errore)))
+        return ErroreUso(errore);
+    if (o.Valori.contains(QStringLiteral("--tipo")) && !(ridotto = Ridotto(o.Valori.value(QStringLiteral("--tipo")))))
+        return ErroreUso(QStringLiteral("--tipo vuole ridotto oppure ortogonale"));
+    double secondi = 10;
+    if (o.Valori.contains(QStringLiteral("--secondi"))) {
+        bool ok = false;
+        secondi = o.Valori.value(QStringLiteral("--secondi")).toDouble(&ok);
+        if (!ok || secondi < 0 || secondi > 86400)
+            return ErroreUso(QStringLiteral("--secondi vuole un numero fra 0 e 86400"));
+    }
+    std::uint64_t seme = 1;
+    if (o.Valori.contains(QStringLiteral("--seme"))) {
+        bool ok = false;
+        seme = o.Valori.value(QStringLiteral("--seme")).toULongLong(&ok);
+        if (!ok)
+            return ErroreUso(QStringLiteral("--seme vuole un numero intero"));
+    }
+
+    std::vector<TParametriMatrice> scelti;
+    for (TParametriMatrice p : ParametriSpediti()) {
+        if (n && p.N != *n)
+            continue;
+        if ((f && p.F != *f) || (g && p.G != *g) || (ridotto && p.Ridotta() != *ridotto))
+            continue;
+        scelti.push_back(p);
+    }
+    if (n && *n == 10) // a 10-number line is not among the shipped files but can be made too
+        for (int ff = 0; ff <= 2; ++ff)
+            for (int gg = 7; gg <= 9; ++gg)
+                for (const int e : {10, gg}) {
+                    const TParametriMatrice p{10, ff, gg, e};
+                    if ((!f || ff == *f) && (!g || gg == *g) && (!ridotto || p.Ridotta() == *ridotto))
+                        scelti.push_back(p);
+                }
+
+    int uscita = Riuscito;
+    for (const TParametriMatrice& p : scelti) {
+        const QString nome = p.NomeFile();
+        std::function<void(const QString&)> diario;
+        if (o.Flag.contains(QStringLiteral("--diario")))
+            diario = [&](const QString& riga) { std::fprintf(stderr, "%s: %s\n", qPrintable(nome), qPrintable(riga)); };
+        const TEsitoGenerazione esito = GeneraMatrice(p, cartella, secondi, seme, diario);
+        if (!esito.Ok) {
+            uscita = Errore(esito.Errore);
+            continue;
+        }
+        std::printf("%s: %lld record (prima %lld)\n", qPrintable(nome), static_cast<long long>(esito.Dopo),
+                    static_cast<long long>(esito.Prima));
+        std::fflush(stdout);
+    }
+    return uscita;
+}
+
+int Importa(const QStringList& parole) {
+    const TOpzioni o = Analizza(parole,
+                                {QStringLiteral("--n"), QStringLiteral("--f"), QStringLiteral("--g"),
+                                 QStringLiteral("--tipo"), QStringLiteral("--cartella")},
+                                {});
+    if (!o.Errore.isEmpty())
+        return ErroreUso(o.Errore);
+    if (o.Posizionali.size() != 1)
+        return ErroreUso(QStringLiteral("serve un solo file di testo da importare"));
+    QString errore;
+    const std::optional<int> n = Intero(o, QStringLiteral("--n"), 10, 20, &errore);
+    if (!n)
+        return ErroreUso(errore);
+    const std::optional<int> f = Intero(o, QStringLiteral("--f"), 0, 2, &errore);
+    if (!f)
+        return ErroreUso(errore);
+    const std::optional<int> g = Intero(o, QStringLiteral("--g"), 7, 9, &errore);
+    if (!g)
+        return ErroreUso(errore);
+    const std::optional<bool> ridotto = Ridotto(o.Valori.value(QStringLiteral("--tipo")));
+    if (!ridotto)
+        return ErroreUso(QStringLiteral("--tipo vuole ridotto oppure ortogonale"));
+    const QString cartella = o.Valori.value(QStringLiteral("--cartella"), CartellaMatrici());
+    const TParametriMatrice p{*n, *f, *g, *ridotto ? 10 : *g};
+    const TEsitoImportazione esito = ImportaMatrice(o.Posizionali.first(), p, cartella);
+    if (!esito.Ok)
+        return Errore(QStringLiteral("%1: %2").arg(o.Posizionali.first(), esito.Errore));
+    std::printf("%s: %lld record, garanzia rispettata\n", qPrintable(esito.File),
+                static_cast<long long>(esito.Verifica.Record));
+    return Riuscito;
+}
+
+int Rapporto(const QStringList& parole) {
+    const TOpzioni o = Analizza(parole, {QStringLiteral("--cartella"), QStringLiteral("--fatti")}, {});
+    if (!o.Errore.isEmpty())
+        return ErroreUso(o.Errore);
+    if (!o.Posizionali.isEmpty() || !o.Valori.contains(QStringLiteral("--cartella")) ||
+        !o.Valori.contains(QStringLiteral("--fatti")))
+        return ErroreUso(QStringLiteral("servono --cartella e --fatti"));
+    const TEsitoRapporto esito =
+        RapportoMatrici(o.Valori.value(QStringLiteral("--cartella")), o.Valori.value(QStringLiteral("--fatti")));
+    if (!esito.Errore.isEmpty())
+        return Errore(esito.Errore);
+    std::fputs(qPrintable(esito.Testo), stdout);
+    return esito.Ok ? Riuscito : Errore(QStringLiteral("alcune matrici mancano o non sono valide"));
+}
+
+} // namespace
+
+int ComandoMatrici(const QStringList& argomenti) {
+    if (argomenti.isEmpty())
+        return ErroreUso(QStringLiteral("manca il comando"));
+    const QString comando = argomenti.first();
+    const QStringList resto = argomenti.mid(1);
+    if (comando == u"verifica")
+        return Verifica(resto);
+    if (comando == u"genera")
+        return Genera(resto);
+    if (comando == u"importa")
+        return Importa(resto);
+    if (comando == u"rapporto")
+        return Rapporto(resto);
+    return ErroreUso(QStringLiteral("comando sconosciuto: ") + comando);
+}
