@@ -89,6 +89,7 @@ private:
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
+    Archivio(); // built once, outside every timing
     TRapporto rapporto;
     benchmark::RunSpecifiedBenchmarks(&rapporto);
     rapporto.Stampa();
