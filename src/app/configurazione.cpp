@@ -1,0 +1,116 @@
+#include "configurazione.h"
+
+#include <QFileInfo>
+
+#include "cartelle.h"
+
+namespace {
+
+const QString Varie = QStringLiteral("Varie");
+const QString Ricevitoria = QStringLiteral("DatiRicevitoria");
+const QString Download = QStringLiteral("DownloadArchivi");
+const QString Proxy = QStringLiteral("Proxy");
+const QString ChiavePassword = QStringLiteral("Password");
+const QString SegretoPassword = QStringLiteral("DownloadArchivi/Password");
+
+} // namespace
+
+const QString TConfigurazione::NomeFile = QStringLiteral("Tessara WinForLife.ini");
+
+QString TConfigurazione::PercorsoFile() {
+    return Percorso(CartellaImpostazioni(), NomeFile);
+}
+
+TConfigurazione::TConfigurazione(TDepositoSegreti& segreti, const TStampantiSistema& stampanti)
+    : TaraturaSchedine(stampanti), Sfondo(Percorso(CartellaSfondi(), QStringLiteral("orang069.bmp"))),
+      Segreti(segreti) {
+    Carica();
+    ImpostaMatriceCostiRO();
+}
+
+void TConfigurazione::Carica() {
+    TFileIni ini(TrovaFile(PercorsoFile()));
+    if (ini.EsisteChiave(Download, ChiavePassword))
+        SpostaPasswordNelPortachiavi(ini);
+    CaricaIni(ini);
+    TaraturaSchedine.CaricaFile();
+}
+
+void TConfigurazione::SpostaPasswordNelPortachiavi(TFileIni& ini) {
+    const QString password = ini.LeggiTesto(Download, ChiavePassword);
+    if (!password.isEmpty())
+        Segreti.Scrivi(SegretoPassword, password);
+    ini.EliminaChiave(Download, ChiavePassword);
+    // The file without the password replaces the old one; when that fails the password stays in
+    // the file until the next successful save, which never writes it.
+    ini.Salva();
+}
+
+void TConfigurazione::CaricaIni(const TFileIni& ini) {
+    Sfondo = ini.LeggiTesto(Varie, QStringLiteral("Sfondo"), Percorso(CartellaSfondi(), QStringLiteral("yello032.bmp")))
+                 .left(255);
+    CostoGrande = ini.LeggiBool(Varie, QStringLiteral("CostoGrande"), CostoGrande);
+    EvidenzaDiagonali = ini.LeggiBool(Varie, QStringLiteral("EvidenzaDiagonali"), EvidenzaDiagonali);
+    StampaConcorso = ini.LeggiBool(Varie, QStringLiteral("StampaConcorso"), StampaConcorso);
+    Tiposchedina = ini.LeggiIntero(Varie, QStringLiteral("TipoSchedina"), 1);
+    // Only kinds 1..4 exist; anything else in the file would index no playslip.
+    if (Tiposchedina < 1 || Tiposchedina > 4)
+        Tiposchedina = 1;
+
+    DatiRicevitoria.Intestazione = ini.LeggiTesto(Ricevitoria, QStringLiteral("Intestazione")).left(60);
+    DatiRicevitoria.Citta = ini.LeggiTesto(Ricevitoria, QStringLiteral("Citta")).left(60);
+    DatiRicevitoria.Indirizzo = ini.LeggiTesto(Ricevitoria, QStringLiteral("Indirizzo")).left(60);
+    DatiRicevitoria.Telefono = ini.LeggiTesto(Ricevitoria, QStringLiteral("Telefono")).left(60);
+
+    Internet.NomeUtente = ini.LeggiTesto(Download, QStringLiteral("NomeUtente"));
+    Internet.Password = Segreti.Leggi(SegretoPassword);
+    Internet.Proxy.UsaProxy = ini.LeggiBool(Proxy, QStringLiteral("UsaProxy"), false);
+    Internet.Proxy.Indirizzo = ini.LeggiTesto(Proxy, QStringLiteral("Indirizzo"), QStringLiteral("192.168.0.1")).left(15);
+    Internet.Proxy.Porta = ini.LeggiIntero(Proxy, QStringLiteral("Porta"), 80);
+
+    ImpTabulato.Carica(ini);
+    ImpProspetto.Carica(ini);
+
+    if (!QFileInfo::exists(TrovaFile(Sfondo)))
+        Sfondo = Percorso(CartellaSfondi(), QStringLiteral("brown136.bmp"));
+}
+
+void TConfigurazione::SalvaIni(TFileIni& ini) const {
+    ini.ScriviTesto(Varie, QStringLiteral("Sfondo"), Sfondo);
+    ini.ScriviBool(Varie, QStringLiteral("CostoGrande"), CostoGrande);
+    ini.ScriviBool(Varie, QStringLiteral("EvidenzaDiagonali"), EvidenzaDiagonali);
+    ini.ScriviBool(Varie, QStringLiteral("StampaConcorso"), StampaConcorso);
+    ini.ScriviIntero(Varie, QStringLiteral("TipoSchedina"), Tiposchedina);
+    ini.ScriviTesto(Ricevitoria, QStringLiteral("Intestazione"), DatiRicevitoria.Intestazione);
+    ini.ScriviTesto(Ricevitoria, QStringLiteral("Citta"), DatiRicevitoria.Citta);
+    ini.ScriviTesto(Ricevitoria, QStringLiteral("Indirizzo"), DatiRicevitoria.Indirizzo);
+    ini.ScriviTesto(Ricevitoria, QStringLiteral("Telefono"), DatiRicevitoria.Telefono);
+    ini.ScriviTesto(Download, QStringLiteral("NomeUtente"), Internet.NomeUtente);
+    ini.EliminaChiave(Download, ChiavePassword);
+    ini.ScriviBool(Proxy, QStringLiteral("UsaProxy"), Internet.Proxy.UsaProxy);
+    ini.ScriviTesto(Proxy, QStringLiteral("Indirizzo"), Internet.Proxy.Indirizzo);
+    ini.ScriviIntero(Proxy, QStringLiteral("Porta"), Internet.Proxy.Porta);
+    ImpTabulato.Salva(ini);
+    ImpProspetto.Salva(ini);
+}
+
+TEsito TConfigurazione::Salva() {
+    // Lines of the file that this program does not write (other sections, notes) are kept.
+    TFileIni ini(TrovaFile(PercorsoFile()));
+    SalvaIni(ini);
+    const TEsitoSalvataggio esito = ini.Salva();
+    if (!esito.Ok)
+        return TEsito::Fallito(esito.Errore);
+    if (Internet.Password.isEmpty())
+        Segreti.Elimina(SegretoPassword);
+    else
+        Segreti.Scrivi(SegretoPassword, Internet.Password);
+    // The calibration reports its own failure to the user.
+    if (!TaraturaSchedine.SalvaFile())
+        return TEsito::Fallito(QString());
+    return TEsito::Riuscito();
+}
+
+void TConfigurazione::ImpostaMatriceCostiRO() {
+    MatriceCostiRO.Imposta(CartellaMatrici());
+}

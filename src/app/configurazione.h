@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+#include "depositosegreti.h"
+#include "esito.h"
+#include "fileini.h"
+#include "imptabulato.h"
+#include "matricecosti.h"
+#include "taraturaschedine.h"
+
+struct T_DatiRicevitoria {
+    QString Intestazione;
+    QString Indirizzo;
+    QString Citta;
+    QString Telefono;
+};
+
+struct TProxy {
+    bool UsaProxy = false;
+    QString Indirizzo = QStringLiteral("192.168.0.1");
+    qint32 Porta = 80;
+};
+
+struct TInternet {
+    TProxy Proxy;
+    QString NomeUtente;
+    QString Password; // kept in the keyring, never in the settings file
+};
+
+// The program's settings: the INI file "Tessara WinForLife.ini" in the settings folder, the
+// playslip calibration in "Taratura.cfg", and the cost matrix built from the matrix files.
+// Settings are written only when a dialog that changed them is confirmed.
+class TConfigurazione {
+public:
+    static const QString NomeFile; // "Tessara WinForLife.ini"
+
+    // Defaults, then the settings file, the calibration and the cost matrix. The printers and the
+    // secret store must outlive the object.
+    explicit TConfigurazione(TDepositoSegreti& segreti, const TStampantiSistema& stampanti = StampantiSistema());
+    TConfigurazione(const TConfigurazione&) = delete;
+    TConfigurazione& operator=(const TConfigurazione&) = delete;
+
+    T_TaraturaSchedine TaraturaSchedine;
+    bool CostoGrande = true;
+    bool EvidenzaDiagonali = true;
+    bool StampaConcorso = true;
+    QString Sfondo;
+    T_DatiRicevitoria DatiRicevitoria;
+    TMatriceCostiRO MatriceCostiRO;
+    TInternet Internet;
+    TImpTabulato ImpTabulato;
+    TImpProspetto ImpProspetto;
+    qint32 Tiposchedina = 1;
+
+    // Reads the settings file, then the calibration file.
+    void Carica();
+    // Writes the settings file (atomically), then the calibration file. A settings file that cannot
+    // be written is reported back, with its reason, before the calibration is touched; a failed
+    // calibration file has already told the user and comes back with no reason.
+    TEsito Salva();
+    void ImpostaMatriceCostiRO();
+
+    bool SchedinaDaUna() const { return Tiposchedina < 3; }
+    int ColonnePerSchedina() const { return SchedinaDaUna() ? 1 : 5; }
+
+    static QString PercorsoFile();
+
+private:
+    void CaricaIni(const TFileIni& ini);
+    void SalvaIni(TFileIni& ini) const;
+    // A password found in the settings file goes to the keyring and leaves the file.
+    void SpostaPasswordNelPortachiavi(TFileIni& ini);
+
+    TDepositoSegreti& Segreti;
+};
