@@ -1,0 +1,229 @@
+#include "sistema.h"
+
+#include <QBuffer>
+#include <QFile>
+
+#include "binario.h"
+#include "cartelle.h"
+#include "codifica.h"
+#include "fileatomico.h"
+#include "interazione.h"
+#include "orologio.h"
+#include "tdate.h"
+#include "valoriprocesso.h"
+
+namespace {
+
+// A comment line longer than this is not a comment but a damaged file.
+constexpr std::int32_t LunghezzaMassimaRiga = 1 << 20;
+
+} // namespace
+
+TSistema::TSistema(TProssimoConcorso prossimoConcorso) : ProssimoConcorso(std::move(prossimoConcorso)) {
+    Puntata1Euro = true;
+    Clear();
+}
+
+QDate TSistema::ProssimoGiornoDiConcorso(QDate giorno) {
+    while (giorno.dayOfWeek() != Qt::Tuesday && giorno.dayOfWeek() != Qt::Thursday &&
+           giorno.dayOfWeek() != Qt::Saturday)
+        giorno = giorno.addDays(1);
+    return giorno;
+}
+
+void TSistema::Clear() {
+    Puntata1Euro = true;
+    Cruciverba.ClearSchema();
+    Cruciverba.ClearNumeri();
+    Cruciverba.SetLarghezza(10);
+    Cruciverba.SetAltezza(10);
+    Cruciverba.NumFisse = 0;
+    Cruciverba.UtilizzoCombinazioni = TCruciverba::UsaRighe | TCruciverba::UsaColonne;
+    LogoProspetto.Reset();
+    LogoProspetto.NessunLogo = true;
+    DataConcorso = TDateDaData(ProssimoGiornoDiConcorso(Oggi()));
+    NumeroConcorso = ProssimoConcorso ? ProssimoConcorso() : 1;
+    SenzaSchema = true;
+    Elaborazione = TElaborazioneCruciverba();
+    Fisse.NumeroDiNumeri = 0;
+    Modificato = false;
+    PrimaVoltaSN = true;
+    Soci = TListaSoci();
+    Cruciverba.NomeSchema = QStringLiteral("Schema01.Tsk");
+    NomeSistema = Percorso(CartellaSistemi(), QStringLiteral("SenzaNome.TSY"));
+}
+
+void TSistema::Copia(const TSistema& s) {
+    NumeroConcorso = s.NumeroConcorso;
+    DataConcorso = s.DataConcorso;
+    LogoProspetto.Copia(s.LogoProspetto);
+    Puntata1Euro = s.Puntata1Euro;
+    Abbonamento.Copia(s.Abbonamento);
+    Cruciverba.Copia(s.Cruciverba);
+    SenzaSchema = s.SenzaSchema;
+    Elaborazione = s.Elaborazione;
+    Fisse.Copia(s.Fisse);
+    Modificato = s.Modificato;
+    PrimaVoltaSN = s.PrimaVoltaSN;
+    Commento = s.Commento;
+    Soci = s.Soci;
+}
+
+bool TSistema::Salva(QIODevice& file) const {
+    TScrittoreBinario w(&file);
+    w.ScriviInt32(VersioneCorrente);
+    w.ScriviInt32(NumeroConcorso);
+    w.ScriviDouble(DataConcorso);
+    w.ScriviBool(Puntata1Euro);
+    Abbonamento.Salva(w);
+    Elaborazione.Salva(w);
+    w.ScriviBool(SenzaSchema);
+    Soci.Salva(w);
+    Cruciverba.Salva(w);
+    for (const QString& riga : Commento) {
+        const QByteArray byte = CodificaWin1252(riga);
+        w.ScriviInt32(static_cast<std::int32_t>(byte.size()));
+        w.ScriviByte(byte);
+    }
+    w.ScriviInt32(-1);
+    Fisse.Salva(w);
+    LogoProspetto.Salva(w);
+    return w.Ok();
+}
+
+TEsito TSistema::Salva(const QString& nome) {
+    const TEsitoSalvataggio esito = SalvaAtomico(nome, [this](QIODevice& d) { return Salva(d); });
+    if (!esito.Ok)
+        return TEsito::Fallito(esito.Errore);
+    Modificato = false;
+    return TEsito::Riuscito();
+}
+
+TEsito TSistema::Carica(QIODevice& file) {
+    // Everything is read into a fresh system first, so a refused file changes nothing here.
+    TSistema letto(ProssimoConcorso);
+    letto.Abbonamento.Copia(Abbonamento); // an old file's short block keeps the hours and days
+    TLettoreBinario r(&file);
+    const auto rifiuta = [] { return TEsito::Fallito(QStringLiteral("File di sistema non valido o incompleto")); };
+
+    const std::int32_t versione = r.LeggiInt32();
+    letto.NumeroConcorso = r.LeggiInt32();
+    letto.DataConcorso = r.LeggiDouble();
+    letto.Puntata1Euro = r.LeggiBool();
+    if (!r.Completo())
+        return rifiuta();
+    const bool abbonamento = versione <= 103 ? letto.Abbonamento.CaricaSoloDaUna(r) : letto.Abbonamento.Carica(r);
+    if (!abbonamento || !letto.Elaborazione.Carica(r))
+        return rifiuta();
+    letto.SenzaSchema = r.LeggiBool();
+    if (!r.Completo() || !letto.Soci.Carica(r) || !letto.Cruciverba.Carica(r))
+        return rifiuta();
+
+    letto.Commento.clear();
+    for (;;) {
+        if (r.Rimanenti() < 4)
+            return rifiuta();
+        const std::int32_t n = r.LeggiInt32();
+        if (n == -1)
+            break;
+        if (n < 0 || n > LunghezzaMassimaRiga || n > r.Rimanenti())
+            return rifiuta();
+        letto.Commento << DecodificaWin1252(r.LeggiByte(n));
+    }
+    if (!letto.Fisse.Carica(r) || !letto.LogoProspetto.Carica(r))
+        return rifiuta();
+
+    VersioneLetta() = versione;
+    const QString nome = NomeSistema;
+    Copia(letto);
+    NomeSistema = nome;
+    Modificato = false;
+    return TEsito::Riuscito();
+}
+
+TEsito TSistema::Carica(const QString& nome) {
+    QFile file(TrovaFile(nome));
+    if (!file.open(QIODevice::ReadOnly))
+        return TEsito::Fallito(file.errorString());
+    QByteArray contenuto = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return TEsito::Fallito(file.errorString());
+    QBuffer buffer(&contenuto);
+    buffer.open(QIODevice::ReadOnly);
+    return Carica(buffer);
+}
+
+TCombinazione TSistema::DisponiFisse(const TCombinazione& linea, const TCombinazione& fisse, int numFisse) {
+    TCombinazione disposti = linea;
+    if (numFisse <= 0)
+        return disposti;
+    disposti.Differenza(fisse);
+    const int resto = disposti.NumeroDiNumeri;
+    const int spostamento = fisse.NumeroDiNumeri;
+    if (resto + spostamento > TCombinazione::Capacita)
+        return linea;
+    for (int i = resto; i >= 1; --i)
+        disposti.Numeri[static_cast<std::size_t>(i + spostamento)] = disposti.Numeri[static_cast<std::size_t>(i)];
+    for (int i = 1; i <= spostamento; ++i)
+        disposti.Numeri[static_cast<std::size_t>(i)] = fisse.Numeri[static_cast<std::size_t>(i)];
+    disposti.NumeroDiNumeri = static_cast<std::int16_t>(resto + numFisse);
+    return disposti;
+}
+
+bool TSistema::ImpostaColonne(T_GestoreListaColonne& colonne, bool silent, const QString& cartellaMatrici) {
+    const QString cartella = cartellaMatrici.isEmpty() ? CartellaMatrici() : cartellaMatrici;
+    colonne.Clear();
+    Cruciverba.Esplora();
+    T_GestoreListaColonne matrice;
+    for (const TCruciCombinazione& linea : Cruciverba.Combinazioni) {
+        const int l = linea.Lunghezza();
+        const TElaborazioneCombinazione scelta = Elaborazione.ElaborazioneLinea(linea);
+        if ((!scelta.Ridotto && !scelta.Ortogonale) || l == 10) {
+            // An entry holds at most 14 numbers: a longer line cannot be played whole.
+            if (linea.Comb.NumeroDiNumeri > 14) {
+                if (!silent)
+                    Interazione().Messaggio(QStringLiteral("Non è possibile sviluppare integralmente combinazioni di ") +
+                                                QString::number(l) + QStringLiteral(" numeri !"),
+                                            TTipoMessaggio::Errore);
+                return false;
+            }
+            colonne.AggiungiColonna(CombinazioneInColonna(linea.Comb));
+            continue;
+        }
+        const int g = scelta.Ridotto ? scelta.GaranziaRid : scelta.GaranziaOrto;
+        const int e = scelta.Ridotto ? 10 : g;
+        const QString nome = T_GestoreListaColonne::NomeMatrice(l, Cruciverba.NumFisse, g, e);
+        const TCombinazione disposti = DisponiFisse(linea.Comb, Cruciverba.Fisse, Cruciverba.NumFisse);
+        QFile file(TrovaFile(Percorso(cartella, nome)));
+        if (!file.open(QIODevice::ReadOnly)) {
+            if (!silent)
+                Interazione().Messaggio(QStringLiteral("Non è possibile ridurre combinazioni di ") + QString::number(l) +
+                                            QStringLiteral(" numeri !"),
+                                        TTipoMessaggio::Errore);
+            return false;
+        }
+        if (!matrice.CaricaMatriceDaFile(file))
+            return false;
+        // A matrix whose positions point past the line's numbers is not for this line.
+        if (!colonne.AggiungiMatriceMappata(matrice, disposti)) {
+            if (!silent)
+                Interazione().Messaggio(QStringLiteral("Errore Di Lettura Sul File. Impossibile Leggere le Colonne."),
+                                        TTipoMessaggio::Errore);
+            return false;
+        }
+    }
+    return true;
+}
+
+TParametriCosto TSistema::ParametriCosto(bool schedinaDaUna, const TMatriceCostiRO* matrice) const {
+    return {Puntata1Euro, &Abbonamento, schedinaDaUna, matrice};
+}
+
+double TSistema::CostoColonna(bool schedinaDaUna) const {
+    return ::CostoColonna(ParametriCosto(schedinaDaUna, nullptr));
+}
+
+std::int32_t TSistema::NumeroDiSoci() const {
+    const std::int32_t n = Soci.NumeroDiSoci();
+    return n == 0 ? 1 : n;
+}

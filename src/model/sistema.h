@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QDate>
+#include <QIODevice>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+#include "abbonamento.h"
+#include "combinazione.h"
+#include "costi.h"
+#include "cruciverba.h"
+#include "elaborazionecruciverba.h"
+#include "esito.h"
+#include "gestorelistacolonne.h"
+#include "listasoci.h"
+#include "logoprospetto.h"
+
+// One complete system: the grid with its numbers, the development, the draw it is played for,
+// the stake, the subscription, the participants, a comment and the logo of its summary sheet.
+class TSistema {
+public:
+    // The number of the next draw: the archive's last draw number plus one. Start-up points it at
+    // the archive; until then a new system is for draw 1.
+    using TProssimoConcorso = std::function<int()>;
+
+    explicit TSistema(TProssimoConcorso prossimoConcorso = {});
+
+    QString NomeSistema;
+    std::int32_t NumeroConcorso = 1;
+    double DataConcorso = 0; // day count; the date only
+    TLogoProspetto LogoProspetto;
+    bool Puntata1Euro = true;
+    TAbbonamentoConcorsi Abbonamento;
+    TCruciverba Cruciverba;
+    bool SenzaSchema = true;
+    TElaborazioneCruciverba Elaborazione;
+    TCombinazione Fisse;
+    bool Modificato = false;
+    bool PrimaVoltaSN = true;
+    QStringList Commento;
+    TListaSoci Soci;
+
+    void ImpostaProssimoConcorso(TProssimoConcorso prossimoConcorso) { ProssimoConcorso = std::move(prossimoConcorso); }
+
+    // The empty default system: 10 x 10 without schema, rows and columns, every line integral,
+    // 1 euro, the next draw on the next Tuesday, Thursday or Saturday. The subscription and the
+    // comment stay as they were.
+    void Clear();
+    // Every field but the name and the draw-number source.
+    void Copia(const TSistema& s);
+
+    // The system file, written atomically. Neither changes NomeSistema.
+    TEsito Salva(const QString& nome);
+    bool Salva(QIODevice& file) const;
+    // A file that ends early or holds impossible values is refused and leaves the system exactly
+    // as it was. VersioneLetta() takes the file's version.
+    TEsito Carica(const QString& nome);
+    TEsito Carica(QIODevice& file);
+
+    // Builds the playable entries from the explored grid and the matrix files of `cartellaMatrici`.
+    // A line that cannot be developed stops the building: unless `silent` the user is told, and
+    // the result is false with the entries built so far.
+    bool ImpostaColonne(T_GestoreListaColonne& colonne, bool silent,
+                        const QString& cartellaMatrici = QString()) ;
+
+    // Pricing with this system's stake and subscription.
+    TParametriCosto ParametriCosto(bool schedinaDaUna, const TMatriceCostiRO* matrice) const;
+    double CostoColonna(bool schedinaDaUna) const;
+    // The participants, at least 1.
+    std::int32_t NumeroDiSoci() const;
+
+    // The arranged numbers of a reduced line: the fixed numbers first, in their order, then the
+    // line's other numbers ascending.
+    static TCombinazione DisponiFisse(const TCombinazione& linea, const TCombinazione& fisse, int numFisse);
+    // Tuesday, Thursday or Saturday on or after `giorno`.
+    static QDate ProssimoGiornoDiConcorso(QDate giorno);
+
+private:
+    TProssimoConcorso ProssimoConcorso;
+};
