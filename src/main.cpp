@@ -12,7 +12,8 @@ int main(int argc, char* argv[]) {
     TInterazioneQt interazione;
     InstallaInterazione(&interazione);
 
-    TContestoProcesso contesto;
+    TDepositoPortachiavi segreti;
+    TContestoProcesso contesto(segreti);
     const TEsitoAvvio esito = contesto.Avvia(QApplication::applicationFilePath());
     if (!esito.Ok) {
         Interazione().Messaggio(esito.Errore, TTipoMessaggio::Errore);

@@ -2,16 +2,35 @@
 
 #include "valoriprocesso.h"
 
+namespace {
+TContestoProcesso* Corrente = nullptr;
+} // namespace
+
+TContestoProcesso* Contesto() {
+    return Corrente;
+}
+
+TContestoProcesso::TContestoProcesso(TDepositoSegreti& segreti, const TStampantiSistema& stampanti)
+    : Segreti(segreti), Stampanti(stampanti) {
+    Corrente = this;
+}
+
 TContestoProcesso::~TContestoProcesso() {
+    ConfigurazionePtr.reset();
+    ArchivioPtr.reset();
+    SistemaPtr.reset();
     Rivenditori().clear();
     if (::Traduttore() == TraduttorePtr.get())
         ImpostaTraduttore(nullptr);
+    TraduttorePtr.reset();
+    if (Corrente == this)
+        Corrente = nullptr;
 }
 
 TEsitoAvvio TContestoProcesso::Avvia(const QString& percorsoEseguibile) {
     TEsitoAvvio esito;
-    // Amounts are always shown with two decimals; FormattaImporto takes care of it, so there is
-    // no process-wide number format to set here.
+    // Amounts are always shown with two decimals by FormattaImporto, so there is no process-wide
+    // number format to set here.
     DeterminaCartellaProgramma(percorsoEseguibile);
 
     const TEsitoCartelle condivise = PreparaCartelleCondivise();
@@ -30,5 +49,19 @@ TEsitoAvvio TContestoProcesso::Avvia(const QString& percorsoEseguibile) {
     esito.CartelleCreate << dati.Create;
     if (!dati.Ok)
         return {false, dati.Errore, esito.CartelleCreate};
+
+    LogoGenerazionePtr = std::make_unique<TLogoProspetto>();
+    LogoGenerazionePtr->Tipo = TLogoProspetto::SegnoZodiacale;
+    LogoGenerazionePtr->Segno = 0;
+    LogoGenerazionePtr->NessunLogo = false;
+
+    // The archive comes first: a new system takes its draw number from the last draw.
+    ArchivioPtr = std::make_unique<TArchivio>();
+    ConfigurazionePtr = std::make_unique<TConfigurazione>(Segreti, Stampanti);
+    SistemaPtr = std::make_unique<TSistema>([this] { return ArchivioPtr->ProssimoNumero(); });
     return esito;
+}
+
+TParametriCosto TContestoProcesso::ParametriCosto() const {
+    return SistemaPtr->ParametriCosto(ConfigurazionePtr->SchedinaDaUna(), &ConfigurazionePtr->MatriceCostiRO);
 }

@@ -5,7 +5,13 @@
 
 #include <memory>
 
+#include "archivio.h"
 #include "cartelle.h"
+#include "configurazione.h"
+#include "depositosegreti.h"
+#include "logoprospetto.h"
+#include "sistema.h"
+#include "stampantisistema.h"
 #include "traduttore.h"
 
 struct TEsitoAvvio {
@@ -15,21 +21,40 @@ struct TEsitoAvvio {
 };
 
 // Owns the process-wide objects and builds them in start-up order; destroying it tears them down
-// in the reverse order of their use. The desktop program, the command line and the tests each
-// build one.
+// in the documented order. The desktop program and the tests each build one; while it lives it is
+// the process's context.
 class TContestoProcesso {
 public:
-    TContestoProcesso() = default;
+    // The printers and the secret store must outlive the context (tests pass fixed ones).
+    explicit TContestoProcesso(TDepositoSegreti& segreti, const TStampantiSistema& stampanti = StampantiSistema());
     ~TContestoProcesso();
     TContestoProcesso(const TContestoProcesso&) = delete;
     TContestoProcesso& operator=(const TContestoProcesso&) = delete;
 
-    // Runs start-up up to the windows: program folder, folders, translator, reseller list,
-    // print font, versions, data folders. Stops at the first folder that cannot be made.
+    // Runs start-up up to the windows: program folder, folders, translator, reseller list, print
+    // font, versions, data folders, the generation logo, then the archive (which loads the draws),
+    // the configuration and the current system. Stops at the first folder that cannot be made.
     TEsitoAvvio Avvia(const QString& percorsoEseguibile);
 
     TTranslator* Traduttore() const { return TraduttorePtr.get(); }
+    TLogoProspetto& LogoGenerazione() { return *LogoGenerazionePtr; }
+    TArchivio& Archivio() { return *ArchivioPtr; }
+    TConfigurazione& Configurazione() { return *ConfigurazionePtr; }
+    TSistema& Sistema() { return *SistemaPtr; }
+    bool Avviato() const { return SistemaPtr != nullptr; }
+
+    // Pricing parameters of the current system under the current configuration.
+    TParametriCosto ParametriCosto() const;
 
 private:
+    TDepositoSegreti& Segreti;
+    const TStampantiSistema& Stampanti;
     std::unique_ptr<TTranslator> TraduttorePtr;
+    std::unique_ptr<TLogoProspetto> LogoGenerazionePtr;
+    std::unique_ptr<TArchivio> ArchivioPtr;
+    std::unique_ptr<TConfigurazione> ConfigurazionePtr;
+    std::unique_ptr<TSistema> SistemaPtr;
 };
+
+// The living context; nullptr before one is built and after it is destroyed.
+TContestoProcesso* Contesto();

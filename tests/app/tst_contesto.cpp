@@ -3,6 +3,8 @@
 #include <QTest>
 
 #include "contesto.h"
+#include "interazioneregistrata.h"
+#include "orologio.h"
 #include "radicitemporanee.h"
 #include "valoriprocesso.h"
 
@@ -24,8 +26,11 @@ private slots:
         VersioneLetta() = 103;
 
         const QString corrente = QDir::currentPath();
+        TInterazioneRegistrata ui;
+        TDepositoMemoria segreti;
+        TStampantiElenco stampanti;
         {
-            TContestoProcesso contesto;
+            TContestoProcesso contesto(segreti, stampanti);
             const TEsitoAvvio esito = contesto.Avvia(programma + QStringLiteral("/tessara"));
             QVERIFY2(esito.Ok, qPrintable(esito.Errore));
             QCOMPARE(CartellaProgramma(), programma);
@@ -36,7 +41,17 @@ private slots:
             QCOMPARE(Tradotto(QStringLiteral("Non sono stati inseriti tutti i numeri.")), QStringLiteral("Mancano numeri"));
             QCOMPARE(Rivenditori(), QStringList{QStringLiteral("https://esempio.invalid/")});
             QCOMPARE(VersioneLetta(), 100);
+            QVERIFY(Contesto() == &contesto);
+            // No archive file: the load message, one default draw, and a new system for draw 2.
+            QCOMPARE(ui.Messaggi(), QStringList{QStringLiteral("Impossibile caricare gli archivi.")});
+            QCOMPARE(contesto.Archivio().Estrazioni.size(), std::size_t(1));
+            QCOMPARE(contesto.Sistema().NumeroConcorso, 2);
+            QCOMPARE(contesto.Configurazione().Tiposchedina, 1);
+            QCOMPARE(contesto.LogoGenerazione().Segno, 0);
+            QVERIFY(!contesto.LogoGenerazione().NessunLogo);
+            QCOMPARE(CostoIntegrale(contesto.Sistema().Cruciverba, contesto.ParametriCosto()), 20.0);
         }
+        QVERIFY(Contesto() == nullptr);
         // Teardown releases the translator and the reseller list.
         QVERIFY(Traduttore() == nullptr);
         QVERIFY(Rivenditori().isEmpty());
@@ -51,7 +66,9 @@ private slots:
         QVERIFY(intralcio.open(QIODevice::WriteOnly));
         intralcio.close();
         const QString corrente = QDir::currentPath();
-        TContestoProcesso contesto;
+        TDepositoMemoria segreti;
+        TStampantiElenco stampanti;
+        TContestoProcesso contesto(segreti, stampanti);
         const TEsitoAvvio esito = contesto.Avvia(QString());
         QDir::setCurrent(corrente);
         QVERIFY(!esito.Ok);
