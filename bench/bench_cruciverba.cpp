@@ -9,71 +9,69 @@
 
 namespace {
 
-TCruciverba GrigliaPiena(std::uint8_t utilizzo) {
+constexpr std::uint8_t TutteLeLinee = 1 | 2 | 4 | 8;
+
+TCombinazione DaUnoA(int n) {
+    TCombinazione c;
+    for (int i = 1; i <= n; ++i)
+        c.Aggiungi(static_cast<std::uint8_t>(i));
+    return c;
+}
+
+TCruciverba Griglia(int lato, std::uint8_t utilizzo) {
     TCruciverba g;
     g.UtilizzoCombinazioni = utilizzo;
-    g.SetLarghezza(26);
-    g.SetAltezza(26);
-    TCombinazione pool;
-    for (std::uint8_t n = 1; n <= 20; ++n)
-        pool.Aggiungi(n);
-    g.InserisciNumeri(1, 1, pool, TCombinazione(), false);
+    g.SetLarghezza(lato);
+    g.SetAltezza(lato);
     return g;
 }
 
-constexpr std::uint8_t TutteLeLinee = 1 | 2 | 4 | 8;
+// A 26 x 26 grid of rows, columns and all diagonals needs far more than 20 numbers to be filled
+// without repeats; a pool of 100 (the combination's capacity) lets every filling visit all 676
+// cells, so this is the full cost of one filling.
+void Riempimento(benchmark::State& state, int lato, std::uint8_t utilizzo, int numeri,
+                 const TCombinazione& fisse) {
+    const bool casuale = state.range(0) != 0;
+    TCruciverba g = Griglia(lato, utilizzo);
+    const TCombinazione pool = DaUnoA(numeri);
+    GeneratoreCasuale().Inizializza(1);
+    std::int64_t riuscite = 0;
+    for (auto _ : state) {
+        TCombinazione comb = pool;
+        riuscite += g.InserisciNumeri(1, 1, comb, fisse, casuale) ? 1 : 0;
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.counters["riuscite_%"] =
+        100.0 * static_cast<double>(riuscite) / static_cast<double>(state.iterations());
+    state.SetLabel(casuale ? "fillings, random" : "fillings, fixed order");
+}
 
 } // namespace
 
 static void BM_Esplora26x26(benchmark::State& state) {
-    TCruciverba g = GrigliaPiena(TutteLeLinee);
+    TCruciverba g = Griglia(26, TutteLeLinee);
+    TCombinazione pool = DaUnoA(100);
+    g.InserisciNumeri(1, 1, pool, TCombinazione(), false);
     for (auto _ : state) {
         g.Esplora();
         benchmark::DoNotOptimize(g.Combinazioni.Count());
     }
     state.SetItemsProcessed(state.iterations());
-    state.SetLabel("explorations");
+    state.SetLabel("explorations, 118 lines");
 }
 BENCHMARK(BM_Esplora26x26);
 
-// A full 26 x 26 filling with every line played; a pool of 20 numbers cannot always fill
-// such a grid greedily, so the figure counts attempts, successful or not.
-static void BM_InserisciNumeri26x26(benchmark::State& state) {
-    const bool casuale = state.range(0) != 0;
-    TCruciverba g;
-    g.UtilizzoCombinazioni = TutteLeLinee;
-    g.SetLarghezza(26);
-    g.SetAltezza(26);
-    TCombinazione pool;
-    for (std::uint8_t n = 1; n <= 20; ++n)
-        pool.Aggiungi(n);
-    GeneratoreCasuale().Inizializza(1);
-    std::int64_t riuscite = 0;
-    for (auto _ : state) {
-        TCombinazione comb = pool;
-        riuscite += g.InserisciNumeri(1, 1, comb, TCombinazione(), casuale) ? 1 : 0;
-    }
-    state.SetItemsProcessed(state.iterations());
-    state.counters["riuscite"] = static_cast<double>(riuscite);
-    state.SetLabel(casuale ? "fillings, random" : "fillings, fixed order");
+static void BM_InserisciNumeri26x26TutteLeLinee(benchmark::State& state) {
+    Riempimento(state, 26, TutteLeLinee, 100, TCombinazione());
 }
-BENCHMARK(BM_InserisciNumeri26x26)->Arg(0)->Arg(1);
+BENCHMARK(BM_InserisciNumeri26x26TutteLeLinee)->Arg(0)->Arg(1);
 
-static void BM_InserisciNumeri26x26RigheColonne(benchmark::State& state) {
-    TCruciverba g;
-    g.SetLarghezza(26);
-    g.SetAltezza(26);
-    TCombinazione pool;
-    for (std::uint8_t n = 1; n <= 20; ++n)
-        pool.Aggiungi(n);
+// A grid as the game plays it: 14 x 14, rows and columns, the 20 numbers with two of them fixed.
+static void BM_InserisciNumeri14x14(benchmark::State& state) {
     TCombinazione fisse;
     fisse.Aggiungi({3, 17});
-    for (auto _ : state) {
-        TCombinazione comb = pool;
-        benchmark::DoNotOptimize(g.InserisciNumeri(1, 1, comb, fisse, true));
-    }
-    state.SetItemsProcessed(state.iterations());
+    Riempimento(state, 14, 1 | 2, 20, fisse);
 }
-BENCHMARK(BM_InserisciNumeri26x26RigheColonne);
+BENCHMARK(BM_InserisciNumeri14x14)->Arg(0)->Arg(1);
 
 BENCHMARK_MAIN();

@@ -4,9 +4,9 @@
 
 // One cell of the grid.
 struct TCasella {
-    static constexpr std::uint8_t Libera = 0;     // free, on no line
-    static constexpr std::uint8_t InLinea = 1;    // free, on at least one line
-    static constexpr std::uint8_t Nera = 2;       // black, excluded
+    static constexpr std::uint8_t Libera = 0;  // free, on no line
+    static constexpr std::uint8_t InLinea = 1; // free, on at least one line
+    static constexpr std::uint8_t Nera = 2;    // black, excluded
 
     std::uint8_t Tipo = Libera;
     std::uint8_t Numero = 0; // 1..20; 0 = empty

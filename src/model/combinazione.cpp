@@ -1,5 +1,6 @@
 #include "combinazione.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "binario.h"
@@ -13,15 +14,10 @@ void TCombinazione::Svuota() {
 }
 
 void TCombinazione::Ordina() {
-    // Selection sort; among equal values the last one is taken as the minimum.
-    for (int i = 1; i < NumeroDiNumeri; ++i) {
-        int m = i;
-        for (int j = i + 1; j <= NumeroDiNumeri; ++j)
-            if (Numeri[j] <= Numeri[m])
-                m = j;
-        if (m != i)
-            std::swap(Numeri[i], Numeri[m]);
-    }
+    // Ascending. Which of two equal numbers ends first cannot be told apart, so any sort gives
+    // the same positions as the selection sort of the file formats' tools.
+    if (NumeroDiNumeri > 1)
+        std::sort(Numeri.begin() + 1, Numeri.begin() + 1 + NumeroDiNumeri);
 }
 
 void TCombinazione::AggiungiSeAssente(std::int16_t valore) {

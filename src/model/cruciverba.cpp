@@ -117,23 +117,12 @@ void TCruciverba::Esplora() {
         if (UtilizzoCombinazioni & (UsaDiagonaliPrincipali | UsaDiagonaliSecondarie))
             FormaDiagonali();
 
+        // The numbers common to every line, intersected as the lines were added.
         if (Combinazioni.isEmpty()) {
             Fisse.NumeroDiNumeri = 0;
         } else {
-            TInsiemeNumeri comuni;
-            bool prima = true;
-            for (const auto& linea : Combinazioni) {
-                TInsiemeNumeri numeri;
-                for (int i = 1; i <= linea.Comb.NumeroDiNumeri; ++i)
-                    numeri.Aggiungi(static_cast<std::uint8_t>(linea.Comb.Numeri[i]));
-                if (prima)
-                    comuni = numeri;
-                else
-                    comuni &= numeri;
-                prima = false;
-            }
             Fisse.Svuota();
-            comuni.ScriviIn(Fisse);
+            Comuni.ScriviIn(Fisse);
         }
     }
 
@@ -144,39 +133,54 @@ void TCruciverba::Esplora() {
 }
 
 // Rows (X runs fastest) or columns (Y runs fastest): every maximal run of non-black cells of
-// 10 or more cells is a line and its cells are on a line.
+// 10 or more cells is a line and its cells are on a line. The cells are walked with strides over
+// the X-major array, the same code for both directions.
 void TCruciverba::ScansionaLinee(bool righe) {
     const int esterno = righe ? FAltezza : FLarghezza;
     const int interno = righe ? FLarghezza : FAltezza;
-    auto cella = [&](int o, int i) -> TCasella& { return righe ? Caselle(i, o) : Caselle(o, i); };
+    const std::ptrdiff_t passoInterno = righe ? TCaselle::Lato : 1;
+    const std::ptrdiff_t passoEsterno = righe ? 1 : TCaselle::Lato;
+    TCasella* const origine = &Caselle.Celle[0][0];
 
     for (int o = 1; o <= esterno; ++o) {
+        TCasella* const fila = origine + (o - 1) * passoEsterno;
         int i = 1;
         while (i <= interno) {
-            if (cella(o, i).Tipo == TCasella::Nera) {
+            if (fila[(i - 1) * passoInterno].Tipo == TCasella::Nera) {
                 ++i;
                 continue;
             }
             int n = 0;
-            while (i + n <= interno && cella(o, i + n).Tipo != TCasella::Nera)
+            while (i + n <= interno && fila[(i + n - 1) * passoInterno].Tipo != TCasella::Nera)
                 ++n;
             if (n >= LineaMinima) {
-                TCruciCombinazione& linea = Combinazioni.Nuova();
                 TInsiemeNumeri numeri;
                 for (int k = 0; k < n; ++k) {
-                    TCasella& c = cella(o, i + k);
+                    TCasella& c = fila[(i + k - 1) * passoInterno];
                     numeri.Aggiungi(c.Numero);
                     c.Tipo = TCasella::InLinea;
                 }
-                numeri.ScriviIn(linea.Comb);
-                linea.Inizio = righe ? TPunto{i, o} : TPunto{o, i};
-                linea.Fine = righe ? TPunto{i + n - 1, o} : TPunto{o, i + n - 1};
-                ++Lunghezze[static_cast<std::size_t>(n)];
+                if (righe)
+                    AggiungiLinea(numeri, {i, o}, {i + n - 1, o}, n);
+                else
+                    AggiungiLinea(numeri, {o, i}, {o, i + n - 1}, n);
             }
             // A short run leaves its cells free of lines (0), unless the other direction put them on one.
             i += n;
         }
     }
+}
+
+void TCruciverba::AggiungiLinea(const TInsiemeNumeri& numeri, TPunto inizio, TPunto fine, int n) {
+    TCruciCombinazione& linea = Combinazioni.Nuova();
+    numeri.ScriviIn(linea.Comb);
+    linea.Inizio = inizio;
+    linea.Fine = fine;
+    ++Lunghezze[static_cast<std::size_t>(n)];
+    if (Combinazioni.Count() == 1)
+        Comuni = numeri;
+    else
+        Comuni &= numeri;
 }
 
 void TCruciverba::FormaDiagonali() {
@@ -211,11 +215,7 @@ void TCruciverba::AggiungiDiagonale(int x, int y, int passoX, bool principale) {
     // shorter one can form, and it is no line.
     if (n < LineaMinima || n > LatoMassimo)
         return;
-    TCruciCombinazione& linea = Combinazioni.Nuova();
-    numeri.ScriviIn(linea.Comb);
-    linea.Inizio = {x, y};
-    linea.Fine = {cx - passoX, cy - 1};
-    ++Lunghezze[static_cast<std::size_t>(n)];
+    AggiungiLinea(numeri, {x, y}, {cx - passoX, cy - 1}, n);
 }
 
 void TCruciverba::ImpostaComeSivince(QString& s, int& n, bool breve) const {

@@ -10,6 +10,7 @@
 #include "combinazione.h"
 #include "crucicombinazione.h"
 #include "esito.h"
+#include "insiemenumeri.h"
 
 class TLettoreBinario;
 class TScrittoreBinario;
@@ -126,7 +127,9 @@ private:
     void ScansionaLinee(bool righe);
     void FormaDiagonali();
     void AggiungiDiagonale(int x, int y, int passoX, bool principale);
+    void AggiungiLinea(const TInsiemeNumeri& numeri, TPunto inizio, TPunto fine, int n);
 
     std::int32_t FLarghezza = 10;
     std::int32_t FAltezza = 10;
+    TInsiemeNumeri Comuni; // exploration's running intersection of the lines' numbers
 };

@@ -60,9 +60,8 @@ TEsito TCruciverba::CaricaSchema(QIODevice& dispositivo) {
     if (r.Corto())
         return TEsito::Fallito(QStringLiteral("Il file dello schema è incompleto"));
     if (!LatoValido(larghezza) || !LatoValido(altezza))
-        return TEsito::Fallito(QStringLiteral("Dimensioni dello schema non valide: %1 x %2")
-                                   .arg(larghezza)
-                                   .arg(altezza));
+        return TEsito::Fallito(
+            QStringLiteral("Dimensioni dello schema non valide: %1 x %2").arg(larghezza).arg(altezza));
     const QByteArray tipi = r.LeggiByte(qint64{larghezza} * altezza);
     if (r.Corto())
         return TEsito::Fallito(QStringLiteral("Il file dello schema è incompleto"));

@@ -110,10 +110,9 @@ constexpr int Lato = TCruciverba::LatoMassimo;
 // a cell's forbidden numbers costs a few unions instead of walking its lines; the result is the
 // same as NumeriInteressati on the partly filled grid.
 struct TTracciaLinee {
-    int TrattoRiga[Lato][Lato];    // [x-1][y-1]
-    int TrattoColonna[Lato][Lato];
-    TInsiemeNumeri Righe[Lato * Lato];
-    TInsiemeNumeri Colonne[Lato * Lato];
+    enum { Riga, Colonna };
+    int Tratto[2][Lato][Lato]; // [Riga or Colonna][x-1][y-1]: the stretch the cell lies in
+    TInsiemeNumeri Tratti[2][Lato * Lato];
     TInsiemeNumeri Discendenti[2 * Lato - 1]; // down-right, by x - y + height - 1
     TInsiemeNumeri Ascendenti[2 * Lato - 1];  // down-left, by x + y - 2
     bool GiocaDiscendente[2 * Lato - 1];
@@ -140,32 +139,23 @@ bool TCruciverba::InserisciNumeri(int x, int y, TCombinazione& comb, const TComb
     const bool diagonali = UtilizzoCombinazioni & (UsaDiagonaliPrincipali | UsaDiagonaliSecondarie);
 
     TTracciaLinee t;
-    int tratti = 0;
-    for (int cy = 1; cy <= h; ++cy) {
-        bool nelTratto = false;
-        for (int cx = 1; cx <= w; ++cx) {
-            if (Nera(cx, cy)) {
-                nelTratto = false;
-                continue;
+    for (const int verso : {TTracciaLinee::Riga, TTracciaLinee::Colonna}) {
+        const bool perRighe = verso == TTracciaLinee::Riga;
+        int tratti = 0;
+        for (int o = 1; o <= (perRighe ? h : w); ++o) {
+            bool nelTratto = false;
+            for (int i = 1; i <= (perRighe ? w : h); ++i) {
+                const int cx = perRighe ? i : o;
+                const int cy = perRighe ? o : i;
+                if (Nera(cx, cy)) {
+                    nelTratto = false;
+                    continue;
+                }
+                if (!nelTratto)
+                    t.Tratti[verso][tratti++].Svuota();
+                nelTratto = true;
+                t.Tratto[verso][cx - 1][cy - 1] = tratti - 1;
             }
-            if (!nelTratto)
-                t.Righe[tratti++].Svuota();
-            nelTratto = true;
-            t.TrattoRiga[cx - 1][cy - 1] = tratti - 1;
-        }
-    }
-    tratti = 0;
-    for (int cx = 1; cx <= w; ++cx) {
-        bool nelTratto = false;
-        for (int cy = 1; cy <= h; ++cy) {
-            if (Nera(cx, cy)) {
-                nelTratto = false;
-                continue;
-            }
-            if (!nelTratto)
-                t.Colonne[tratti++].Svuota();
-            nelTratto = true;
-            t.TrattoColonna[cx - 1][cy - 1] = tratti - 1;
         }
     }
     if (diagonali) {
@@ -183,8 +173,10 @@ bool TCruciverba::InserisciNumeri(int x, int y, TCombinazione& comb, const TComb
             t.Ascendenti[d].Svuota();
             // x = y on the diagonal through the top-left corner, x + y = width + 1 on the one
             // through the top-right corner.
-            t.GiocaDiscendente[d] = (principali && d == h - 1) || (secondarie && celleDiscendenti[d] >= LineaMinima);
-            t.GiocaAscendente[d] = (principali && d == w - 1) || (secondarie && celleAscendenti[d] >= LineaMinima);
+            t.GiocaDiscendente[d] =
+                (principali && d == h - 1) || (secondarie && celleDiscendenti[d] >= LineaMinima);
+            t.GiocaAscendente[d] =
+                (principali && d == w - 1) || (secondarie && celleAscendenti[d] >= LineaMinima);
         }
     }
 
@@ -197,10 +189,14 @@ bool TCruciverba::InserisciNumeri(int x, int y, TCombinazione& comb, const TComb
             const int dDiscendente = cx - cy + h - 1;
             const int dAscendente = cx + cy - 2;
             TInsiemeNumeri vietati;
+            TInsiemeNumeri& trattoRiga =
+                t.Tratti[TTracciaLinee::Riga][t.Tratto[TTracciaLinee::Riga][cx - 1][cy - 1]];
+            TInsiemeNumeri& trattoColonna =
+                t.Tratti[TTracciaLinee::Colonna][t.Tratto[TTracciaLinee::Colonna][cx - 1][cy - 1]];
             if (righe)
-                vietati |= t.Righe[t.TrattoRiga[cx - 1][cy - 1]];
+                vietati |= trattoRiga;
             if (colonne)
-                vietati |= t.Colonne[t.TrattoColonna[cx - 1][cy - 1]];
+                vietati |= trattoColonna;
             if (diagonali) {
                 if (t.GiocaDiscendente[dDiscendente])
                     vietati |= t.Discendenti[dDiscendente];
@@ -215,8 +211,8 @@ bool TCruciverba::InserisciNumeri(int x, int y, TCombinazione& comb, const TComb
             const auto valore = static_cast<std::uint8_t>(scelto);
             Caselle(cx, cy).Numero = valore;
             if (valore != 0) {
-                t.Righe[t.TrattoRiga[cx - 1][cy - 1]].Aggiungi(valore);
-                t.Colonne[t.TrattoColonna[cx - 1][cy - 1]].Aggiungi(valore);
+                trattoRiga.Aggiungi(valore);
+                trattoColonna.Aggiungi(valore);
                 if (diagonali) {
                     t.Discendenti[dDiscendente].Aggiungi(valore);
                     t.Ascendenti[dAscendente].Aggiungi(valore);

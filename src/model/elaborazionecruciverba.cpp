@@ -107,6 +107,7 @@ void NomeSviluppo(bool ridotto, bool ortogonale, int garanziaRid, int garanziaOr
     const QString cifra = garanzia(ridotto ? garanziaRid : garanziaOrto);
     if (cifra.isEmpty())
         return;
-    nome = (ridotto ? QStringLiteral("Ridotto a Garanzia del ") : QStringLiteral("Ortogonale a Garanzia del ")) +
-           cifra;
+    nome =
+        (ridotto ? QStringLiteral("Ridotto a Garanzia del ") : QStringLiteral("Ortogonale a Garanzia del ")) +
+        cifra;
 }

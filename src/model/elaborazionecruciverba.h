@@ -33,7 +33,9 @@ struct TCustomized {
     TPerRCD PerRCD;
     std::array<TElaborazioneCombinazione, LunghezzaMassima - LunghezzaMinima + 1> PerLunghezze{};
 
-    TElaborazioneCombinazione& PerLunghezza(int l) { return PerLunghezze[static_cast<std::size_t>(l - LunghezzaMinima)]; }
+    TElaborazioneCombinazione& PerLunghezza(int l) {
+        return PerLunghezze[static_cast<std::size_t>(l - LunghezzaMinima)];
+    }
     const TElaborazioneCombinazione& PerLunghezza(int l) const {
         return PerLunghezze[static_cast<std::size_t>(l - LunghezzaMinima)];
     }

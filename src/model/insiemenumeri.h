@@ -12,9 +12,7 @@ class TInsiemeNumeri {
 public:
     void Svuota() { Parole[0] = Parole[1] = Parole[2] = Parole[3] = 0; }
     void Aggiungi(std::uint8_t v) { Parole[v >> 6] |= std::uint64_t{1} << (v & 63); }
-    bool Contiene(int v) const {
-        return v >= 0 && v <= 255 && (Parole[v >> 6] >> (v & 63) & 1) != 0;
-    }
+    bool Contiene(int v) const { return v >= 0 && v <= 255 && (Parole[v >> 6] >> (v & 63) & 1) != 0; }
     int Conteggio() const {
         return std::popcount(Parole[0]) + std::popcount(Parole[1]) + std::popcount(Parole[2]) +
                std::popcount(Parole[3]);

@@ -3,29 +3,12 @@
 
 #include <algorithm>
 
+#include "aiutimodello.h"
 #include "binario.h"
 #include "casuale.h"
 #include "combinazione.h"
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-TCombinazione Da(std::initializer_list<int> numeri) {
-    TCombinazione c;
-    for (const int n : numeri)
-        c.Numeri[static_cast<std::size_t>(++c.NumeroDiNumeri)] = static_cast<std::int16_t>(n);
-    return c;
-}
-
-QList<int> Elenco(const TCombinazione& c) {
-    QList<int> l;
-    for (int i = 1; i <= c.NumeroDiNumeri; ++i)
-        l << c.Numeri[static_cast<std::size_t>(i)];
-    return l;
-}
-
-} // namespace
 
 class TstCombinazione : public QObject {
     Q_OBJECT
@@ -76,13 +59,8 @@ private slots:
         QFETCH(QList<int>, a);
         QFETCH(QList<int>, b);
         QFETCH(QList<int>, atteso);
-        TCombinazione ca;
-        for (const int n : a)
-            ca.Numeri[static_cast<std::size_t>(++ca.NumeroDiNumeri)] = static_cast<std::int16_t>(n);
-        TCombinazione cb;
-        for (const int n : b)
-            cb.Numeri[static_cast<std::size_t>(++cb.NumeroDiNumeri)] = static_cast<std::int16_t>(n);
-        ca.Differenza(cb);
+        TCombinazione ca = Da(a);
+        ca.Differenza(Da(b));
         QCOMPARE(Elenco(ca), atteso);
     }
 
@@ -102,7 +80,8 @@ private slots:
     }
 
     void mescolaCasualeRipetibileDalSeme() {
-        const TCombinazione base = Da({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20});
+        const TCombinazione base =
+            Da({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20});
         GeneratoreCasuale().Inizializza(42);
         TCombinazione a = base;
         a.Mescola(true);
@@ -141,9 +120,7 @@ private slots:
     }
     void testi() {
         QFETCH(QList<int>, numeri);
-        TCombinazione c;
-        for (const int n : numeri)
-            c.Numeri[static_cast<std::size_t>(++c.NumeroDiNumeri)] = static_cast<std::int16_t>(n);
+        const TCombinazione c = Da(numeri);
         QTEST(c.ToString(), "toString");
         QTEST(c.Testo(false), "testo");
         QTEST(c.Testo(true), "allineato");
@@ -183,7 +160,11 @@ private slots:
 
     void fileDi202Byte() {
         // Count 3, then positions 1..100: 5, 12, -1 and 97 zeros; all 16-bit little-endian.
-        const QByteArray atteso = QByteArray::fromHex("0300" "0500" "0c00" "ffff") + QByteArray(194, '\0');
+        const QByteArray atteso = QByteArray::fromHex("0300"
+                                                      "0500"
+                                                      "0c00"
+                                                      "ffff") +
+                                  QByteArray(194, '\0');
         QCOMPARE(atteso.size(), TCombinazione::DimensioneFile);
 
         const TCombinazione c = Da({5, 12, -1});

@@ -2,6 +2,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "aiutimodello.h"
 #include "binario.h"
 #include "cruciverba.h"
 #include "valoriprocesso.h"
@@ -10,28 +11,16 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QList<int> Elenco(const TCombinazione& c) {
-    QList<int> l;
-    for (int i = 1; i <= c.NumeroDiNumeri; ++i)
-        l << c.Numeri[static_cast<std::size_t>(i)];
-    return l;
-}
-
 // "x1,y1-x2,y2/length" for every line, in list order.
 QStringList Linee(const TCruciverba& g) {
     QStringList l;
     for (const auto& c : g.Combinazioni)
-        l << u"%1,%2-%3,%4/%5"_s.arg(c.Inizio.X).arg(c.Inizio.Y).arg(c.Fine.X).arg(c.Fine.Y).arg(c.Lunghezza());
+        l << u"%1,%2-%3,%4/%5"_s.arg(c.Inizio.X)
+                 .arg(c.Inizio.Y)
+                 .arg(c.Fine.X)
+                 .arg(c.Fine.Y)
+                 .arg(c.Lunghezza());
     return l;
-}
-
-TCruciverba Griglia(int larghezza, int altezza, std::uint8_t utilizzo) {
-    TCruciverba g;
-    g.UtilizzoCombinazioni = utilizzo;
-    g.SetLarghezza(larghezza);
-    g.SetAltezza(altezza);
-    g.Esplora();
-    return g;
 }
 
 QByteArray Scritto(const std::function<void(TScrittoreBinario&)>& scrivi) {
@@ -75,15 +64,21 @@ TCruciverba Schema12x10() {
 
 QByteArray TipiSchema12x10() {
     QByteArray tipi(120, '\x01');
-    tipi[0] = 2;        // (1, 1)
+    tipi[0] = 2;          // (1, 1)
     tipi[2 * 10 + 1] = 2; // (3, 2)
-    tipi[119] = 2;      // (12, 10)
+    tipi[119] = 2;        // (12, 10)
     return tipi;
 }
 
 QByteArray FileSchema12x10() {
-    return QByteArray::fromHex("6e000000" "0c000000" "0a000000" "00" "000000" "01000000" "feffffff") +
-           TipiSchema12x10();
+    return QByteArray::fromHex("6e000000"  // version 110
+                               "0c000000"  // width 12
+                               "0a000000"  // height 10
+                               "00"        // black cells not drawn
+                               "000000"    // padding
+                               "01000000"  // horizontal stagger 1
+                               "feffffff") // vertical stagger -2
+           + TipiSchema12x10();
 }
 
 } // namespace
@@ -136,9 +131,9 @@ private slots:
 
     void esplora12x12Secondarie() {
         const TCruciverba g = Griglia(12, 12, 8);
-        QCOMPARE(Linee(g), (QStringList{u"1,2-11,12/11"_s, u"1,3-10,12/10"_s, u"2,1-12,11/11"_s,
-                                        u"3,1-12,10/10"_s, u"12,2-2,12/11"_s, u"12,3-3,12/10"_s,
-                                        u"10,1-1,10/10"_s, u"11,1-1,11/11"_s}));
+        QCOMPARE(Linee(g),
+                 (QStringList{u"1,2-11,12/11"_s, u"1,3-10,12/10"_s, u"2,1-12,11/11"_s, u"3,1-12,10/10"_s,
+                              u"12,2-2,12/11"_s, u"12,3-3,12/10"_s, u"10,1-1,10/10"_s, u"11,1-1,11/11"_s}));
         QCOMPARE(g.Lunghezze[10], 4);
         QCOMPARE(g.Lunghezze[11], 4);
         // Diagonals leave every cell off the lines.
@@ -206,7 +201,9 @@ private slots:
         // Every row full, with 7 and 11 in every row and row-specific other numbers.
         for (int y = 1; y <= 10; ++y)
             for (int x = 1; x <= 10; ++x)
-                g.Caselle(x, y).Numero = static_cast<std::uint8_t>(x == 1 ? 11 : x == 2 ? 7 : (x + y) % 20 + 1);
+                g.Caselle(x, y).Numero = static_cast<std::uint8_t>(x == 1   ? 11
+                                                                   : x == 2 ? 7
+                                                                            : (x + y) % 20 + 1);
         g.Esplora();
         QCOMPARE(Elenco(g.Fisse), (QList<int>{7, 11}));
 
@@ -244,7 +241,8 @@ private slots:
         g.Inverti();
         for (int x = 1; x <= 26; ++x)
             for (int y = 1; y <= 26; ++y)
-                QCOMPARE(g.Caselle(x, y).Tipo == TCasella::Nera, Schema12x10().Caselle(x, y).Tipo == TCasella::Nera);
+                QCOMPARE(g.Caselle(x, y).Tipo == TCasella::Nera,
+                         Schema12x10().Caselle(x, y).Tipo == TCasella::Nera);
     }
 
     void copiaNonCopiaLeLinee() {
@@ -314,7 +312,9 @@ private slots:
 
     void schemaFormatoVecchio() {
         // Before version 100: width, height and the cells at once; the properties take defaults.
-        const QByteArray vecchio = QByteArray::fromHex("0c000000" "0a000000") + TipiSchema12x10();
+        const QByteArray vecchio = QByteArray::fromHex("0c000000"
+                                                       "0a000000") +
+                                   TipiSchema12x10();
         TCruciverba g;
         g.ProprietaSchema = {false, 3, 3};
         QVERIFY(CaricaSchemaDa(g, vecchio));
@@ -334,12 +334,27 @@ private slots:
         QTest::newRow("intestazione corta") << valido.left(10);
         QTest::newRow("proprieta corte") << valido.left(20);
         QTest::newRow("celle corte") << valido.left(valido.size() - 1);
-        QTest::newRow("larghezza 27") << QByteArray::fromHex("6e000000" "1b000000" "0a000000") + valido.mid(12);
-        QTest::newRow("altezza 0") << QByteArray::fromHex("6e000000" "0c000000" "00000000") + valido.mid(12);
-        QTest::newRow("larghezza enorme") << QByteArray::fromHex("6e000000" "ffffff7f" "ffffff7f") + valido.mid(12);
-        QTest::newRow("vecchio largo 27") << QByteArray::fromHex("1b000000" "0a000000") + QByteArray(270, '\x02');
-        QTest::newRow("vecchio negativo") << QByteArray::fromHex("fbffffff" "0a000000") + QByteArray(300, '\x02');
-        QTest::newRow("vecchio corto") << QByteArray::fromHex("0c000000" "0a000000") + QByteArray(119, '\x02');
+        QTest::newRow("larghezza 27") << QByteArray::fromHex("6e000000"
+                                                             "1b000000"
+                                                             "0a000000") +
+                                             valido.mid(12);
+        QTest::newRow("altezza 0") << QByteArray::fromHex("6e000000"
+                                                          "0c000000"
+                                                          "00000000") +
+                                          valido.mid(12);
+        QTest::newRow("larghezza enorme") << QByteArray::fromHex("6e000000"
+                                                                 "ffffff7f"
+                                                                 "ffffff7f") +
+                                                 valido.mid(12);
+        QTest::newRow("vecchio largo 27") << QByteArray::fromHex("1b000000"
+                                                                 "0a000000") +
+                                                 QByteArray(270, '\x02');
+        QTest::newRow("vecchio negativo") << QByteArray::fromHex("fbffffff"
+                                                                 "0a000000") +
+                                                 QByteArray(300, '\x02');
+        QTest::newRow("vecchio corto") << QByteArray::fromHex("0c000000"
+                                                              "0a000000") +
+                                              QByteArray(119, '\x02');
         QTest::newRow("spazzatura") << QByteArray::fromHex("8badf00ddeadbeef0102030405060708");
     }
     void schemaNonValido() {
@@ -396,7 +411,10 @@ private slots:
         celle[80] = 1;
         celle[2026] = 20; // (26, 26) at (25 * 26 + 25) * 3 = 2025
         atteso += celle;
-        atteso += QByteArray::fromHex("0c000000" "0a000000" "07" "01000000"); // height first
+        atteso += QByteArray::fromHex("0c000000"
+                                      "0a000000"
+                                      "07"
+                                      "01000000"); // height first
         QCOMPARE(atteso.size(), TCruciverba::DimensioneRecord);
         QCOMPARE(Scritto([&](TScrittoreBinario& w) { g.Salva(w); }), atteso);
 
@@ -456,14 +474,18 @@ private slots:
             << 3 << false << lungo + u"nelle stesse righe o nelle stesse colonne"_s + fine << 2;
         QTest::newRow("tutte")
             << 15 << false
-            << lungo + u"nelle stesse righe, nelle stesse colonne, nelle stesse diagonali principali o "
-                       u"nelle stesse diagonali secondarie"_s + fine
+            << lungo +
+                   u"nelle stesse righe, nelle stesse colonne, nelle stesse diagonali principali o "
+                   u"nelle stesse diagonali secondarie"_s +
+                   fine
             << 4;
         QTest::newRow("righe breve") << 1 << true << corto + u"nelle righe"_s + fine << 1;
-        QTest::newRow("breve diagonali") << 14 << true << corto + u"nelle colonne o nelle diagonali"_s + fine << 2;
-        QTest::newRow("tutte breve") << 15 << true << corto + u"nelle righe, nelle colonne o nelle diagonali"_s + fine
-                                     << 3;
-        QTest::newRow("solo secondarie") << 8 << false << lungo + u"nelle stesse diagonali secondarie"_s + fine << 1;
+        QTest::newRow("breve diagonali")
+            << 14 << true << corto + u"nelle colonne o nelle diagonali"_s + fine << 2;
+        QTest::newRow("tutte breve") << 15 << true
+                                     << corto + u"nelle righe, nelle colonne o nelle diagonali"_s + fine << 3;
+        QTest::newRow("solo secondarie")
+            << 8 << false << lungo + u"nelle stesse diagonali secondarie"_s + fine << 1;
     }
     void comeSiVince() {
         QFETCH(int, utilizzo);

@@ -42,15 +42,27 @@ TElaborazioneCruciverba Personalizzata() {
 // custom block with its padding (given here as the bytes `p`).
 QByteArray FilePersonalizzato(char p) {
     const QByteArray pad2(2, p);
-    QByteArray b = QByteArray::fromHex("01" "00" "08000000" "07000000" "00");
+    QByteArray b = QByteArray::fromHex("01"       // Ridotto
+                                       "00"       // Ortogonale
+                                       "08000000" // GaranziaRid
+                                       "07000000" // GaranziaOrto
+                                       "00");     // Preset
     b += QByteArray::fromHex("00") + QByteArray(3, p);
-    b += QByteArray(2, '\0') + pad2 + QByteArray(8, '\0');                                   // rows
-    b += QByteArray::fromHex("0001") + pad2 + QByteArray::fromHex("00000000" "09000000");   // columns
-    b += QByteArray(2, '\0') + pad2 + QByteArray(8, '\0');                                   // diagonals
-    b += QByteArray::fromHex("0100") + pad2 + QByteArray::fromHex("09000000" "07000000");   // 11
+    b += QByteArray(2, '\0') + pad2 + QByteArray(8, '\0'); // rows
+    b += QByteArray::fromHex("0001") + pad2 +
+         QByteArray::fromHex("00000000"
+                             "09000000");                  // columns
+    b += QByteArray(2, '\0') + pad2 + QByteArray(8, '\0'); // diagonals
+    b += QByteArray::fromHex("0100") + pad2 +
+         QByteArray::fromHex("09000000"
+                             "07000000"); // 11
     for (int l = 12; l <= 25; ++l)
-        b += QByteArray(2, '\0') + pad2 + QByteArray::fromHex("07000000" "07000000");
-    b += QByteArray::fromHex("0001") + pad2 + QByteArray::fromHex("07000000" "08000000");   // 26
+        b += QByteArray(2, '\0') + pad2 +
+             QByteArray::fromHex("07000000"
+                                 "07000000");
+    b += QByteArray::fromHex("0001") + pad2 +
+         QByteArray::fromHex("07000000"
+                             "08000000"); // 26
     return b;
 }
 
@@ -80,9 +92,16 @@ private slots:
         QCOMPARE(e.PushData, TDataElaborazione{});
 
         // A fresh setting: integral, 243 bytes.
-        const QByteArray atteso = QByteArray::fromHex("0000" "07000000" "07000000" "01" "01000000") +
+        const QByteArray atteso = QByteArray::fromHex("0000"
+                                                      "07000000"
+                                                      "07000000"
+                                                      "01"
+                                                      "01000000") +
                                   QByteArray(36, '\0') +
-                                  QByteArray::fromHex("00000000" "07000000" "07000000").repeated(16);
+                                  QByteArray::fromHex("00000000"
+                                                      "07000000"
+                                                      "07000000")
+                                      .repeated(16);
         QCOMPARE(atteso.size(), TElaborazioneCruciverba::DimensioneFile);
         QCOMPARE(Salvato(e), atteso);
     }

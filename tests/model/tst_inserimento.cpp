@@ -1,41 +1,12 @@
 #include <QTest>
 
+#include "aiutimodello.h"
 #include "casuale.h"
 #include "cruciverba.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QList<int> Elenco(const TCombinazione& c) {
-    QList<int> l;
-    for (int i = 1; i <= c.NumeroDiNumeri; ++i)
-        l << c.Numeri[static_cast<std::size_t>(i)];
-    return l;
-}
-
-TCombinazione Da(std::initializer_list<int> numeri) {
-    TCombinazione c;
-    for (const int n : numeri)
-        c.Numeri[static_cast<std::size_t>(++c.NumeroDiNumeri)] = static_cast<std::int16_t>(n);
-    return c;
-}
-
-TCombinazione DaUnoA(int n) {
-    TCombinazione c;
-    for (int i = 1; i <= n; ++i)
-        c.Aggiungi(static_cast<std::uint8_t>(i));
-    return c;
-}
-
-TCruciverba Griglia(int larghezza, int altezza, std::uint8_t utilizzo) {
-    TCruciverba g;
-    g.UtilizzoCombinazioni = utilizzo;
-    g.SetLarghezza(larghezza);
-    g.SetAltezza(altezza);
-    g.Esplora();
-    return g;
-}
 
 QList<int> Riga(const TCruciverba& g, int y) {
     QList<int> l;
@@ -64,10 +35,10 @@ private slots:
     void numeriInteressatiRigheEColonne() {
         TCruciverba g = Griglia(12, 10, 1);
         g.Caselle(3, 1).Tipo = TCasella::Nera;
-        g.Caselle(1, 1).Numero = 1;  // beyond the black cell
-        g.Caselle(2, 1).Numero = 2;  // beyond the black cell
+        g.Caselle(1, 1).Numero = 1; // beyond the black cell
+        g.Caselle(2, 1).Numero = 2; // beyond the black cell
         g.Caselle(4, 1).Numero = 4;
-        g.Caselle(5, 1).Numero = 5;  // the cell itself
+        g.Caselle(5, 1).Numero = 5; // the cell itself
         g.Caselle(12, 1).Numero = 12;
         g.Caselle(5, 10).Numero = 15; // same column
         g.Caselle(6, 2).Numero = 16;  // elsewhere
@@ -123,46 +94,31 @@ private slots:
         QVERIFY(Elenco(c).isEmpty());
     }
 
+    void vaiAllaPrimaLibera_data() {
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("y");
+        QTest::addColumn<bool>("oriz");
+        QTest::addColumn<bool>("trovata");
+        QTest::addColumn<int>("xAttesa");
+        QTest::addColumn<int>("yAttesa");
+        // Black cells: (10, 4), (1, 5), (2, 5), (2, 10), (10, 10).
+        QTest::newRow("riga seguente da X = 3") << 10 << 4 << true << true << 3 << 5;
+        QTest::newRow("casella libera resta") << 4 << 4 << true << true << 4 << 4;
+        QTest::newRow("colonna, scende") << 1 << 5 << false << true << 1 << 6;
+        QTest::newRow("colonna seguente") << 2 << 10 << false << true << 3 << 1;
+        QTest::newRow("ultima nera, righe") << 10 << 10 << true << false << 1 << 11;
+        QTest::newRow("ultima nera, colonne") << 10 << 10 << false << false << 11 << 1;
+    }
     void vaiAllaPrimaLibera() {
+        QFETCH(int, x);
+        QFETCH(int, y);
+        QFETCH(bool, oriz);
         TCruciverba g = Griglia(10, 10, 3);
-        g.Caselle(10, 4).Tipo = TCasella::Nera;
-        g.Caselle(1, 5).Tipo = TCasella::Nera;
-        g.Caselle(2, 5).Tipo = TCasella::Nera;
-        int x = 10;
-        int y = 4;
-        QVERIFY(g.VaiAllaPrimaLibera(x, y, true));
-        QCOMPARE(x, 3);
-        QCOMPARE(y, 5);
-
-        x = 4;
-        y = 4;
-        QVERIFY(g.VaiAllaPrimaLibera(x, y, true)); // a free cell stays where it is
-        QCOMPARE(x, 4);
-        QCOMPARE(y, 4);
-
-        // Column by column: from the black (1, 5), down to (1, 6).
-        x = 1;
-        y = 5;
-        QVERIFY(g.VaiAllaPrimaLibera(x, y, false));
-        QCOMPARE(x, 1);
-        QCOMPARE(y, 6);
-        // From the black bottom of column 2 on to the top of column 3.
-        g.Caselle(2, 10).Tipo = TCasella::Nera;
-        x = 2;
-        y = 10;
-        QVERIFY(g.VaiAllaPrimaLibera(x, y, false));
-        QCOMPARE(x, 3);
-        QCOMPARE(y, 1);
-
-        g.Caselle(10, 10).Tipo = TCasella::Nera;
-        x = 10;
-        y = 10;
-        QVERIFY(!g.VaiAllaPrimaLibera(x, y, true));
-        QVERIFY(y > g.Altezza());
-        x = 10;
-        y = 10;
-        QVERIFY(!g.VaiAllaPrimaLibera(x, y, false));
-        QVERIFY(x > g.Larghezza());
+        for (const auto& [nx, ny] : {std::pair{10, 4}, {1, 5}, {2, 5}, {2, 10}, {10, 10}})
+            g.Caselle(nx, ny).Tipo = TCasella::Nera;
+        QTEST(g.VaiAllaPrimaLibera(x, y, oriz), "trovata");
+        QTEST(x, "xAttesa");
+        QTEST(y, "yAttesa");
     }
 
     void poolInsufficiente() {
@@ -250,7 +206,8 @@ private slots:
         TCruciverba a = Griglia(16, 14, 15);
         TCruciverba b = Griglia(16, 14, 15);
         b.Caselle(4, 4).Numero = 9; // what the grid held before does not matter
-        const TCombinazione pool = Da({20, 3, 17, 8, 1, 12, 5, 19, 14, 6, 11, 2, 16, 9, 4, 18, 7, 13, 10, 15});
+        const TCombinazione pool =
+            Da({20, 3, 17, 8, 1, 12, 5, 19, 14, 6, 11, 2, 16, 9, 4, 18, 7, 13, 10, 15});
         TCombinazione pa = pool;
         TCombinazione pb = pool;
         GeneratoreCasuale().Inizializza(1);
