@@ -16,11 +16,18 @@ const char* const Uso =
     "Uso: tessara-cli COMANDO [opzioni] [--json]\n"
     "\n"
     "Comandi:\n"
-    "  numeri --archivio FILE            analisi dei 20 numeri sull'archivio\n"
-    "  integrali                         tabella dei sistemi integrali\n"
-    "  matrici COMANDO                   matrici di riduzione (verifica, genera, importa, rapporto)\n"
-    "  --help                            questo aiuto\n"
-    "  --version                         versione del programma\n"
+    "  colonne SISTEMA.TSY [--matrici DIR]                     colonne sviluppate, in ordine\n"
+    "  costo SISTEMA.TSY [--matrici DIR] [--schedina 1..4]     costo del sistema\n"
+    "  spoglio SISTEMA.TSY --vincente \"n1 ... n10\" [--matrici DIR]\n"
+    "                                                          colonne per punteggio\n"
+    "  storico SISTEMA.TSY --archivio FILE [--matrici DIR] [--dettaglio]\n"
+    "                                                          spoglio storico sull'archivio\n"
+    "  sistemi --vincente \"n1 ... n10\" FILE...                spoglio di piu' sistemi\n"
+    "  numeri --archivio FILE                                  analisi dei 20 numeri\n"
+    "  integrali                                               tabella dei sistemi integrali\n"
+    "  matrici COMANDO          matrici di riduzione (verifica, genera, importa, rapporto)\n"
+    "  --help                                                  questo aiuto\n"
+    "  --version                                               versione del programma\n"
     "\n"
     "Con --json l'uscita e' in JSON. Codici di uscita: 0 riuscito, 1 errore, 2 uso errato.\n";
 
@@ -44,6 +51,11 @@ int main(int argc, char* argv[]) {
         return UscitaOk;
     }
     const std::map<QString, std::function<int(const QStringList&)>> comandi = {
+        {QStringLiteral("colonne"), ComandoColonne},
+        {QStringLiteral("costo"), ComandoCosto},
+        {QStringLiteral("spoglio"), ComandoSpoglio},
+        {QStringLiteral("storico"), ComandoStorico},
+        {QStringLiteral("sistemi"), ComandoSistemi},
         {QStringLiteral("integrali"), ComandoIntegrali},
         {QStringLiteral("matrici"), ComandoMatrici},
         {QStringLiteral("numeri"), ComandoNumeri},

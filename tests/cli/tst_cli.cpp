@@ -1,8 +1,13 @@
+#include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include "sistema.h"
 
 namespace {
 
@@ -21,6 +26,47 @@ TRisultato Esegui(const QStringList& argomenti) {
 }
 
 const QString Archivio3 = QStringLiteral(WFL_DATI_ARCHIVIO "/archivio3.dat");
+
+// A 10 x 10 system with the numbers 1..20 placed by the repeatable filling.
+QString SistemaCompleto(const QTemporaryDir& dir, const QString& nome) {
+    TSistema s;
+    TCombinazione numeri;
+    for (int n = 1; n <= 20; ++n)
+        numeri.Aggiungi(static_cast<std::uint8_t>(n));
+    s.Cruciverba.InserisciNumeri(1, 1, numeri, TCombinazione(), false);
+    const QString percorso = dir.filePath(nome);
+    s.Salva(percorso);
+    return percorso;
+}
+
+// One row of 12 numbers developed with the reduced matrix N12F0G8V1E10L10.Cmb of `matrici`.
+QString SistemaRidotto(const QTemporaryDir& dir) {
+    TSistema s;
+    s.Cruciverba.UtilizzoCombinazioni = TCruciverba::UsaRighe;
+    s.Cruciverba.SetLarghezza(12);
+    s.Cruciverba.SetAltezza(1);
+    TCombinazione numeri;
+    for (int n = 1; n <= 12; ++n)
+        numeri.Aggiungi(static_cast<std::uint8_t>(n));
+    s.Cruciverba.InserisciNumeri(1, 1, numeri, TCombinazione(), false);
+    s.Elaborazione.Data.Preset = true;
+    s.Elaborazione.Data.Ridotto = true;
+    s.Elaborazione.Data.GaranziaRid = 8;
+    const QString percorso = dir.filePath(QStringLiteral("ridotto.TSY"));
+    s.Salva(percorso);
+    QDir().mkpath(dir.filePath(QStringLiteral("matrici")));
+    QFile m(dir.filePath(QStringLiteral("matrici/N12F0G8V1E10L10.Cmb")));
+    m.open(QIODevice::WriteOnly);
+    m.write(QByteArray::fromHex("0102030405060708090a" "030405060708090a0b0c"));
+    return percorso;
+}
+
+QStringList Riga(const QTemporaryDir& dir, const QString& nome) {
+    TSistema s;
+    s.Carica(dir.filePath(nome));
+    s.Cruciverba.Esplora();
+    return s.Cruciverba.Combinazioni[0].Comb.Testo(false).split(u' ');
+}
 
 } // namespace
 
@@ -71,6 +117,117 @@ private slots:
         const QJsonObject dodici = numeri[11].toObject();
         QCOMPARE(dodici.value(QStringLiteral("ritardo_attuale")).toInt(), 1);
         QCOMPARE(dodici.value(QStringLiteral("ic")).toDouble(), 0.33);
+    }
+
+    void sistemaCompleto() {
+        QTemporaryDir dir;
+        const QString file = SistemaCompleto(dir, QStringLiteral("uno.TSY"));
+        const TRisultato colonne = Esegui({QStringLiteral("colonne"), file, QStringLiteral("--json")});
+        QCOMPARE(colonne.Codice, 0);
+        const QJsonArray lista = colonne.Json().value(QStringLiteral("colonne")).toArray();
+        QCOMPARE(lista.size(), 20);
+        QCOMPARE(lista[0].toArray().size(), 10);
+
+        const TRisultato costo = Esegui({QStringLiteral("costo"), file, QStringLiteral("--json")});
+        QCOMPARE(costo.Codice, 0);
+        QCOMPARE(costo.Json().value(QStringLiteral("costo")).toDouble(), 20.0);
+
+        // The first row's numbers win: that row makes 10 points.
+        const QString riga = Riga(dir, QStringLiteral("uno.TSY")).join(u' ');
+        const TRisultato spoglio = Esegui({QStringLiteral("spoglio"), file, QStringLiteral("--vincente"), riga, QStringLiteral("--json")});
+        QCOMPARE(spoglio.Codice, 0);
+        QCOMPARE(spoglio.Json().value(QStringLiteral("colonne")).toInt(), 20);
+        const QJsonArray punti = spoglio.Json().value(QStringLiteral("punti")).toArray();
+        QCOMPARE(punti.size(), 11);
+        QVERIFY(punti[10].toInt() >= 1);
+        int somma = 0;
+        for (const auto& p : punti)
+            somma += p.toInt();
+        QCOMPARE(somma, 20);
+
+        const TRisultato storico = Esegui({QStringLiteral("storico"), file, QStringLiteral("--archivio"), Archivio3,
+                                          QStringLiteral("--dettaglio"), QStringLiteral("--json")});
+        QCOMPARE(storico.Codice, 0);
+        const QJsonObject s = storico.Json();
+        QCOMPARE(s.value(QStringLiteral("concorsi")).toInt(), 3);
+        QCOMPARE(s.value(QStringLiteral("colonne")).toInt(), 20);
+        const QJsonArray righe = s.value(QStringLiteral("righe")).toArray();
+        QCOMPARE(righe.size(), 11);
+        int vincite = 0;
+        for (const auto& r : righe)
+            vincite += r.toObject().value(QStringLiteral("vincite")).toInt();
+        QCOMPARE(vincite, 3 * 20);
+        QVERIFY(righe[3].toObject().value(QStringLiteral("frequenza")).isString());
+        const QJsonArray dettaglio = s.value(QStringLiteral("dettaglio")).toArray();
+        QCOMPARE(dettaglio.size(), 3);
+        QCOMPARE(dettaglio[0].toObject().value(QStringLiteral("numero")).toInt(), 1234);
+        QCOMPARE(dettaglio[0].toObject().value(QStringLiteral("anno")).toInt(), 2023);
+        QCOMPARE(dettaglio[2].toObject().value(QStringLiteral("conteggi")).toArray().size(), 11);
+    }
+
+    void sistemaRidottoConMatrici() {
+        QTemporaryDir dir;
+        const QString file = SistemaRidotto(dir);
+        const QString matrici = dir.filePath(QStringLiteral("matrici"));
+        const TRisultato colonne = Esegui({QStringLiteral("colonne"), file, QStringLiteral("--matrici"), matrici, QStringLiteral("--json")});
+        QCOMPARE(colonne.Codice, 0);
+        QCOMPARE(colonne.Json().value(QStringLiteral("colonne")).toArray().size(), 2);
+        const TRisultato costo = Esegui({QStringLiteral("costo"), file, QStringLiteral("--matrici"), matrici,
+                                        QStringLiteral("--schedina"), QStringLiteral("3"), QStringLiteral("--json")});
+        QCOMPARE(costo.Codice, 0);
+        QCOMPARE(costo.Json().value(QStringLiteral("costo")).toDouble(), 2.0);
+        // Without the matrix the line cannot be reduced.
+        const TRisultato senza = Esegui({QStringLiteral("colonne"), file, QStringLiteral("--matrici"), dir.filePath(QStringLiteral("vuota"))});
+        QCOMPARE(senza.Codice, 1);
+        QVERIFY(QString::fromUtf8(senza.Errori).contains(QStringLiteral("Non è possibile ridurre combinazioni di 12 numeri !")));
+        QVERIFY(Esegui({QStringLiteral("costo"), file, QStringLiteral("--schedina"), QStringLiteral("5")}).Codice == 2);
+    }
+
+    void erroriDelSistema() {
+        QTemporaryDir dir;
+        TSistema vuoto;
+        const QString incompleto = dir.filePath(QStringLiteral("vuoto.TSY"));
+        vuoto.Salva(incompleto);
+        const QString vincente = QStringLiteral("1 2 3 4 5 6 7 8 9 10");
+        const TRisultato r = Esegui({QStringLiteral("spoglio"), incompleto, QStringLiteral("--vincente"), vincente});
+        QCOMPARE(r.Codice, 1);
+        QVERIFY(QString::fromUtf8(r.Errori).contains(QStringLiteral("Il Cruciverba non è completo.")));
+
+        const QString rotto = dir.filePath(QStringLiteral("rotto.TSY"));
+        QFile f(rotto);
+        f.open(QIODevice::WriteOnly);
+        f.write("non un sistema");
+        f.close();
+        const TRisultato c = Esegui({QStringLiteral("costo"), rotto});
+        QCOMPARE(c.Codice, 1);
+        QVERIFY(c.Errori.contains("Impossibile Caricare il Cruciverba"));
+
+        const QString completo = SistemaCompleto(dir, QStringLiteral("pieno.TSY"));
+        const TRisultato doppio = Esegui({QStringLiteral("spoglio"), completo, QStringLiteral("--vincente"),
+                                         QStringLiteral("1 1 3 4 5 6 7 8 9 10")});
+        QCOMPARE(doppio.Codice, 1);
+        QVERIFY(QString::fromUtf8(doppio.Errori).contains(QStringLiteral("Uno dei numeri è stato inserito più di una volta.")));
+    }
+
+    void spoglioDiPiuSistemi() {
+        QTemporaryDir dir;
+        const QString uno = SistemaCompleto(dir, QStringLiteral("uno.TSY"));
+        const QString due = SistemaCompleto(dir, QStringLiteral("due_con_un_nome_molto_lungo_oltre_trenta.TSY"));
+        const QString manca = dir.filePath(QStringLiteral("manca.TSY"));
+        const TRisultato r = Esegui({QStringLiteral("sistemi"), QStringLiteral("--vincente"),
+                                    QStringLiteral("11 12 13 14 15 16 17 18 19 20"), uno, manca, due, QStringLiteral("--json")});
+        QCOMPARE(r.Codice, 1); // one file could not be checked, and says so
+        QVERIFY(r.Errori.contains("manca.TSY"));
+        const QJsonArray sistemi = r.Json().value(QStringLiteral("sistemi")).toArray();
+        QCOMPARE(sistemi.size(), 3);
+        QCOMPARE(sistemi[0].toObject().value(QStringLiteral("nome")).toString(), QStringLiteral("uno.TSY"));
+        QVERIFY(sistemi[1].toObject().contains(QStringLiteral("errore")));
+        QCOMPARE(sistemi[2].toObject().value(QStringLiteral("nome")).toString().size(), 30);
+        int somma = 0;
+        for (const auto& p : sistemi[0].toObject().value(QStringLiteral("punti")).toArray())
+            somma += p.toInt();
+        QCOMPARE(somma, 20);
+        QCOMPARE(sistemi[0].toObject().value(QStringLiteral("punti")), sistemi[2].toObject().value(QStringLiteral("punti")));
     }
 
     void archivioIllegibile() {

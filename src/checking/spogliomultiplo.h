@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+#include "combinazione.h"
+#include "punteggio.h"
+
+// One stored system checked against a winning combination.
+struct TRigaSpoglioMultiplo {
+    QString Nome;        // the file name as listed, cut to 30 characters
+    TConteggi Conteggi{}; // columns per score 0..10
+    bool Ok = true;
+    QString Errore;      // why the system could not be checked
+};
+
+// Checks stored systems against one combination: each file is loaded into a system of its own,
+// its entries built and scored. A file that cannot be loaded or developed is reported by name and
+// not counted. At most MassimoSistemi take part.
+class TSpoglioMultiplo {
+public:
+    static constexpr int MassimoSistemi = 201;
+    static constexpr int LunghezzaNome = 30;
+
+    // `file` are full paths; `cartellaMatrici` empty means the user's matrix folder.
+    std::vector<TRigaSpoglioMultiplo> Spoglio(const QStringList& file, const TCombinazione& vincente,
+                                              const QString& cartellaMatrici = QString()) const;
+};

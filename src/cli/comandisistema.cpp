@@ -1,0 +1,226 @@
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include "analisistorica.h"
+#include "comandi.h"
+#include "fonti.h"
+#include "costi.h"
+#include "sistemacli.h"
+#include "spoglio.h"
+#include "spogliomultiplo.h"
+#include "uscita.h"
+
+namespace {
+
+const char* const UsoColonne = "Uso: tessara-cli colonne SISTEMA.TSY [--matrici DIR] [--json]";
+const char* const UsoCosto = "Uso: tessara-cli costo SISTEMA.TSY [--matrici DIR] [--schedina 1..4] [--json]";
+const char* const UsoStorico =
+    "Uso: tessara-cli storico SISTEMA.TSY --archivio FILE [--matrici DIR] [--dettaglio] [--json]";
+const char* const UsoSistemi = "Uso: tessara-cli sistemi --vincente \"n1 ... n10\" FILE... [--matrici DIR] [--json]";
+const char* const UsoSpoglio = "Uso: tessara-cli spoglio SISTEMA.TSY --vincente \"n1 ... n10\" [--matrici DIR] [--json]";
+
+const QString IncompletoM1 = QStringLiteral(
+    "Il Cruciverba non è completo. Utilizzare la sezione \"Numeri in Gioco\" per inserire i numeri all'interno del "
+    "Cruciverba.");
+
+// Loads the system and builds its entries; checks and listings need every cell filled.
+bool Prepara(TSistemaCli& s, const TArgomenti& a) {
+    if (!s.Carica(a.Posizionali.first(), a))
+        return false;
+    if (!s.Sistema.Cruciverba.Completo()) {
+        Errore(IncompletoM1);
+        return false;
+    }
+    return s.ImpostaColonne();
+}
+
+QJsonArray Numeri(const T_Colonna& col) {
+    QJsonArray numeri;
+    for (int i = 0; i < LunghezzaColonna(col); ++i)
+        numeri.append(col[static_cast<std::size_t>(i)]);
+    return numeri;
+}
+
+QJsonArray Conteggi(const TConteggi& c) {
+    QJsonArray a;
+    for (std::int32_t n : c)
+        a.append(n);
+    return a;
+}
+
+} // namespace
+
+int ComandoColonne(const QStringList& parole) {
+    const TArgomenti a = AnalizzaArgomenti(parole, {QStringLiteral("--matrici")});
+    if (!a.Errore.isEmpty() || a.Posizionali.size() != 1)
+        return ErroreUso(a.Errore.isEmpty() ? QStringLiteral("serve un file di sistema") : a.Errore, UsoColonne);
+    TSistemaCli s;
+    if (!Prepara(s, a))
+        return UscitaErrore;
+    if (a.Json()) {
+        QJsonArray colonne;
+        for (const T_Colonna& c : s.Colonne)
+            colonne.append(Numeri(c));
+        StampaJson({{QStringLiteral("colonne"), colonne}});
+    } else {
+        QString testo;
+        for (const T_Colonna& c : s.Colonne)
+            testo += TestoColonna(c, true).trimmed() + u'\n';
+        StampaTesto(testo);
+    }
+    return UscitaOk;
+}
+
+int ComandoCosto(const QStringList& parole) {
+    const TArgomenti a = AnalizzaArgomenti(parole, {QStringLiteral("--matrici"), QStringLiteral("--schedina")});
+    if (!a.Errore.isEmpty() || a.Posizionali.size() != 1)
+        return ErroreUso(a.Errore.isEmpty() ? QStringLiteral("serve un file di sistema") : a.Errore, UsoCosto);
+    int schedina = 1;
+    if (a.Ha(QStringLiteral("--schedina"))) {
+        bool ok = false;
+        schedina = a.Valore(QStringLiteral("--schedina")).toInt(&ok);
+        if (!ok || schedina < 1 || schedina > 4)
+            return ErroreUso(QStringLiteral("--schedina vale da 1 a 4"), UsoCosto);
+    }
+    TSistemaCli s;
+    if (!s.Carica(a.Posizionali.first(), a))
+        return UscitaErrore;
+    const TMatriceCostiRO matrice = s.Matrice();
+    const double costo = Costo(s.Sistema.Cruciverba, s.Sistema.Elaborazione, s.Sistema.ParametriCosto(schedina < 3, &matrice));
+    if (a.Json())
+        StampaJson({{QStringLiteral("costo"), costo}});
+    else
+        StampaTesto(QStringLiteral("Costo: € ") + FormattaImporto(costo));
+    return UscitaOk;
+}
+
+int ComandoSpoglio(const QStringList& parole) {
+    const TArgomenti a = AnalizzaArgomenti(parole, {QStringLiteral("--matrici"), QStringLiteral("--vincente")});
+    if (!a.Errore.isEmpty() || a.Posizionali.size() != 1 || !a.Ha(QStringLiteral("--vincente")))
+        return ErroreUso(a.Errore.isEmpty() ? QStringLiteral("servono il file di sistema e --vincente") : a.Errore,
+                         UsoSpoglio);
+    TCombinazione vincente;
+    if (!LeggiVincente(a, vincente))
+        return UscitaErrore;
+    TSistemaCli s;
+    if (!Prepara(s, a))
+        return UscitaErrore;
+    const TRisultatoSpoglio r = Spoglia(s.Colonne, vincente);
+    if (a.Json()) {
+        StampaJson({{QStringLiteral("colonne"), s.Colonne.NumeroDiColonne()}, {QStringLiteral("punti"), Conteggi(r.Ris)}});
+    } else {
+        QString testo = QStringLiteral("Combinazione vincente : ") + vincente.Testo(false) + u'\n' +
+                        QStringLiteral("Colonne: ") + QString::number(s.Colonne.NumeroDiColonne()) + u'\n';
+        for (int p = 0; p <= 10; ++p)
+            testo += QStringLiteral("%1 Punti: %2\n").arg(p, 2).arg(r.Ris[static_cast<std::size_t>(p)]);
+        StampaTesto(testo);
+    }
+    return UscitaOk;
+}
+
+int ComandoStorico(const QStringList& parole) {
+    const TArgomenti a = AnalizzaArgomenti(parole, {QStringLiteral("--matrici"), QStringLiteral("--archivio")},
+                                           {QStringLiteral("--dettaglio")});
+    if (!a.Errore.isEmpty() || a.Posizionali.size() != 1 || !a.Ha(QStringLiteral("--archivio")))
+        return ErroreUso(a.Errore.isEmpty() ? QStringLiteral("servono il file di sistema e --archivio") : a.Errore,
+                         UsoStorico);
+    TArchivio archivio(TArchivio::Vuoto{});
+    if (!CaricaArchivio(a.Valore(QStringLiteral("--archivio")), archivio))
+        return Errore(QStringLiteral("Impossibile caricare gli archivi."));
+    TSistemaCli s;
+    if (!Prepara(s, a))
+        return UscitaErrore;
+    const bool dettaglio = a.Ha(QStringLiteral("--dettaglio"));
+    TAnalisiStorica analisi;
+    const std::vector<TMaschera> maschere = s.Colonne.Maschere();
+    analisi.Elabora(archivio, maschere, dettaglio);
+
+    if (a.Json()) {
+        QJsonArray righe;
+        for (int p = 0; p <= 10; ++p) {
+            const auto i = static_cast<std::size_t>(p);
+            righe.append(QJsonObject{{QStringLiteral("punti"), p},
+                                     {QStringLiteral("vincite"), analisi.FreqRit[i].NumVincite},
+                                     {QStringLiteral("euro"), analisi.Vincite.PerPunti[i]},
+                                     {QStringLiteral("concorsi"), analisi.Freq[i].Concorsi},
+                                     {QStringLiteral("ritardo_attuale"), analisi.FreqRit[i].RitAtt},
+                                     {QStringLiteral("ritardo_massimo"), analisi.FreqRit[i].RitMax},
+                                     {QStringLiteral("frequenza"), analisi.TestoFrequenza(p)},
+                                     {QStringLiteral("ic"), analisi.TestoIC(p)}});
+        }
+        QJsonObject json{{QStringLiteral("concorsi"), analisi.ConcorsiUtili},
+                         {QStringLiteral("colonne"), analisi.NumeroColonne},
+                         {QStringLiteral("totale"), analisi.Vincite.Totale},
+                         {QStringLiteral("righe"), righe}};
+        if (dettaglio) {
+            QJsonArray concorsi;
+            for (const TRigaConcorso& r : analisi.Righe) {
+                QJsonArray vincite;
+                for (double v : r.Vincite)
+                    vincite.append(v);
+                concorsi.append(QJsonObject{{QStringLiteral("numero"), r.Numero},
+                                            {QStringLiteral("anno"), r.Anno},
+                                            {QStringLiteral("conteggi"), Conteggi(r.Conteggi)},
+                                            {QStringLiteral("vincite"), vincite}});
+            }
+            json.insert(QStringLiteral("dettaglio"), concorsi);
+        }
+        StampaJson(json);
+        return UscitaOk;
+    }
+    QString testo = QStringLiteral("Risultati del confronto con le ") + QString::number(analisi.ConcorsiUtili) +
+                    QStringLiteral(" combinazioni dell'archivio\nCombinazioni Analizzate : ") +
+                    QString::number(analisi.NumeroColonne) +
+                    QStringLiteral("\nPunteggio  N. Vincite  Vincita in Euro  Frequenza  Ritardo Attuale  Ritardo Massimo      IC\n");
+    for (int p = 0; p <= 10; ++p) {
+        const QStringList riga = analisi.RigaSommario(p, FormattaImporto);
+        testo += QStringLiteral("%1  %2  %3  %4  %5  %6  %7\n")
+                     .arg(riga[0], 9).arg(riga[1], 10).arg(riga[2], 15).arg(riga[3], 9).arg(riga[4], 15)
+                     .arg(riga[5], 15).arg(riga[6], 7);
+    }
+    testo += QStringLiteral("Vincita Totale : € ") + FormattaImporto(analisi.Vincite.Totale) + u'\n';
+    if (dettaglio)
+        for (const TRigaConcorso& r : analisi.Righe) {
+            testo += QStringLiteral("C. %1  A %2 ").arg(r.Numero, 5).arg(r.Anno);
+            for (int p : TAnalisiStorica::PuntiPremiati)
+                testo += QStringLiteral(" %1:%2").arg(p).arg(r.Conteggi[static_cast<std::size_t>(p)]);
+            testo += u'\n';
+        }
+    StampaTesto(testo);
+    return UscitaOk;
+}
+
+int ComandoSistemi(const QStringList& parole) {
+    const TArgomenti a = AnalizzaArgomenti(parole, {QStringLiteral("--matrici"), QStringLiteral("--vincente")});
+    if (!a.Errore.isEmpty() || a.Posizionali.isEmpty() || !a.Ha(QStringLiteral("--vincente")))
+        return ErroreUso(a.Errore.isEmpty() ? QStringLiteral("servono --vincente e almeno un file di sistema") : a.Errore,
+                         UsoSistemi);
+    if (a.Posizionali.size() > TSpoglioMultiplo::MassimoSistemi)
+        return Errore(QStringLiteral("Si possono controllare al massimo 201 sistemi alla volta."));
+    TCombinazione vincente;
+    if (!LeggiVincente(a, vincente))
+        return UscitaErrore;
+    const QString matrici = a.Valore(QStringLiteral("--matrici"));
+    const auto righe = TSpoglioMultiplo().Spoglio(a.Posizionali, vincente, matrici);
+    bool tuttiOk = true;
+    QJsonArray sistemi;
+    QString testo = QStringLiteral("Sistemi                         10   9   8   7   6   5   4   3   2   1   0\n");
+    for (const TRigaSpoglioMultiplo& r : righe) {
+        if (!r.Ok) {
+            tuttiOk = false;
+            Errore(r.Nome + QStringLiteral(": ") + r.Errore);
+            sistemi.append(QJsonObject{{QStringLiteral("nome"), r.Nome}, {QStringLiteral("errore"), r.Errore}});
+            continue;
+        }
+        sistemi.append(QJsonObject{{QStringLiteral("nome"), r.Nome}, {QStringLiteral("punti"), Conteggi(r.Conteggi)}});
+        testo += r.Nome.leftJustified(30);
+        for (int p = 10; p >= 0; --p)
+            testo += QStringLiteral(" %1").arg(r.Conteggi[static_cast<std::size_t>(p)], 3);
+        testo += u'\n';
+    }
+    if (a.Json())
+        StampaJson({{QStringLiteral("sistemi"), sistemi}});
+    else
+        StampaTesto(testo);
+    return tuttiOk ? UscitaOk : UscitaErrore;
+}

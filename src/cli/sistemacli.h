@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+#include "argomenti.h"
+#include "gestorelistacolonne.h"
+#include "matricecosti.h"
+#include "sistema.h"
+
+// A system file loaded for a command, with the matrix folder it is developed from.
+struct TSistemaCli {
+    TSistema Sistema;
+    QString CartellaMatrici; // --matrici DIR, or the user's matrix folder
+    T_GestoreListaColonne Colonne;
+
+    // Loads the file; false (with the program's message on standard error) when it is refused.
+    bool Carica(const QString& nome, const TArgomenti& a);
+    // Builds the entries from the grid; false when a line cannot be developed (already reported).
+    bool ImpostaColonne();
+    TMatriceCostiRO Matrice() const;
+};
+
+// The winning combination of --vincente; false after printing the number entry's message.
+bool LeggiVincente(const TArgomenti& a, TCombinazione& vincente);
