@@ -4,6 +4,7 @@
 
 #include "aiutimodello.h"
 #include "binario.h"
+#include "casuale.h"
 #include "cruciverba.h"
 #include "valoriprocesso.h"
 
@@ -376,6 +377,38 @@ private slots:
         QCOMPARE(g.ProprietaSchema, prima.ProprietaSchema);
         QCOMPARE(Linee(g), Linee(prima));
         QCOMPARE(VersioneLetta(), 105);
+    }
+
+    // Random bytes, sometimes behind a plausible head: every load either succeeds with a size
+    // within 1..26 or changes nothing.
+    void schemaCasuale() {
+        TGeneratoreCasuale caso;
+        caso.Inizializza(17);
+        int caricati = 0;
+        for (int prova = 0; prova < 400; ++prova) {
+            QByteArray dati(caso.Intero(800), '\0');
+            for (char& b : dati)
+                b = static_cast<char>(caso.Intero(prova % 2 ? 256 : 4));
+            if (prova % 3 == 0 && dati.size() >= 12) {
+                dati.replace(0, 4, QByteArray::fromHex(prova % 2 ? "6e000000" : "0a000000"));
+                dati.replace(4, 8, QByteArray(8, '\0'));
+                dati[4] = static_cast<char>(1 + caso.Intero(30));
+                dati[8] = static_cast<char>(1 + caso.Intero(30));
+            }
+            TCruciverba g = Schema12x10();
+            g.Esplora();
+            const TCaselle prima = g.Caselle;
+            if (CaricaSchemaDa(g, dati)) {
+                ++caricati;
+                QVERIFY(g.Larghezza() >= 1 && g.Larghezza() <= 26);
+                QVERIFY(g.Altezza() >= 1 && g.Altezza() <= 26);
+            } else {
+                QCOMPARE(g.Caselle, prima);
+                QCOMPARE(g.Larghezza(), 12);
+                QCOMPARE(g.Altezza(), 10);
+            }
+        }
+        QVERIFY(caricati > 10 && caricati < 390);
     }
 
     void schemaSuFile() {
