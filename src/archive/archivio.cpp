@@ -1,7 +1,8 @@
 #include "archivio.h"
 
-#include <QBuffer>
 #include <QDir>
+
+#include <algorithm>
 #include <QFile>
 
 #include "cartelle.h"
@@ -32,6 +33,17 @@ std::vector<TEstrazione> TArchivio::Leggi(QIODevice& dispositivo) {
     return estrazioni;
 }
 
+std::vector<TEstrazione> TArchivio::Leggi(QByteArrayView byte) {
+    std::vector<TEstrazione> estrazioni;
+    estrazioni.reserve(static_cast<std::size_t>(byte.size() / TEstrazione::DimensioneRecord + 1));
+    const TEstrazione predefinita;
+    for (qsizetype inizio = 0; inizio < byte.size(); inizio += TEstrazione::DimensioneRecord) {
+        estrazioni.push_back(predefinita);
+        estrazioni.back().Carica(byte.sliced(inizio, std::min<qsizetype>(TEstrazione::DimensioneRecord, byte.size() - inizio)));
+    }
+    return estrazioni;
+}
+
 bool TArchivio::Scrivi(QIODevice& dispositivo) const {
     for (const TEstrazione& e : Estrazioni)
         if (!e.Salva(dispositivo))
@@ -56,9 +68,7 @@ bool TArchivio::Carica(const QString& cartellaBackup) {
         }
         return false;
     }
-    QBuffer buffer(&contenuto);
-    buffer.open(QIODevice::ReadOnly);
-    Estrazioni = Leggi(buffer);
+    Estrazioni = Leggi(QByteArrayView(contenuto));
     return true;
 }
 

@@ -39,5 +39,6 @@ public:
     static QString PercorsoFile(const QString& cartellaBackup);
     // The records of a device, in order; a last partial record becomes a draw with defaults.
     static std::vector<TEstrazione> Leggi(QIODevice& dispositivo);
+    static std::vector<TEstrazione> Leggi(QByteArrayView byte);
     bool Scrivi(QIODevice& dispositivo) const;
 };

@@ -2,8 +2,6 @@
 
 #include <bit>
 
-#include <QBuffer>
-
 #include "binario.h"
 #include "orologio.h"
 
@@ -41,12 +39,15 @@ bool TEstrazione::Salva(QIODevice& file) const {
 }
 
 bool TEstrazione::Carica(QIODevice& file) {
-    QByteArray record = file.read(DimensioneRecord);
+    const QByteArray record = file.read(DimensioneRecord);
     if (record.isEmpty())
         return false;
-    QBuffer buffer(&record);
-    buffer.open(QIODevice::ReadOnly);
-    TLettoreBinario r(&buffer);
+    Carica(QByteArrayView(record));
+    return true;
+}
+
+void TEstrazione::Carica(QByteArrayView record) {
+    TLettoreMemoria r(record);
     // A field is read only when the record still holds all of it; a file cut short leaves the
     // rest of its last draw at the defaults. The ten numbers take the bytes there are.
     auto intero = [&r](int byte) { return r.Rimanenti() >= byte; };
@@ -67,5 +68,4 @@ bool TEstrazione::Carica(QIODevice& file) {
         if (intero(8))
             Quote.Categoria(codice).Quota = r.LeggiDouble();
     }
-    return true;
 }

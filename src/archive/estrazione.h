@@ -36,6 +36,8 @@ public:
     // Reads the next record (up to 221 bytes). Fields the record cannot supply whole keep their
     // values. Returns false at end of file.
     bool Carica(QIODevice& file);
+    // The same from the bytes of one record (221, or fewer for the last record of a cut file).
+    void Carica(QByteArrayView record);
 
     bool operator==(const TEstrazione&) const = default;
 };

@@ -1,5 +1,6 @@
 #include "binario.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -121,4 +122,17 @@ void TLettoreBinario::Salta(qint64 quanti) {
 qint64 TLettoreBinario::Rimanenti() const {
     return Dispositivo->isSequential() ? Dispositivo->bytesAvailable()
                                        : Dispositivo->size() - Dispositivo->pos();
+}
+
+double TLettoreMemoria::LeggiDouble() {
+    return std::bit_cast<double>(LeggiIntero(8));
+}
+
+QByteArrayView TLettoreMemoria::Prendi(qsizetype quanti) {
+    const qsizetype n = std::min(quanti, Rimanenti());
+    const QByteArrayView parte = Dati.sliced(Posizione, n);
+    Posizione += n;
+    if (n < quanti)
+        Breve = true;
+    return parte;
 }

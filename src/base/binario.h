@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QIODevice>
 #include <QString>
 
@@ -69,5 +70,43 @@ private:
     bool Leggi(char* dati, qint64 n);
 
     QIODevice* Dispositivo;
+    bool Breve = false;
+};
+
+// The same reading over bytes already in memory, without a device call per field: loaders of
+// large files read the whole file once and parse it with this.
+class TLettoreMemoria {
+public:
+    explicit TLettoreMemoria(QByteArrayView byte) : Dati(byte) {}
+
+    std::uint8_t LeggiUInt8() { return static_cast<std::uint8_t>(LeggiIntero(1)); }
+    std::int16_t LeggiInt16() { return static_cast<std::int16_t>(LeggiIntero(2)); }
+    std::uint16_t LeggiUInt16() { return static_cast<std::uint16_t>(LeggiIntero(2)); }
+    std::int32_t LeggiInt32() { return static_cast<std::int32_t>(LeggiIntero(4)); }
+    double LeggiDouble();
+    bool LeggiBool() { return LeggiUInt8() != 0; }
+    // The next `quanti` bytes (fewer at the end), moving past them.
+    QByteArrayView Prendi(qsizetype quanti);
+
+    bool Completo() const { return !Breve; }
+    bool Corto() const { return Breve; }
+    qsizetype Rimanenti() const { return Dati.size() - Posizione; }
+
+private:
+    std::uint64_t LeggiIntero(int larghezza) {
+        if (Rimanenti() < larghezza) {
+            Breve = true;
+            Posizione = Dati.size();
+            return 0;
+        }
+        std::uint64_t v = 0;
+        for (int i = larghezza - 1; i >= 0; --i)
+            v = (v << 8) | static_cast<unsigned char>(Dati[Posizione + i]);
+        Posizione += larghezza;
+        return v;
+    }
+
+    QByteArrayView Dati;
+    qsizetype Posizione = 0;
     bool Breve = false;
 };

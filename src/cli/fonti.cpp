@@ -1,6 +1,5 @@
 #include "fonti.h"
 
-#include <QBuffer>
 #include <QFile>
 
 bool CaricaArchivio(const QString& nome, TArchivio& archivio) {
@@ -10,8 +9,6 @@ bool CaricaArchivio(const QString& nome, TArchivio& archivio) {
     QByteArray contenuto = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return false;
-    QBuffer buffer(&contenuto);
-    buffer.open(QIODevice::ReadOnly);
-    archivio.Estrazioni = TArchivio::Leggi(buffer);
+    archivio.Estrazioni = TArchivio::Leggi(QByteArrayView(contenuto));
     return true;
 }

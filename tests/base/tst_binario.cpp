@@ -52,6 +52,20 @@ private slots:
         QVERIFY(r.Corto());
     }
 
+    void letturaInMemoria() {
+        const QByteArray dati = QByteArray::fromHex("feff" "04030201" "000000000000f03f" "01" "414243");
+        TLettoreMemoria r(dati);
+        QCOMPARE(r.LeggiInt16(), std::int16_t(-2));
+        QCOMPARE(r.LeggiInt32(), 0x01020304);
+        QCOMPARE(r.LeggiDouble(), 1.0);
+        QCOMPARE(r.LeggiBool(), true);
+        QVERIFY(r.Completo());
+        QCOMPARE(r.Prendi(5), QByteArrayView("ABC"));
+        QVERIFY(r.Corto());
+        QCOMPARE(r.Rimanenti(), 0);
+        QCOMPARE(r.LeggiInt32(), 0);
+    }
+
     void lunghezzaTestoOltreLaLarghezza() {
         // A length byte of 200 on a 4-character field reads the 4 characters only.
         QByteArray dati = QByteArray::fromHex("c8") + QByteArray("abcd");
