@@ -1,0 +1,87 @@
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "comandomatrici.h"
+#include "verificamatrice.h"
+
+namespace {
+bool Scrivi(const QString& nome, const QByteArray& dati) {
+    QFile f(nome);
+    return f.open(QIODevice::WriteOnly) && f.write(dati) == dati.size();
+}
+} // namespace
+
+class TstComandoMatrici : public QObject {
+    Q_OBJECT
+private slots:
+    void erroriDUso_data() {
+        QTest::addColumn<QStringList>("argomenti");
+        QTest::newRow("niente") << QStringList{};
+        QTest::newRow("comando sconosciuto") << QStringList{QStringLiteral("boh")};
+        QTest::newRow("verifica senza file") << QStringList{QStringLiteral("verifica")};
+        QTest::newRow("genera senza cartella") << QStringList{QStringLiteral("genera")};
+        QTest::newRow("N fuori intervallo")
+            << QStringList{QStringLiteral("genera"), QStringLiteral("--cartella"), QStringLiteral("x"),
+                           QStringLiteral("--n"), QStringLiteral("21")};
+        QTest::newRow("tipo sconosciuto")
+            << QStringList{QStringLiteral("genera"), QStringLiteral("--cartella"), QStringLiteral("x"),
+                           QStringLiteral("--tipo"), QStringLiteral("integrale")};
+        QTest::newRow("valore mancante") << QStringList{QStringLiteral("genera"), QStringLiteral("--cartella")};
+        QTest::newRow("importa senza G")
+            << QStringList{QStringLiteral("importa"), QStringLiteral("d.txt"), QStringLiteral("--n"),
+                           QStringLiteral("12"), QStringLiteral("--f"), QStringLiteral("0"),
+                           QStringLiteral("--tipo"), QStringLiteral("ridotto")};
+        QTest::newRow("rapporto senza fatti")
+            << QStringList{QStringLiteral("rapporto"), QStringLiteral("--cartella"), QStringLiteral("x")};
+    }
+    void erroriDUso() {
+        QFETCH(QStringList, argomenti);
+        QCOMPARE(ComandoMatrici(argomenti), 2);
+    }
+
+    void generaVerificaImportaRapporto() {
+        QTemporaryDir dir;
+        const QString cartella = dir.filePath(QStringLiteral("matrici"));
+        QCOMPARE(ComandoMatrici({QStringLiteral("genera"), QStringLiteral("--cartella"), cartella,
+                                 QStringLiteral("--n"), QStringLiteral("12"), QStringLiteral("--f"),
+                                 QStringLiteral("2"), QStringLiteral("--g"), QStringLiteral("7"),
+                                 QStringLiteral("--secondi"), QStringLiteral("0.2")}),
+                 0);
+        const QString ortogonale = QDir(cartella).filePath(QStringLiteral("N12F2G7V1E7L10.Cmb"));
+        const QString ridotta = QDir(cartella).filePath(QStringLiteral("N12F2G7V1E10L10.Cmb"));
+        QCOMPARE(QDir(cartella).entryList(QDir::Files), (QStringList{ridotta.section(u'/', -1), ortogonale.section(u'/', -1)}));
+        QCOMPARE(ComandoMatrici({QStringLiteral("verifica"), ortogonale, ridotta}), 0);
+
+        // A record that covers too little: the reduced file of the orthogonal guarantee's size.
+        const QString povera = dir.filePath(QStringLiteral("N14F0G9V1E10L10.Cmb"));
+        QVERIFY(Scrivi(povera, QByteArray("\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0a", 10)));
+        QCOMPARE(ComandoMatrici({QStringLiteral("verifica"), povera}), 1);
+        QCOMPARE(ComandoMatrici({QStringLiteral("verifica"), dir.filePath(QStringLiteral("manca.Cmb"))}), 1);
+
+        const QString testo = dir.filePath(QStringLiteral("disegno.txt"));
+        QVERIFY(Scrivi(testo, "1 2 3 4 5 6 7 8 9 10\n"));
+        const QStringList importa{QStringLiteral("importa"), testo, QStringLiteral("--n"), QStringLiteral("11"),
+                                  QStringLiteral("--f"), QStringLiteral("0"), QStringLiteral("--g"),
+                                  QStringLiteral("8"), QStringLiteral("--tipo"), QStringLiteral("ridotto"),
+                                  QStringLiteral("--cartella"), cartella};
+        QCOMPARE(ComandoMatrici(importa), 0);
+        QVERIFY(VerificaFileMatrice(QDir(cartella).filePath(QStringLiteral("N11F0G8V1E10L10.Cmb"))).Valida());
+        QStringList ortogonaleSbagliata = importa;
+        ortogonaleSbagliata[ortogonaleSbagliata.indexOf(QStringLiteral("ridotto"))] = QStringLiteral("ortogonale");
+        QCOMPARE(ComandoMatrici(ortogonaleSbagliata), 1);
+        QVERIFY(!QFileInfo::exists(QDir(cartella).filePath(QStringLiteral("N11F0G8V1E8L10.Cmb"))));
+
+        // The report needs the whole set: three files are not enough.
+        const QString fatti = dir.filePath(QStringLiteral("fatti.csv"));
+        QVERIFY(Scrivi(fatti, "kind,N,F,G,v,k,t,m,best_known,lower_bound,plain_greedy,file\n"
+                              "ortogonale,12,2,7,10,8,5,5,8,8,,N12F2G7V1E7L10.Cmb\n"));
+        QCOMPARE(ComandoMatrici({QStringLiteral("rapporto"), QStringLiteral("--cartella"), cartella,
+                                 QStringLiteral("--fatti"), fatti}),
+                 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstComandoMatrici)
+#include "tst_comandomatrici.moc"

@@ -1,0 +1,345 @@
+#include "generatorematrici.h"
+
+#include <algorithm>
+#include <bit>
+#include <chrono>
+#include <cmath>
+
+namespace {
+
+using Orologio = std::chrono::steady_clock;
+
+// Index tuples of every r-subset of {0..n-1}, flattened.
+std::vector<int> Tuple(int n, int r) {
+    std::vector<int> uscita;
+    if (r < 0 || r > n)
+        return uscita;
+    std::vector<int> indice(static_cast<std::size_t>(r));
+    for (int i = 0; i < r; ++i)
+        indice[static_cast<std::size_t>(i)] = i;
+    for (;;) {
+        uscita.insert(uscita.end(), indice.begin(), indice.end());
+        int i = r - 1;
+        while (i >= 0 && indice[static_cast<std::size_t>(i)] == n - r + i)
+            --i;
+        if (i < 0)
+            return uscita;
+        ++indice[static_cast<std::size_t>(i)];
+        for (int j = i + 1; j < r; ++j)
+            indice[static_cast<std::size_t>(j)] = indice[static_cast<std::size_t>(j - 1)] + 1;
+    }
+}
+
+// The masks of a set of tuples over a list of points.
+void Maschere(const std::vector<int>& tuple, int r, const int* punti, std::vector<std::uint32_t>& uscita) {
+    uscita.clear();
+    if (r == 0) {
+        uscita.push_back(0);
+        return;
+    }
+    for (std::size_t i = 0; i < tuple.size(); i += static_cast<std::size_t>(r)) {
+        std::uint32_t maschera = 0;
+        for (int j = 0; j < r; ++j)
+            maschera |= 1u << punti[tuple[i + static_cast<std::size_t>(j)]];
+        uscita.push_back(maschera);
+    }
+}
+
+int PuntoACaso(std::uint32_t insieme, std::mt19937_64& caso) {
+    const int n = std::popcount(insieme);
+    int scelto = static_cast<int>(caso() % static_cast<std::uint64_t>(n));
+    for (; scelto > 0; --scelto)
+        insieme &= insieme - 1;
+    return std::countr_zero(insieme);
+}
+
+} // namespace
+
+TGeneratoreMatrici::TGeneratoreMatrici(const TParametriMatrice& parametri, std::uint64_t seme)
+    : P(parametri), V(parametri.Liberi()), K(parametri.PerRecord()), T(parametri.Soglia()),
+      M(parametri.Bersaglio()), Caso(seme) {
+    Indice.assign(std::size_t{1} << V, -1);
+    if (M <= V) {
+        std::uint32_t maschera = (1u << M) - 1;
+        const std::uint32_t fine = 1u << V;
+        while (maschera < fine) {
+            Indice[maschera] = static_cast<std::int32_t>(Bersagli.size());
+            Bersagli.push_back(maschera);
+            if (maschera == 0)
+                break;
+            const std::uint32_t c = maschera & (~maschera + 1);
+            const std::uint32_t s = maschera + c;
+            maschera = (((s ^ maschera) >> 2) / c) | s;
+        }
+    }
+    if (V > K) {
+        TupleR = Tuple(K - 1, T - 1);
+        TupleQ = Tuple(V - K - 1, M - T);
+    }
+    Azzera();
+}
+
+std::int64_t TGeneratoreMatrici::LimiteInferiore() const {
+    if (!P.Ridotta()) {
+        // Schönheim: L(v,k,t) = ceil(v/k * L(v-1,k-1,t-1)), L(.,.,0) = 1.
+        std::int64_t limite = 1;
+        for (int i = 1; i <= T; ++i) {
+            const int v = V - T + i;
+            const int k = K - T + i;
+            limite = (static_cast<std::int64_t>(v) * limite + k - 1) / k;
+        }
+        return limite;
+    }
+    std::int64_t perBlocco = 0;
+    for (int i = T; i <= M; ++i)
+        perBlocco += Binomiale(K, i) * Binomiale(V - K, M - i);
+    return std::max<std::int64_t>(1, (static_cast<std::int64_t>(Bersagli.size()) + perBlocco - 1) / perBlocco);
+}
+
+void TGeneratoreMatrici::Azzera() {
+    Blocchi.clear();
+    Copertura.assign(Bersagli.size(), 0);
+    Scoperte.resize(Bersagli.size());
+    PosScoperta.resize(Bersagli.size());
+    for (std::size_t i = 0; i < Bersagli.size(); ++i) {
+        Scoperte[i] = static_cast<std::int32_t>(i);
+        PosScoperta[i] = static_cast<std::int32_t>(i);
+    }
+}
+
+void TGeneratoreMatrici::Carica(const TBlocchi& blocchi) {
+    Azzera();
+    for (const std::uint32_t b : blocchi)
+        AggiungiBlocco(b);
+}
+
+void TGeneratoreMatrici::Segna(std::int32_t bersaglio, int passo) {
+    const std::size_t i = static_cast<std::size_t>(bersaglio);
+    if (passo > 0) {
+        if (Copertura[i]++ == 0) {
+            const std::int32_t pos = PosScoperta[i];
+            const std::int32_t ultimo = Scoperte.back();
+            Scoperte[static_cast<std::size_t>(pos)] = ultimo;
+            PosScoperta[static_cast<std::size_t>(ultimo)] = pos;
+            Scoperte.pop_back();
+            PosScoperta[i] = -1;
+        }
+    } else if (--Copertura[i] == 0) {
+        PosScoperta[i] = static_cast<std::int32_t>(Scoperte.size());
+        Scoperte.push_back(bersaglio);
+    }
+}
+
+void TGeneratoreMatrici::AggiungiBlocco(std::uint32_t blocco) {
+    Blocchi.push_back(blocco);
+    PerOgniCoperto(P, blocco, [&](std::uint32_t s) { Segna(Indice[s], +1); });
+}
+
+void TGeneratoreMatrici::TogliBlocco(std::size_t indice) {
+    const std::uint32_t blocco = Blocchi[indice];
+    Blocchi[indice] = Blocchi.back();
+    Blocchi.pop_back();
+    PerOgniCoperto(P, blocco, [&](std::uint32_t s) { Segna(Indice[s], -1); });
+}
+
+std::int64_t TGeneratoreMatrici::CopertiSoloDa(std::uint32_t blocco) const {
+    std::int64_t n = 0;
+    PerOgniCoperto(P, blocco, [&](std::uint32_t s) { n += Copertura[static_cast<std::size_t>(Indice[s])] == 1; });
+    return n;
+}
+
+void TGeneratoreMatrici::PreparaCoppie(std::uint32_t blocco, int x, int y) {
+    // The subsets that change are {x or y} + R + Q with R a (t-1)-subset of the block without x
+    // and Q an (m-t)-subset of the positions outside the block other than y.
+    int dentro[32];
+    int fuori[32];
+    int nd = 0;
+    int nf = 0;
+    for (int p = 0; p < V; ++p) {
+        if (blocco & (1u << p)) {
+            if (p != x)
+                dentro[nd++] = p;
+        } else if (p != y) {
+            fuori[nf++] = p;
+        }
+    }
+    Maschere(TupleR, T - 1, dentro, DentroR);
+    Maschere(TupleQ, M - T, fuori, FuoriQ);
+}
+
+int TGeneratoreMatrici::Delta(std::uint32_t blocco, int x, int y) {
+    PreparaCoppie(blocco, x, y);
+    const std::uint32_t bx = 1u << x;
+    const std::uint32_t by = 1u << y;
+    int delta = 0;
+    for (const std::uint32_t r : DentroR)
+        for (const std::uint32_t q : FuoriQ) {
+            const std::uint32_t base = r | q;
+            delta += Copertura[static_cast<std::size_t>(Indice[base | bx])] == 1;
+            delta -= Copertura[static_cast<std::size_t>(Indice[base | by])] == 0;
+        }
+    return delta;
+}
+
+void TGeneratoreMatrici::Applica(std::size_t indice, int x, int y) {
+    // DentroR and FuoriQ still hold the lists of the move just evaluated.
+    const std::uint32_t bx = 1u << x;
+    const std::uint32_t by = 1u << y;
+    for (const std::uint32_t r : DentroR)
+        for (const std::uint32_t q : FuoriQ) {
+            const std::uint32_t base = r | q;
+            Segna(Indice[base | by], +1);
+            Segna(Indice[base | bx], -1);
+        }
+    Blocchi[indice] = (Blocchi[indice] & ~bx) | by;
+}
+
+TGeneratoreMatrici::TBlocchi TGeneratoreMatrici::Goloso() {
+    Azzera();
+    std::size_t primo = 0;
+    while (!Scoperte.empty()) {
+        while (Copertura[primo] != 0)
+            ++primo;
+        std::uint32_t blocco = Bersagli[primo];
+        // Complete the block one point at a time, each time the point that covers most new subsets.
+        while (std::popcount(blocco) < K) {
+            int scelto = -1;
+            std::int64_t meglio = -1;
+            for (int p = 0; p < V; ++p) {
+                if (blocco & (1u << p))
+                    continue;
+                std::int64_t nuovi = 0;
+                PerOgniSottoinsieme(blocco, T - 1, [&](std::uint32_t r) {
+                    const std::int32_t i = Indice[r | (1u << p)];
+                    nuovi += i >= 0 && Copertura[static_cast<std::size_t>(i)] == 0;
+                });
+                if (nuovi > meglio) {
+                    meglio = nuovi;
+                    scelto = p;
+                }
+            }
+            blocco |= 1u << scelto;
+        }
+        AggiungiBlocco(blocco);
+    }
+    return Blocchi;
+}
+
+TGeneratoreMatrici::TBlocchi TGeneratoreMatrici::Costruzione() const {
+    // One position more than a block: the blocks that each leave out one of the first t+1
+    // positions cover every t-subset (and one block alone meets every k-subset in k-1 >= t).
+    TBlocchi blocchi;
+    if (V != K + 1)
+        return blocchi;
+    const std::uint32_t tutti = (1u << V) - 1;
+    const int quanti = P.Ridotta() ? 1 : T + 1;
+    for (int i = 0; i < quanti; ++i)
+        blocchi.push_back(tutti & ~(1u << i));
+    return blocchi;
+}
+
+TGeneratoreMatrici::TBlocchi TGeneratoreMatrici::Genera(double secondi, const TBlocchi& iniziale) {
+    if (V <= K)
+        return {(1u << V) - 1};
+    TBlocchi migliore;
+    if (!iniziale.empty()) {
+        Carica(iniziale);
+        if (Scoperte.empty())
+            migliore = iniziale;
+    }
+    for (TBlocchi candidato : {Costruzione(), Goloso()}) {
+        if (!candidato.empty() && (migliore.empty() || candidato.size() < migliore.size())) {
+            Carica(candidato);
+            if (Scoperte.empty())
+                migliore = candidato;
+        }
+    }
+    Carica(migliore);
+    Ricerca(secondi, migliore);
+    return migliore;
+}
+
+bool TGeneratoreMatrici::Ricerca(double secondi, TBlocchi& migliore) {
+    const auto scadenza = Orologio::now() + std::chrono::duration_cast<Orologio::duration>(
+                                                  std::chrono::duration<double>(secondi));
+    const std::int64_t limite = LimiteInferiore();
+    std::uniform_real_distribution<double> uniforme(0.0, 1.0);
+    std::vector<std::size_t> candidati;
+    std::size_t passo = 1;
+    std::int64_t mosseDallaSoluzione = 0;
+    // Costs are whole subsets: at 0.25 a move that uncovers one more is taken about once in 55
+    // tries. The temperature falls slowly and starts again from the top when it gets too low.
+    const double temperaturaIniziale = 0.25;
+    const double alfa = 0.99999;
+    const double tmin = 0.08;
+    double temperatura = temperaturaIniziale;
+    const std::int64_t stallo = 200000;
+    bool migliorato = false;
+
+    for (std::int64_t mossa = 0;; ++mossa) {
+        if (Scoperte.empty()) {
+            if (Blocchi.size() < migliore.size() || migliore.empty()) {
+                migliore = Blocchi;
+                migliorato = true;
+                if (Diario)
+                    Diario(QStringLiteral("%1 blocchi").arg(migliore.size()));
+            }
+            if (static_cast<std::int64_t>(Blocchi.size()) <= limite)
+                return migliorato;
+            // Solved quickly: take away more blocks next time.
+            passo = mosseDallaSoluzione < 2000 ? std::min<std::size_t>(passo * 2, Blocchi.size() / 16 + 1) : 1;
+            passo = std::min<std::size_t>(passo, static_cast<std::size_t>(static_cast<std::int64_t>(Blocchi.size()) - limite));
+            for (std::size_t s = 0; s < passo; ++s) {
+                std::size_t scelto = 0;
+                std::int64_t meno = -1;
+                for (std::size_t b = 0; b < Blocchi.size(); ++b) {
+                    const std::int64_t soli = CopertiSoloDa(Blocchi[b]);
+                    if (meno < 0 || soli < meno) {
+                        meno = soli;
+                        scelto = b;
+                    }
+                }
+                TogliBlocco(scelto);
+            }
+            mosseDallaSoluzione = 0;
+            temperatura = temperaturaIniziale;
+            continue;
+        }
+        if ((mossa & 255) == 0 && Orologio::now() >= scadenza)
+            return migliorato;
+        if (++mosseDallaSoluzione > stallo && passo > 1) {
+            // Too many blocks taken away at once: back to the best design, one block less.
+            Carica(migliore);
+            passo = 1;
+            TogliBlocco(static_cast<std::size_t>(Caso() % Blocchi.size()));
+            mosseDallaSoluzione = 0;
+        }
+
+        const std::uint32_t bersaglio =
+            Bersagli[static_cast<std::size_t>(Scoperte[static_cast<std::size_t>(Caso() % Scoperte.size())])];
+        // The blocks one exchange away from covering the subset: a few random draws find one in
+        // large designs; otherwise every block is looked at and the closest ones are kept.
+        candidati.clear();
+        for (int prova = 0; prova < 1000 && candidati.empty(); ++prova) {
+            const std::size_t b = static_cast<std::size_t>(Caso() % Blocchi.size());
+            if (std::popcount(Blocchi[b] & bersaglio) == T - 1)
+                candidati.push_back(b);
+        }
+        int vicinanza = candidati.empty() ? -1 : T - 1;
+        for (std::size_t b = 0; candidati.empty() && b < Blocchi.size(); ++b)
+            vicinanza = std::max(vicinanza, std::popcount(Blocchi[b] & bersaglio));
+        for (std::size_t b = 0; candidati.empty() && b < Blocchi.size(); ++b)
+            if (std::popcount(Blocchi[b] & bersaglio) == vicinanza)
+                candidati.push_back(b);
+        const std::size_t scelto = candidati[static_cast<std::size_t>(Caso() % candidati.size())];
+        const std::uint32_t blocco = Blocchi[scelto];
+        const int y = PuntoACaso(bersaglio & ~blocco, Caso);
+        const int x = PuntoACaso(blocco & ~bersaglio, Caso);
+        const int delta = Delta(blocco, x, y);
+        if (delta <= 0 || uniforme(Caso) < std::exp(-delta / temperatura))
+            Applica(scelto, x, y);
+        temperatura = temperatura * alfa;
+        if (temperatura < tmin)
+            temperatura = temperaturaIniziale;
+    }
+}

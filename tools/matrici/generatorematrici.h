@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <random>
+#include <vector>
+
+#include "verificamatrice.h"
+
+// Builds a small matrix for one set of parameters. Blocks are masks of free positions (bit i is
+// position F+1+i). The search keeps the block count fixed and moves one point of one block at a
+// time, driven by simulated annealing on the number of subsets still uncovered; each time that
+// number reaches zero the design is kept and blocks are taken away.
+class TGeneratoreMatrici {
+public:
+    using TBlocchi = std::vector<std::uint32_t>;
+    using TDiario = std::function<void(const QString&)>;
+
+    TGeneratoreMatrici(const TParametriMatrice& parametri, std::uint64_t seme);
+
+    // The smallest covering found within `secondi`; `iniziale`, when it covers, is the start
+    // (otherwise a greedy design or a construction is). Stops early at the counting bound.
+    TBlocchi Genera(double secondi, const TBlocchi& iniziale = {});
+
+    // Schönheim's bound for the orthogonal designs; for the reduced ones the subsets to cover
+    // over the most that one block covers.
+    std::int64_t LimiteInferiore() const;
+    // Plain greedy: every step takes the first uncovered subset and completes it point by point.
+    TBlocchi Goloso();
+    std::int64_t Scoperti() const { return static_cast<std::int64_t>(Scoperte.size()); }
+
+    void ImpostaDiario(TDiario diario) { Diario = std::move(diario); }
+
+private:
+    void Azzera();
+    void Carica(const TBlocchi& blocchi);
+    void AggiungiBlocco(std::uint32_t blocco);
+    void TogliBlocco(std::size_t indice);
+    void Segna(std::int32_t bersaglio, int passo);
+    std::int64_t CopertiSoloDa(std::uint32_t blocco) const;
+    // Change in uncovered subsets when point x of block b is replaced by y; Applica performs it.
+    int Delta(std::uint32_t blocco, int x, int y);
+    void Applica(std::size_t indice, int x, int y);
+    void PreparaCoppie(std::uint32_t blocco, int x, int y);
+    TBlocchi Costruzione() const;
+    bool Ricerca(double secondi, TBlocchi& migliore);
+
+    TParametriMatrice P;
+    int V = 0, K = 0, T = 0, M = 0;
+    std::mt19937_64 Caso;
+    std::vector<std::int32_t> Indice;     // mask -> index of the m-subset, -1 for other masks
+    std::vector<std::uint32_t> Bersagli;  // index -> mask
+    std::vector<std::uint32_t> Copertura; // how many blocks cover each subset
+    std::vector<std::int32_t> Scoperte;   // the uncovered subsets
+    std::vector<std::int32_t> PosScoperta;
+    TBlocchi Blocchi;
+    std::vector<std::uint32_t> DentroR, FuoriQ; // work lists of the move evaluation
+    std::vector<int> TupleR, TupleQ;            // index tuples of R and Q, see PreparaCoppie
+    TDiario Diario;
+};

@@ -1,0 +1,287 @@
+#include "officinamatrici.h"
+
+#include <cmath>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
+#include <QTextStream>
+
+#include "cartelle.h"
+#include "fileatomico.h"
+#include "generatorematrici.h"
+
+std::vector<TParametriMatrice> ParametriSpediti() {
+    std::vector<TParametriMatrice> tutti;
+    for (int n = 11; n <= 20; ++n)
+        for (int f = 0; f <= 2; ++f)
+            for (int g = 7; g <= 9; ++g)
+                for (const int e : {10, g})
+                    tutti.push_back({n, f, g, e});
+    return tutti;
+}
+
+bool ScriviMatrice(const QString& nomeFile, const TParametriMatrice& parametri,
+                   const std::vector<std::uint32_t>& blocchi, QString* errore) {
+    QByteArray dati;
+    dati.reserve(static_cast<qsizetype>(blocchi.size() * 10));
+    for (const std::uint32_t blocco : blocchi) {
+        const TRecordMatrice record = RecordDaMaschera(parametri, blocco);
+        dati.append(reinterpret_cast<const char*>(record.data()), 10);
+    }
+    const TEsitoSalvataggio esito =
+        SalvaAtomico(nomeFile, [&](QIODevice& d) { return d.write(dati) == dati.size(); });
+    if (!esito && errore)
+        *errore = esito.Errore;
+    return esito.Ok;
+}
+
+TEsitoGenerazione GeneraMatrice(const TParametriMatrice& parametri, const QString& cartella, double secondi,
+                                std::uint64_t seme, const std::function<void(const QString&)>& diario) {
+    TEsitoGenerazione esito;
+    const QString nome = Percorso(cartella, parametri.NomeFile());
+    std::vector<std::uint32_t> iniziale;
+    if (QFileInfo::exists(nome)) {
+        const std::optional<std::vector<TRecordMatrice>> record = LeggiRecordMatrice(nome, nullptr);
+        if (record && VerificaMatrice(parametri, *record).Valida()) {
+            for (const TRecordMatrice& r : *record)
+                iniziale.push_back(*MascheraDaRecord(parametri, r));
+            esito.Prima = static_cast<std::int64_t>(record->size());
+        }
+    }
+    TGeneratoreMatrici generatore(parametri, seme);
+    generatore.ImpostaDiario(diario);
+    const std::vector<std::uint32_t> blocchi = generatore.Genera(secondi, iniziale);
+
+    std::vector<TRecordMatrice> record;
+    for (const std::uint32_t b : blocchi)
+        record.push_back(RecordDaMaschera(parametri, b));
+    const TEsitoVerifica verifica = VerificaMatrice(parametri, record);
+    if (!verifica.Valida()) {
+        // Never written: the file already there, if any, stays.
+        esito.Errore = QStringLiteral("%1: il progetto generato non supera la verifica (%2 scoperti)")
+                           .arg(parametri.NomeFile())
+                           .arg(verifica.Scoperti);
+        esito.Dopo = esito.Prima;
+        return esito;
+    }
+    if (esito.Prima > 0 && static_cast<std::int64_t>(blocchi.size()) >= esito.Prima) {
+        esito.Ok = true;
+        esito.Dopo = esito.Prima;
+        return esito;
+    }
+    if (!QDir().mkpath(cartella) || !ScriviMatrice(nome, parametri, blocchi, &esito.Errore)) {
+        if (esito.Errore.isEmpty())
+            esito.Errore = QStringLiteral("impossibile creare la cartella %1").arg(cartella);
+        esito.Dopo = esito.Prima;
+        return esito;
+    }
+    esito.Ok = true;
+    esito.Dopo = static_cast<std::int64_t>(blocchi.size());
+    return esito;
+}
+
+TEsitoImportazione ImportaMatrice(const QString& fileTesto, const TParametriMatrice& parametri,
+                                  const QString& cartella) {
+    TEsitoImportazione esito;
+    if (!parametri.Ammessa()) {
+        esito.Errore = QStringLiteral("parametri non ammessi: N 10..20, F 0..2, G 7..9");
+        return esito;
+    }
+    QFile file(fileTesto);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        esito.Errore = QStringLiteral("impossibile aprire %1: %2").arg(fileTesto, file.errorString());
+        return esito;
+    }
+    const int v = parametri.Liberi();
+    const int k = parametri.PerRecord();
+    static const QRegularExpression separatori(QStringLiteral("[\\s,;]+"));
+    std::vector<TRecordMatrice> record;
+    int riga = 0;
+    while (!file.atEnd()) {
+        const QString testo = QString::fromLatin1(file.readLine(4096)).trimmed();
+        ++riga;
+        if (testo.isEmpty() || testo.startsWith(u'#'))
+            continue;
+        std::uint32_t blocco = 0;
+        int punti = 0;
+        bool buono = true;
+        for (const QString& parola : testo.split(separatori, Qt::SkipEmptyParts)) {
+            bool numero = false;
+            const int p = parola.toInt(&numero);
+            if (!numero || p < 1 || p > v || (blocco & (1u << (p - 1)))) {
+                buono = false;
+                break;
+            }
+            blocco |= 1u << (p - 1);
+            ++punti;
+        }
+        if (!buono || punti != k) {
+            esito.Errore = QStringLiteral("riga %1: servono %2 punti distinti fra 1 e %3").arg(riga).arg(k).arg(v);
+            return esito;
+        }
+        record.push_back(RecordDaMaschera(parametri, blocco));
+    }
+    esito.Verifica = VerificaMatrice(parametri, record);
+    if (!esito.Verifica.Valida()) {
+        esito.Errore = esito.Verifica.Errore.isEmpty()
+                           ? QStringLiteral("la garanzia non è rispettata: %1 sottoinsiemi scoperti")
+                                 .arg(esito.Verifica.Scoperti)
+                           : esito.Verifica.Errore;
+        return esito;
+    }
+    esito.File = Percorso(cartella, parametri.NomeFile());
+    QByteArray dati;
+    for (const TRecordMatrice& r : record)
+        dati.append(reinterpret_cast<const char*>(r.data()), 10);
+    if (!QDir().mkpath(cartella)) {
+        esito.Errore = QStringLiteral("impossibile creare la cartella %1").arg(cartella);
+        return esito;
+    }
+    const TEsitoSalvataggio salvato =
+        SalvaAtomico(esito.File, [&](QIODevice& d) { return d.write(dati) == dati.size(); });
+    if (!salvato) {
+        esito.Errore = salvato.Errore;
+        return esito;
+    }
+    esito.Ok = true;
+    return esito;
+}
+
+namespace {
+
+struct TFatto {
+    qint64 Migliore = 0;
+    qint64 Limite = 0;
+    qint64 Goloso = 0;
+};
+
+struct TMedia {
+    double SommaLog = 0;
+    int Quanti = 0;
+    double Peggiore = 0;
+    QString FilePeggiore;
+    void Aggiungi(double rapporto, const QString& file) {
+        SommaLog += std::log(rapporto);
+        ++Quanti;
+        if (rapporto > Peggiore) {
+            Peggiore = rapporto;
+            FilePeggiore = file;
+        }
+    }
+    QString Testo() const {
+        if (Quanti == 0)
+            return QStringLiteral("-");
+        return QStringLiteral("%1 su %2 file (peggiore %3, %4)")
+            .arg(std::exp(SommaLog / Quanti), 0, 'f', 3)
+            .arg(Quanti)
+            .arg(Peggiore, 0, 'f', 3)
+            .arg(FilePeggiore);
+    }
+};
+
+QString Rapporto(qint64 a, qint64 b) {
+    return b > 0 ? QString::number(static_cast<double>(a) / static_cast<double>(b), 'f', 3) : QStringLiteral("-");
+}
+
+QString Campo(qint64 valore) {
+    return valore > 0 ? QString::number(valore) : QStringLiteral("-");
+}
+
+} // namespace
+
+TEsitoRapporto RapportoMatrici(const QString& cartella, const QString& fileFatti) {
+    TEsitoRapporto esito;
+    QHash<QString, TFatto> fatti;
+    QFile file(fileFatti);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        esito.Errore = QStringLiteral("impossibile aprire %1: %2").arg(fileFatti, file.errorString());
+        return esito;
+    }
+    // kind,N,F,G,v,k,t,m,best_known,lower_bound,plain_greedy,file
+    bool intestazione = true;
+    while (!file.atEnd()) {
+        const QStringList campi = QString::fromLatin1(file.readLine()).trimmed().split(u',');
+        if (intestazione) {
+            intestazione = false;
+            continue;
+        }
+        if (campi.size() < 12)
+            continue;
+        fatti.insert(campi[11].toLower(), {campi[8].toLongLong(), campi[9].toLongLong(), campi[10].toLongLong()});
+    }
+
+    QString testo;
+    QTextStream out(&testo);
+    out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9\n")
+               .arg(QStringLiteral("file"), -22)
+               .arg(QStringLiteral("tipo"), -10)
+               .arg(QStringLiteral("nostri"), 7)
+               .arg(QStringLiteral("migliore"), 8)
+               .arg(QStringLiteral("limite"), 7)
+               .arg(QStringLiteral("goloso"), 7)
+               .arg(QStringLiteral("/migl."), 7)
+               .arg(QStringLiteral("/lim."), 7)
+               .arg(QStringLiteral("/golos."), 7);
+    TMedia ortoMigliore, ortoLimite, ridGoloso, ridLimite;
+    int verificati = 0;
+    int mancanti = 0;
+    for (const TParametriMatrice& p : ParametriSpediti()) {
+        const QString nome = p.NomeFile();
+        const QString percorso = TrovaFile(Percorso(cartella, nome));
+        const TFatto fatto = fatti.value(nome.toLower());
+        QString nostri = QStringLiteral("manca");
+        qint64 record = 0;
+        if (QFileInfo::exists(percorso)) {
+            const TEsitoVerifica verifica = VerificaFileMatrice(percorso);
+            record = verifica.Record;
+            if (verifica.Valida()) {
+                ++verificati;
+                nostri = QString::number(record);
+            } else {
+                nostri = QStringLiteral("NONVALIDO");
+                record = 0;
+            }
+        }
+        if (record == 0)
+            ++mancanti;
+        out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9\n")
+                   .arg(nome, -22)
+                   .arg(p.Ridotta() ? QStringLiteral("ridotto") : QStringLiteral("ortogonale"), -10)
+                   .arg(nostri, 7)
+                   .arg(Campo(fatto.Migliore), 8)
+                   .arg(Campo(fatto.Limite), 7)
+                   .arg(Campo(fatto.Goloso), 7)
+                   .arg(record > 0 ? Rapporto(record, fatto.Migliore) : QStringLiteral("-"), 7)
+                   .arg(record > 0 ? Rapporto(record, fatto.Limite) : QStringLiteral("-"), 7)
+                   .arg(record > 0 ? Rapporto(record, fatto.Goloso) : QStringLiteral("-"), 7);
+        if (record == 0)
+            continue;
+        if (p.Ridotta()) {
+            if (fatto.Goloso > 0 && p.F == 0)
+                ridGoloso.Aggiungi(static_cast<double>(record) / static_cast<double>(fatto.Goloso), nome);
+            if (fatto.Limite > 0)
+                ridLimite.Aggiungi(static_cast<double>(record) / static_cast<double>(fatto.Limite), nome);
+        } else {
+            if (fatto.Migliore > 0)
+                ortoMigliore.Aggiungi(static_cast<double>(record) / static_cast<double>(fatto.Migliore), nome);
+            if (fatto.Limite > 0)
+                ortoLimite.Aggiungi(static_cast<double>(record) / static_cast<double>(fatto.Limite), nome);
+        }
+    }
+    out << '\n'
+        << QStringLiteral("file verificati: %1 su %2; mancanti o non validi: %3\n")
+               .arg(verificati)
+               .arg(ParametriSpediti().size())
+               .arg(mancanti)
+        << QStringLiteral("ortogonali / migliore noto, media geometrica: %1\n").arg(ortoMigliore.Testo())
+        << QStringLiteral("ortogonali / limite inferiore, media geometrica: %1\n").arg(ortoLimite.Testo())
+        << QStringLiteral("ridotti F=0 / goloso semplice, media geometrica: %1\n").arg(ridGoloso.Testo())
+        << QStringLiteral("ridotti / limite inferiore, media geometrica: %1\n").arg(ridLimite.Testo());
+    out.flush();
+    esito.Testo = testo;
+    esito.Ok = mancanti == 0;
+    return esito;
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "verificamatrice.h"
+
+// What the command line does with matrix files: generate or improve one, import a design given as
+// text, and compare a folder of matrices with the known covering sizes.
+
+// Every matrix the program ships: N = 11..20, F = 0..2, G = 7..9, reduced and orthogonal.
+std::vector<TParametriMatrice> ParametriSpediti();
+
+struct TEsitoGenerazione {
+    bool Ok = false;
+    QString Errore;
+    std::int64_t Prima = 0; // records of the file already there (0: none, or not valid)
+    std::int64_t Dopo = 0;  // records of the file now there
+};
+
+// Builds a matrix in `cartella`. A valid file already there is the starting point, and it is
+// replaced only by a smaller design that the verifier accepts.
+TEsitoGenerazione GeneraMatrice(const TParametriMatrice& parametri, const QString& cartella, double secondi,
+                                std::uint64_t seme, const std::function<void(const QString&)>& diario = {});
+
+// Writes the records of a design (free-position masks) through an atomic save.
+bool ScriviMatrice(const QString& nomeFile, const TParametriMatrice& parametri,
+                   const std::vector<std::uint32_t>& blocchi, QString* errore);
+
+// A covering design as text, one block a line, points 1..v separated by blanks or commas; empty
+// lines and lines starting with '#' are skipped. It becomes a matrix file in `cartella` only when
+// the verifier accepts it.
+struct TEsitoImportazione {
+    bool Ok = false;
+    QString Errore;
+    QString File;           // the matrix file written
+    TEsitoVerifica Verifica;
+};
+TEsitoImportazione ImportaMatrice(const QString& fileTesto, const TParametriMatrice& parametri,
+                                  const QString& cartella);
+
+// Per file: our records, the best known size, the lower bound and the plain-greedy baseline of
+// the facts file, their ratios, then the geometric means per kind. Every file is verified.
+struct TEsitoRapporto {
+    bool Ok = false;
+    QString Errore;
+    QString Testo;
+};
+TEsitoRapporto RapportoMatrici(const QString& cartella, const QString& fileFatti);
