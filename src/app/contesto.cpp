@@ -1,9 +1,26 @@
 #include "contesto.h"
 
+#include "copiainiziale.h"
+#include "interazione.h"
+#include "matriciiniziali.h"
 #include "valoriprocesso.h"
 
 namespace {
 TContestoProcesso* Corrente = nullptr;
+
+// The installation data the user's folders receive on the first run, before the configuration
+// reads them: the matrices make the cost matrix, and the settings name one of the backgrounds.
+void CopiaDatiIniziali() {
+    const TEsitoCopiaIniziale copie[] = {
+        CopiaMatriciIniziali(),
+        CopiaCartellaIniziale(Percorso(CartellaImmaginiProgramma(), QStringLiteral("Sfondi")), CartellaSfondi(),
+                              {QStringLiteral("*.bmp")}),
+    };
+    // A copy that fails costs the user those files only; the program works without them.
+    for (const TEsitoCopiaIniziale& copia : copie)
+        if (!copia.Ok)
+            Interazione().Messaggio(copia.Errore, TTipoMessaggio::Avviso);
+}
 } // namespace
 
 TContestoProcesso* Contesto() {
@@ -54,6 +71,8 @@ TEsitoAvvio TContestoProcesso::Avvia(const QString& percorsoEseguibile) {
     LogoGenerazionePtr->Tipo = TLogoProspetto::SegnoZodiacale;
     LogoGenerazionePtr->Segno = 0;
     LogoGenerazionePtr->NessunLogo = false;
+
+    CopiaDatiIniziali();
 
     // The archive comes first: a new system takes its draw number from the last draw.
     ArchivioPtr = std::make_unique<TArchivio>();

@@ -32,8 +32,9 @@ public:
     TContestoProcesso& operator=(const TContestoProcesso&) = delete;
 
     // Runs start-up up to the windows: program folder, folders, translator, reseller list, print
-    // font, versions, data folders, the generation logo, then the archive (which loads the draws),
-    // the configuration and the current system. Stops at the first folder that cannot be made.
+    // font, versions, data folders, the generation logo, on the first run the shipped matrices and
+    // backgrounds into the user's folders, then the archive (which loads the draws), the
+    // configuration and the current system. Stops at the first folder that cannot be made.
     TEsitoAvvio Avvia(const QString& percorsoEseguibile);
 
     TTranslator* Traduttore() const { return TraduttorePtr.get(); }

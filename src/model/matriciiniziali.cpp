@@ -1,10 +1,5 @@
 #include "matriciiniziali.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QTemporaryDir>
-
 #include "cartelle.h"
 
 QString CartellaMatriciProgramma() {
@@ -12,41 +7,5 @@ QString CartellaMatriciProgramma() {
 }
 
 TEsitoCopiaMatrici CopiaMatriciIniziali() {
-    TEsitoCopiaMatrici esito;
-    const QString destinazione = CartellaMatrici();
-    if (QFileInfo::exists(destinazione))
-        return esito;
-    const QDir sorgente(CartellaMatriciProgramma());
-    const QStringList file =
-        sorgente.entryList({QStringLiteral("*.cmb")}, QDir::Files | QDir::Readable, QDir::Name | QDir::IgnoreCase);
-    if (file.isEmpty())
-        return esito;
-    const QString genitore = QFileInfo(destinazione).absolutePath();
-    if (!QDir().mkpath(genitore)) {
-        esito.Ok = false;
-        esito.Errore = QStringLiteral("Impossibile creare la cartella %1").arg(genitore);
-        return esito;
-    }
-    QTemporaryDir provvisoria(Percorso(genitore, QStringLiteral("Matrici-XXXXXX")));
-    if (!provvisoria.isValid()) {
-        esito.Ok = false;
-        esito.Errore = provvisoria.errorString();
-        return esito;
-    }
-    for (const QString& nome : file) {
-        QFile origine(sorgente.filePath(nome));
-        if (!origine.copy(Percorso(provvisoria.path(), nome))) {
-            esito.Ok = false;
-            esito.Errore = QStringLiteral("Impossibile copiare %1: %2").arg(origine.fileName(), origine.errorString());
-            return esito;
-        }
-    }
-    if (!QDir().rename(provvisoria.path(), destinazione)) {
-        esito.Ok = false;
-        esito.Errore = QStringLiteral("Impossibile creare la cartella %1").arg(destinazione);
-        return esito;
-    }
-    provvisoria.setAutoRemove(false);
-    esito.Copiati = static_cast<int>(file.size());
-    return esito;
+    return CopiaCartellaIniziale(CartellaMatriciProgramma(), CartellaMatrici(), {QStringLiteral("*.cmb")});
 }

@@ -23,6 +23,14 @@ private slots:
         QVERIFY(rivenditori.open(QIODevice::WriteOnly));
         rivenditori.write("https://esempio.invalid/\n");
         rivenditori.close();
+        // Installation data beside the program, copied into the user's folders on the first run.
+        QVERIFY(QDir().mkpath(programma + QStringLiteral("/Immagini/Sfondi")));
+        QVERIFY(QDir().mkpath(programma + QStringLiteral("/Matrici")));
+        QVERIFY(QFile(programma + QStringLiteral("/Immagini/Sfondi/yello032.bmp")).open(QIODevice::WriteOnly));
+        QFile matrice(programma + QStringLiteral("/Matrici/N11F0G7V1E7L10.Cmb"));
+        QVERIFY(matrice.open(QIODevice::WriteOnly));
+        matrice.write(QByteArray(10, '\1'));
+        matrice.close();
         VersioneLetta() = 103;
 
         const QString corrente = QDir::currentPath();
@@ -50,6 +58,10 @@ private slots:
             QCOMPARE(contesto.LogoGenerazione().Segno, 0);
             QVERIFY(!contesto.LogoGenerazione().NessunLogo);
             QCOMPARE(CostoIntegrale(contesto.Sistema().Cruciverba, contesto.ParametriCosto()), 20.0);
+            // The shipped data is in place before the settings look for it: the background named
+            // by default is kept, and the copied matrix reaches the cost matrix.
+            QCOMPARE(contesto.Configurazione().Sfondo, CartellaSfondi() + QStringLiteral("/yello032.bmp"));
+            QCOMPARE(contesto.Configurazione().MatriceCostiRO.Ortogonali(7, 11, 0), 1.0);
         }
         QVERIFY(Contesto() == nullptr);
         // Teardown releases the translator and the reseller list.
