@@ -90,7 +90,7 @@ QString T_TaraturaSchedine::NomeFile() {
 
 bool T_TaraturaSchedine::CaricaFile(const QString& nome) {
     const QFileInfo info(TrovaFile(nome));
-    // Files older than this date come from an earlier layout.
+    // Calibration files last written before this date are ignored.
     static const QDateTime primaData(QDate(2006, 3, 27), QTime(0, 0));
     if (!info.exists() || info.lastModified() < primaData)
         return true;
