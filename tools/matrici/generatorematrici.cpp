@@ -9,6 +9,10 @@ namespace {
 
 using Orologio = std::chrono::steady_clock;
 
+// The start tries this many uncovered subsets as seeds of each block and keeps the block that
+// covers most new subsets.
+constexpr int ScelteGolose = 30;
+
 // Index tuples of every r-subset of {0..n-1}, flattened.
 std::vector<int> Tuple(int n, int r) {
     std::vector<int> uscita;
@@ -167,11 +171,11 @@ void TGeneratoreMatrici::PreparaCoppie(std::uint32_t blocco, int x, int y) {
     Maschere(TupleQ, M - T, fuori, FuoriQ);
 }
 
-int TGeneratoreMatrici::Delta(std::uint32_t blocco, int x, int y) {
+std::int64_t TGeneratoreMatrici::Delta(std::uint32_t blocco, int x, int y) {
     PreparaCoppie(blocco, x, y);
     const std::uint32_t bx = 1u << x;
     const std::uint32_t by = 1u << y;
-    int delta = 0;
+    std::int64_t delta = 0;
     for (const std::uint32_t r : DentroR)
         for (const std::uint32_t q : FuoriQ) {
             const std::uint32_t base = r | q;
@@ -194,33 +198,53 @@ void TGeneratoreMatrici::Applica(std::size_t indice, int x, int y) {
     Blocchi[indice] = (Blocchi[indice] & ~bx) | by;
 }
 
-TGeneratoreMatrici::TBlocchi TGeneratoreMatrici::Goloso() {
+std::uint32_t TGeneratoreMatrici::Completa(std::uint32_t blocco) const {
+    // One point at a time, each time the point that covers most new subsets.
+    while (std::popcount(blocco) < K) {
+        int scelto = -1;
+        std::int64_t meglio = -1;
+        for (int p = 0; p < V; ++p) {
+            if (blocco & (1u << p))
+                continue;
+            std::int64_t nuovi = 0;
+            PerOgniSottoinsieme(blocco, T - 1, [&](std::uint32_t r) {
+                const std::int32_t i = Indice[r | (1u << p)];
+                nuovi += i >= 0 && Copertura[static_cast<std::size_t>(i)] == 0;
+            });
+            if (nuovi > meglio) {
+                meglio = nuovi;
+                scelto = p;
+            }
+        }
+        blocco |= 1u << scelto;
+    }
+    return blocco;
+}
+
+TGeneratoreMatrici::TBlocchi TGeneratoreMatrici::Goloso(int scelte) {
     Azzera();
     std::size_t primo = 0;
     while (!Scoperte.empty()) {
         while (Copertura[primo] != 0)
             ++primo;
-        std::uint32_t blocco = Bersagli[primo];
-        // Complete the block one point at a time, each time the point that covers most new subsets.
-        while (std::popcount(blocco) < K) {
-            int scelto = -1;
-            std::int64_t meglio = -1;
-            for (int p = 0; p < V; ++p) {
-                if (blocco & (1u << p))
-                    continue;
-                std::int64_t nuovi = 0;
-                PerOgniSottoinsieme(blocco, T - 1, [&](std::uint32_t r) {
-                    const std::int32_t i = Indice[r | (1u << p)];
-                    nuovi += i >= 0 && Copertura[static_cast<std::size_t>(i)] == 0;
+        std::uint32_t migliore = Completa(Bersagli[primo]);
+        std::int64_t guadagno = -1;
+        for (int c = 1; c < scelte; ++c) {
+            if (guadagno < 0)
+                PerOgniCoperto(P, migliore, [&](std::uint32_t s) {
+                    guadagno += Copertura[static_cast<std::size_t>(Indice[s])] == 0;
                 });
-                if (nuovi > meglio) {
-                    meglio = nuovi;
-                    scelto = p;
-                }
+            const std::uint32_t seme =
+                Bersagli[static_cast<std::size_t>(Scoperte[static_cast<std::size_t>(Caso() % Scoperte.size())])];
+            const std::uint32_t blocco = Completa(seme);
+            std::int64_t nuovi = 0;
+            PerOgniCoperto(P, blocco, [&](std::uint32_t s) { nuovi += Copertura[static_cast<std::size_t>(Indice[s])] == 0; });
+            if (nuovi > guadagno) {
+                guadagno = nuovi;
+                migliore = blocco;
             }
-            blocco |= 1u << scelto;
         }
-        AggiungiBlocco(blocco);
+        AggiungiBlocco(migliore);
     }
     return Blocchi;
 }
@@ -247,7 +271,7 @@ TGeneratoreMatrici::TBlocchi TGeneratoreMatrici::Genera(double secondi, const TB
         if (Scoperte.empty())
             migliore = iniziale;
     }
-    for (TBlocchi candidato : {Costruzione(), Goloso()}) {
+    for (TBlocchi candidato : {Costruzione(), Goloso(1), Goloso(ScelteGolose)}) {
         if (!candidato.empty() && (migliore.empty() || candidato.size() < migliore.size())) {
             Carica(candidato);
             if (Scoperte.empty())
@@ -325,18 +349,20 @@ bool TGeneratoreMatrici::Ricerca(double secondi, TBlocchi& migliore) {
             if (std::popcount(Blocchi[b] & bersaglio) == T - 1)
                 candidati.push_back(b);
         }
-        int vicinanza = candidati.empty() ? -1 : T - 1;
-        for (std::size_t b = 0; candidati.empty() && b < Blocchi.size(); ++b)
-            vicinanza = std::max(vicinanza, std::popcount(Blocchi[b] & bersaglio));
-        for (std::size_t b = 0; candidati.empty() && b < Blocchi.size(); ++b)
-            if (std::popcount(Blocchi[b] & bersaglio) == vicinanza)
-                candidati.push_back(b);
+        if (candidati.empty()) {
+            int vicinanza = -1;
+            for (std::size_t b = 0; b < Blocchi.size(); ++b)
+                vicinanza = std::max(vicinanza, std::popcount(Blocchi[b] & bersaglio));
+            for (std::size_t b = 0; b < Blocchi.size(); ++b)
+                if (std::popcount(Blocchi[b] & bersaglio) == vicinanza)
+                    candidati.push_back(b);
+        }
         const std::size_t scelto = candidati[static_cast<std::size_t>(Caso() % candidati.size())];
         const std::uint32_t blocco = Blocchi[scelto];
         const int y = PuntoACaso(bersaglio & ~blocco, Caso);
         const int x = PuntoACaso(blocco & ~bersaglio, Caso);
-        const int delta = Delta(blocco, x, y);
-        if (delta <= 0 || uniforme(Caso) < std::exp(-delta / temperatura))
+        const std::int64_t delta = Delta(blocco, x, y);
+        if (delta <= 0 || uniforme(Caso) < std::exp(-static_cast<double>(delta) / temperatura))
             Applica(scelto, x, y);
         temperatura = temperatura * alfa;
         if (temperatura < tmin)

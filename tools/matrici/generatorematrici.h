@@ -27,21 +27,23 @@ public:
     // Schönheim's bound for the orthogonal designs; for the reduced ones the subsets to cover
     // over the most that one block covers.
     std::int64_t LimiteInferiore() const;
-    // Plain greedy: every step takes the first uncovered subset and completes it point by point.
-    TBlocchi Goloso();
+    // Greedy: every step completes point by point the first uncovered subset and, with `scelte`
+    // above 1, as many random uncovered ones, and takes the block that covers most new subsets.
+    TBlocchi Goloso(int scelte = 1);
     std::int64_t Scoperti() const { return static_cast<std::int64_t>(Scoperte.size()); }
 
     void ImpostaDiario(TDiario diario) { Diario = std::move(diario); }
 
 private:
     void Azzera();
+    std::uint32_t Completa(std::uint32_t blocco) const;
     void Carica(const TBlocchi& blocchi);
     void AggiungiBlocco(std::uint32_t blocco);
     void TogliBlocco(std::size_t indice);
     void Segna(std::int32_t bersaglio, int passo);
     std::int64_t CopertiSoloDa(std::uint32_t blocco) const;
     // Change in uncovered subsets when point x of block b is replaced by y; Applica performs it.
-    int Delta(std::uint32_t blocco, int x, int y);
+    std::int64_t Delta(std::uint32_t blocco, int x, int y);
     void Applica(std::size_t indice, int x, int y);
     void PreparaCoppie(std::uint32_t blocco, int x, int y);
     TBlocchi Costruzione() const;

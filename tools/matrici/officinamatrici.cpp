@@ -99,6 +99,7 @@ TEsitoImportazione ImportaMatrice(const QString& fileTesto, const TParametriMatr
     const int k = parametri.PerRecord();
     static const QRegularExpression separatori(QStringLiteral("[\\s,;]+"));
     std::vector<TRecordMatrice> record;
+    std::vector<std::uint32_t> blocchi;
     int riga = 0;
     while (!file.atEnd()) {
         const QString testo = QString::fromLatin1(file.readLine(4096)).trimmed();
@@ -123,6 +124,7 @@ TEsitoImportazione ImportaMatrice(const QString& fileTesto, const TParametriMatr
             return esito;
         }
         record.push_back(RecordDaMaschera(parametri, blocco));
+        blocchi.push_back(blocco);
     }
     esito.Verifica = VerificaMatrice(parametri, record);
     if (!esito.Verifica.Valida()) {
@@ -133,19 +135,12 @@ TEsitoImportazione ImportaMatrice(const QString& fileTesto, const TParametriMatr
         return esito;
     }
     esito.File = Percorso(cartella, parametri.NomeFile());
-    QByteArray dati;
-    for (const TRecordMatrice& r : record)
-        dati.append(reinterpret_cast<const char*>(r.data()), 10);
     if (!QDir().mkpath(cartella)) {
         esito.Errore = QStringLiteral("impossibile creare la cartella %1").arg(cartella);
         return esito;
     }
-    const TEsitoSalvataggio salvato =
-        SalvaAtomico(esito.File, [&](QIODevice& d) { return d.write(dati) == dati.size(); });
-    if (!salvato) {
-        esito.Errore = salvato.Errore;
+    if (!ScriviMatrice(esito.File, parametri, blocchi, &esito.Errore))
         return esito;
-    }
     esito.Ok = true;
     return esito;
 }
