@@ -337,6 +337,7 @@ bool TGeneratoreMatrici::Ricerca(double secondi, TBlocchi& migliore) {
             passo = 1;
             TogliBlocco(static_cast<std::size_t>(Caso() % Blocchi.size()));
             mosseDallaSoluzione = 0;
+            continue; // the block taken away may have covered nothing alone
         }
 
         const std::uint32_t bersaglio =
