@@ -3,6 +3,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include "fileatomico.h"
 
 namespace {
@@ -32,6 +36,25 @@ private slots:
 
         QVERIFY(SalvaAtomico(nome, [](QIODevice& d) { return d.write("nuovo") == 5; }));
         QCOMPARE(Contenuto(nome), QByteArray("nuovo"));
+    }
+
+    // A full disk met while writing out the last buffered block: the old file survives.
+    void discoPienoAllaFine() {
+        QTemporaryDir dir;
+        const QString nome = dir.filePath(QStringLiteral("pieno.dat"));
+        QVERIFY(SalvaAtomico(nome, [](QIODevice& d) { return d.write("vecchio") == 7; }));
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limite{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &limite), 0);
+        rlimit ridotto = limite;
+        ridotto.rlim_cur = 1000;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &ridotto), 0);
+        const TEsitoSalvataggio esito =
+            SalvaAtomico(nome, [](QIODevice& d) { return d.write(QByteArray(1463, 'x')) == 1463; });
+        setrlimit(RLIMIT_FSIZE, &limite);
+        std::signal(SIGXFSZ, SIG_DFL);
+        QVERIFY(!esito.Ok);
+        QCOMPARE(Contenuto(nome), QByteArray("vecchio"));
     }
 
     void cartellaInesistenteDaErrore() {
