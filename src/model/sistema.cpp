@@ -1,5 +1,7 @@
 #include "sistema.h"
 
+#include <algorithm>
+
 #include <QBuffer>
 #include <QFile>
 
@@ -193,7 +195,12 @@ bool TSistema::ImpostaColonne(T_GestoreListaColonne& colonne, bool silent, const
         const int g = scelta.Ridotto ? scelta.GaranziaRid : scelta.GaranziaOrto;
         const int e = scelta.Ridotto ? 10 : g;
         const QString nome = T_GestoreListaColonne::NomeMatrice(l, Cruciverba.NumFisse, g, e);
-        const TCombinazione disposti = DisponiFisse(linea.Comb, Cruciverba.Fisse, Cruciverba.NumFisse);
+        TCombinazione disposti = DisponiFisse(linea.Comb, Cruciverba.Fisse, Cruciverba.NumFisse);
+        // A line with empty cells (a grid still to be filled, as when leaving the first step) has
+        // fewer distinct numbers than cells: its other positions stand for empty cells.
+        for (int i = disposti.NumeroDiNumeri + 1; i <= l && i <= TCombinazione::Capacita; ++i)
+            disposti.Numeri[static_cast<std::size_t>(i)] = 0;
+        disposti.NumeroDiNumeri = static_cast<std::int16_t>(std::max<int>(disposti.NumeroDiNumeri, l));
         QFile file(TrovaFile(Percorso(cartella, nome)));
         if (!file.open(QIODevice::ReadOnly)) {
             if (!silent)

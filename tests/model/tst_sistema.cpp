@@ -240,6 +240,12 @@ private slots:
             attesa[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(riga.Numeri[static_cast<std::size_t>(i + 3)]);
         OrdinaColonna(attesa);
         QCOMPARE(colonne[1], attesa);
+
+        // A row without numbers yet (the grid of a new system) still builds, so the first step
+        // can be left to fill it.
+        s.Cruciverba.ClearNumeri();
+        QVERIFY(s.ImpostaColonne(colonne, false, cartella));
+        QCOMPARE(colonne.NumeroDiColonne(), 2);
     }
 
     void disposizioneDelleFisse() {
