@@ -1,31 +1,48 @@
 #include <QApplication>
-#include <QLabel>
-#include <QMainWindow>
+#include <QElapsedTimer>
+#include <QTextStream>
+#include <QTimer>
 
 #include "contesto.h"
 #include "interazioneqt.h"
-#include "valoriprocesso.h"
+#include "programma.h"
+
+namespace {
+
+// TESSARA_MISURA_AVVIO=1 measures start-up: once the main window has been painted the program
+// writes the time since main() began to standard error and ends.
+std::function<void(QWidget*)> MisuraAvvio(const QElapsedTimer& orologio) {
+    if (qEnvironmentVariableIsEmpty("TESSARA_MISURA_AVVIO"))
+        return {};
+    return [&orologio](QWidget*) {
+        QCoreApplication::processEvents();
+        QTextStream(stderr) << "avvio: " << orologio.elapsed() << " ms\n";
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    };
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
+    QElapsedTimer orologio;
+    orologio.start();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tessara WinForLife"));
     TInterazioneQt interazione;
     InstallaInterazione(&interazione);
 
-    TDepositoPortachiavi segreti;
-    TContestoProcesso contesto(segreti);
-    const TEsitoAvvio esito = contesto.Avvia(QApplication::applicationFilePath());
-    if (!esito.Ok) {
-        Interazione().Messaggio(esito.Errore, TTipoMessaggio::Errore);
-        return 1;
+    int codice = 1;
+    {
+        TDepositoPortachiavi segreti;
+        TContestoProcesso contesto(segreti);
+        const TEsitoAvvio esito = contesto.Avvia(QApplication::applicationFilePath());
+        if (!esito.Ok)
+            Interazione().Messaggio(esito.Errore, TTipoMessaggio::Errore);
+        else
+            codice = EseguiFinestre(contesto, QApplication::arguments().mid(1), MisuraAvvio(orologio));
+        // The windows are gone; the context now releases the configuration, the archive and the
+        // system, then the reseller list and the translator.
     }
-
-    QMainWindow finestra;
-    finestra.setWindowTitle(QStringLiteral("Tessara WinForLife ") + VersioneProgramma());
-    finestra.setCentralWidget(new QLabel(QStringLiteral("Tessara WinForLife"), &finestra));
-    finestra.resize(800, 600);
-    finestra.show();
-    const int codice = QApplication::exec();
     InstallaInterazione(nullptr);
     return codice;
 }

@@ -1,0 +1,454 @@
+#include "formprincipale.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDialog>
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QToolBar>
+
+#include "cartelle.h"
+#include "contesto.h"
+#include "editcruciverba.h"
+#include "finestrainserimentomanuale.h"
+#include "formcustomrid.h"
+#include "formsaver.h"
+#include "interazione.h"
+#include "listapassi.h"
+#include "pannellopasso.h"
+#include "sfondoaffiancato.h"
+#include "valoriprocesso.h"
+
+TFormPrincipale::TFormPrincipale(TContestoProcesso& contesto, QWidget* parent)
+    : QMainWindow(parent), Contesto(contesto) {
+    setObjectName(QStringLiteral("FormPrincipale"));
+    setWindowTitle(QStringLiteral(" Tessara WinForLife ") + VersioneProgramma());
+    CreaComandi();
+
+    Sfondo = new TSfondoAffiancato(this);
+    setCentralWidget(Sfondo);
+    ListView = new TListaPassi(Sfondo);
+    CaricaSfondo();
+
+    CreaPasso1();
+    CreaPasso2();
+    PanelStampe = CreaPassoVuoto(3, QStringLiteral("PanelStampe"), QStringLiteral("Stampe"),
+                                 QStringLiteral("Le stampe del sistema: prospetto, cedoline, schedine e tabulati."));
+    PanelSpoglio = CreaPassoVuoto(4, QStringLiteral("PanelSpoglio"), QStringLiteral("Spoglio"),
+                                  QStringLiteral("Lo spoglio del sistema in memoria e dei sistemi su disco."));
+    Pannelli = {PanelTipoCruciverba, PanelSelezionaNumeri, PanelStampe, PanelSpoglio};
+    for (TPannelloPasso* p : Pannelli)
+        p->hide();
+
+    FFormSaver = std::make_unique<TFormSaver>();
+    Dialoghi[static_cast<std::size_t>(TDialogo::ImpostaPersonale)] = [this](QWidget* genitore) {
+        return std::make_unique<TFormCustomRid>(Sistema(), [this] { return Contesto.ParametriCosto(); }, genitore);
+    };
+    AbilitaPulsantiDialoghi();
+
+    // A click or the arrow keys change the step; a click on the current entry prepares it again.
+    connect(ListView, &QListWidget::currentRowChanged, this, [this] {
+        if (!CambiandoSezione)
+            CambiaSezione();
+    });
+    connect(ListView, &QListWidget::itemClicked, this, [this](QListWidgetItem* voce) {
+        if (!CambiandoSezione && CurrentPanel != nullptr && ListView->row(voce) == SezioneCorrente() - 1)
+            CambiaSezione();
+    });
+    connect(Sfondo, &TSfondoAffiancato::Ridimensionato, this, &TFormPrincipale::Centra);
+
+    // Room for the largest panel beside the list, and never less than the documented minimum.
+    QSize spazio(LarghezzaMinima, AltezzaMinima);
+    for (const TPannelloPasso* p : Pannelli)
+        spazio = spazio.expandedTo(QSize(TListaPassi::Larghezza + p->width() + 24, p->height() + 16));
+    Sfondo->setMinimumSize(spazio);
+}
+
+TFormPrincipale::~TFormPrincipale() = default;
+
+TSistema& TFormPrincipale::Sistema() const {
+    return Contesto.Sistema();
+}
+
+TCruciverba& TFormPrincipale::Cruciverba() const {
+    return Contesto.Sistema().Cruciverba;
+}
+
+void TFormPrincipale::CreaComandi() {
+    const auto icona = [this](QStyle::StandardPixmap p) { return style()->standardIcon(p); };
+    const auto comando = [this](const QString& testo, const QString& nome) {
+        auto* a = new QAction(testo, this);
+        a->setObjectName(nome);
+        a->setEnabled(false);
+        return a;
+    };
+    QAction* nuovo = comando(QStringLiteral("Nuovo"), QStringLiteral("ComNuovo"));
+    QAction* carica = comando(QStringLiteral("Carica"), QStringLiteral("ComCarica"));
+    QAction* salva = comando(QStringLiteral("Salva"), QStringLiteral("ComSalva"));
+    QAction* commento = comando(QStringLiteral("Commento"), QStringLiteral("ComCommento"));
+    QAction* analisi = comando(QStringLiteral("Analisi dei 20 Numeri"), QStringLiteral("ComAnalisi"));
+    QAction* aggiornamento =
+        comando(QStringLiteral("Aggiornamento delle Estrazioni"), QStringLiteral("ComAggiornamentoInternet"));
+    QAction* sommario = comando(QStringLiteral("Sommario"), QStringLiteral("ComSommario"));
+    QAction* uscita = comando(QStringLiteral("Uscita"), QStringLiteral("ComUscita"));
+    nuovo->setIcon(icona(QStyle::SP_FileIcon));
+    carica->setIcon(icona(QStyle::SP_DialogOpenButton));
+    salva->setIcon(icona(QStyle::SP_DialogSaveButton));
+    commento->setIcon(icona(QStyle::SP_FileDialogDetailedView));
+    analisi->setIcon(icona(QStyle::SP_FileDialogContentsView));
+    aggiornamento->setIcon(icona(QStyle::SP_BrowserReload));
+    sommario->setIcon(icona(QStyle::SP_DialogHelpButton));
+    uscita->setIcon(icona(QStyle::SP_DialogCloseButton));
+    carica->setShortcut(Qt::Key_F3);
+    salva->setShortcut(Qt::Key_F2);
+    nuovo->setEnabled(true);
+    salva->setEnabled(true);
+    uscita->setEnabled(true);
+    connect(nuovo, &QAction::triggered, this, &TFormPrincipale::NuovoClick);
+    connect(salva, &QAction::triggered, this, &TFormPrincipale::SalvaClick);
+    connect(uscita, &QAction::triggered, this, &QWidget::close);
+
+    const auto voci = [&](QMenu* menu, const QStringList& testi) {
+        for (const QString& t : testi) {
+            if (t.isEmpty())
+                menu->addSeparator();
+            else
+                menu->addAction(comando(t, QString()));
+        }
+    };
+    QMenu* sistemi = menuBar()->addMenu(QStringLiteral("&Sistemi"));
+    sistemi->addAction(nuovo);
+    sistemi->addSeparator();
+    sistemi->addAction(carica);
+    sistemi->addAction(salva);
+    voci(sistemi, {QStringLiteral("Salva Come"), QStringLiteral("Cancella")});
+    QMenu* esporta = sistemi->addMenu(QStringLiteral("Esporta le Combinazioni"));
+    voci(esporta, {QStringLiteral("Formato Ostrella"), QStringLiteral("Formato Testo")});
+    sistemi->addSeparator();
+    sistemi->addAction(commento);
+    voci(sistemi, {QStringLiteral("Partecipanti"), QStringLiteral("Agenda delle Giocate"), QString()});
+    sistemi->addAction(uscita);
+
+    QMenu* archivio = menuBar()->addMenu(QStringLiteral("&Archivio"));
+    voci(archivio, {QStringLiteral("Aggiornamento Estrazioni"), QString()});
+    archivio->addAction(analisi);
+    voci(archivio, {QString(), QStringLiteral("Backup"), QStringLiteral("Ripristino")});
+
+    QMenu* internet = menuBar()->addMenu(QStringLiteral("&Internet"));
+    internet->addAction(aggiornamento);
+    voci(internet, {QString(), QStringLiteral("Aggiornamento di Tessara WinForLife")});
+
+    voci(menuBar()->addMenu(QStringLiteral("Ricevitoria")),
+         {QStringLiteral("Sistemi Automatici"), QString(), QStringLiteral("Dati Ricevitoria")});
+    voci(menuBar()->addMenu(QStringLiteral("Im&postazioni")),
+         {QStringLiteral("Varie"), QString(), QStringLiteral("Prospetto"), QStringLiteral("Stampante")});
+
+    QMenu* aiuto = menuBar()->addMenu(QStringLiteral("&Help"));
+    aiuto->addAction(sommario);
+    aiuto->addSeparator();
+    QMenu* web = aiuto->addMenu(QStringLiteral("Valdoria sul Web"));
+    voci(web, {QStringLiteral("Pagina principale"), QStringLiteral("Ordinazioni"), QStringLiteral("Aggiornamenti"),
+               QStringLiteral("Download"), QStringLiteral("E-Mail"), QStringLiteral("Area Personale")});
+    voci(aiuto, {QString(), QStringLiteral("About")});
+
+    QToolBar* barra = addToolBar(QStringLiteral("Comandi"));
+    barra->setObjectName(QStringLiteral("BarraComandi"));
+    barra->setMovable(false);
+    barra->setFloatable(false);
+    barra->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    barra->setIconSize(QSize(24, 24));
+    barra->addActions({nuovo, carica, salva});
+    barra->addSeparator();
+    barra->addAction(commento);
+    barra->addSeparator();
+    barra->addAction(analisi);
+    barra->addSeparator();
+    barra->addAction(aggiornamento);
+    barra->addSeparator();
+    barra->addActions({sommario, uscita});
+    analisi->setToolTip(QStringLiteral("Analisi dei 90 numeri"));
+    aggiornamento->setToolTip(QStringLiteral("Aggiornamento archivi"));
+    setContextMenuPolicy(Qt::NoContextMenu);
+}
+
+TPannelloPasso* TFormPrincipale::CreaPassoVuoto(int passo, const QString& nome, const QString& intestazione,
+                                                const QString& testo) {
+    auto* panel = new TPannelloPasso(nome, intestazione, Sfondo);
+    auto* strati = new QVBoxLayout(panel);
+    strati->setContentsMargins(16, TPannelloPasso::AltezzaIntestazione + 16, 12, 12);
+    auto* descrizione = new QLabel(testo, panel);
+    descrizione->setWordWrap(true);
+    strati->addWidget(descrizione);
+    strati->addStretch();
+    auto* navigazione = new QHBoxLayout;
+    navigazione->addStretch();
+    navigazione->addWidget(PulsanteIndietro(panel, passo));
+    navigazione->addWidget(PulsanteAvanti(panel, passo));
+    strati->addLayout(navigazione);
+    panel->setFixedSize(520, 300);
+    return panel;
+}
+
+QPushButton* TFormPrincipale::PulsanteIndietro(TPannelloPasso* panel, int passo) {
+    auto* b = new QPushButton(QStringLiteral("< Indietro"), panel);
+    b->setObjectName(panel->objectName() + QStringLiteral("Indietro"));
+    b->setEnabled(passo > 1);
+    connect(b, &QPushButton::clicked, this, [this, passo] { VaiAllaSezione(passo - 1); });
+    return b;
+}
+
+QPushButton* TFormPrincipale::PulsanteAvanti(TPannelloPasso* panel, int passo) {
+    auto* b = new QPushButton(QStringLiteral("Avanti >"), panel);
+    b->setObjectName(panel->objectName() + QStringLiteral("Avanti"));
+    b->setEnabled(passo < 4);
+    connect(b, &QPushButton::clicked, this, [this, passo] { VaiAllaSezione(passo + 1); });
+    return b;
+}
+
+void TFormPrincipale::CaricaSfondo() {
+    TConfigurazione& configurazione = Contesto.Configurazione();
+    if (!QFileInfo::exists(TrovaFile(configurazione.Sfondo)))
+        configurazione.Sfondo = Percorso(CartellaSfondi(), QStringLiteral("orang103.bmp"));
+    if (!Sfondo->Carica(TrovaFile(configurazione.Sfondo)))
+        Interazione().Messaggio(QStringLiteral("Impossibile caricare lo Sfondo"), TTipoMessaggio::Errore);
+}
+
+void TFormPrincipale::ImpostaInserimentoManuale(TFinestraInserimentoManuale* finestra) {
+    InserimentoManuale = finestra;
+    AbilitaPulsantiDialoghi();
+}
+
+void TFormPrincipale::ImpostaDialogo(TDialogo dialogo, TCreaDialogo crea) {
+    Dialoghi[static_cast<std::size_t>(dialogo)] = std::move(crea);
+    AbilitaPulsantiDialoghi();
+}
+
+void TFormPrincipale::ImpostaSceltaSchema(TScegliSchema scegli) {
+    ScegliSchema = std::move(scegli);
+    AbilitaPulsantiDialoghi();
+}
+
+void TFormPrincipale::AbilitaPulsantiDialoghi() {
+    const auto presente = [this](TDialogo d) { return static_cast<bool>(Dialoghi[static_cast<std::size_t>(d)]); };
+    BtnAutomatico->setEnabled(presente(TDialogo::InserimentoAutomatico));
+    BtnSelezionaNum->setEnabled(presente(TDialogo::SelezionaNumeri));
+    BtnCercaDistribuzione->setEnabled(presente(TDialogo::CercaDistribuzione));
+    BtnImpPers->setEnabled(presente(TDialogo::ImpostaPersonale));
+    BtnManuale->setEnabled(InserimentoManuale != nullptr);
+    BtnSeleziona->setEnabled(RadioConSchema->isChecked() && ScegliSchema);
+}
+
+void TFormPrincipale::EseguiDialogo(TDialogo dialogo, bool conFormSaver) {
+    const TCreaDialogo& crea = Dialoghi[static_cast<std::size_t>(dialogo)];
+    if (!crea)
+        return;
+    std::unique_ptr<QDialog> d = crea(this);
+    if (conFormSaver)
+        FFormSaver->RipristinaForm(d.get());
+    d->exec();
+    if (conFormSaver)
+        FFormSaver->SalvaForm(d.get());
+}
+
+int TFormPrincipale::SezioneCorrente() const {
+    for (std::size_t i = 0; i < Pannelli.size(); ++i)
+        if (Pannelli[i] == CurrentPanel && CurrentPanel != nullptr)
+            return static_cast<int>(i) + 1;
+    return 0;
+}
+
+void TFormPrincipale::VaiAllaSezione(int n) {
+    {
+        const QSignalBlocker blocco(ListView);
+        CambiandoSezione = true;
+        ListView->setCurrentRow(n - 1);
+        CambiandoSezione = false;
+    }
+    CambiaSezione();
+}
+
+void TFormPrincipale::CambiaSezione() {
+    const int scelta = ListView->currentRow();
+    if (scelta < 0 || scelta > 3)
+        return;
+    if (InserimentoManuale != nullptr && InserimentoManuale->Visibile())
+        InserimentoManuale->Chiudi();
+    if (CurrentPanel == PanelTipoCruciverba && CurrentPanel != nullptr && scelta != 0) {
+        if (!ControllaTipoCruciverba(14)) {
+            Interazione().Messaggio(
+                QStringLiteral("Non è possibile creare un cruciverba integrale con combinazioni di lunghezza maggiore di 14"),
+                TTipoMessaggio::Avviso);
+            VaiAllaSezione(1);
+            return;
+        }
+        if (Cruciverba().CaselleNonValide != 0) {
+            Interazione().Messaggio(QStringLiteral("Lo schema selezionato contiene delle caselle non valide"),
+                                    TTipoMessaggio::Avviso);
+            VaiAllaSezione(1);
+            return;
+        }
+        if (!Sistema().ImpostaColonne(Colonne, false)) {
+            VaiAllaSezione(1);
+            return;
+        }
+    }
+    CurrentPanel = Pannelli[static_cast<std::size_t>(scelta)];
+    switch (scelta) {
+    case 0: Scelta_Imposta(); break;
+    case 1: Inserimento_Imposta(); break;
+    case 2: Stampe_Imposta(); break;
+    default: Spoglio_Imposta(); break;
+    }
+    CentraPanel(CurrentPanel);
+    ListView->ImpostaMarcatore(scelta);
+    for (TPannelloPasso* p : Pannelli)
+        p->setVisible(p == CurrentPanel);
+}
+
+bool TFormPrincipale::ControllaTipoCruciverba(int maxL) const {
+    const TDataElaborazione& d = Sistema().Elaborazione.Data;
+    if (d.Ridotto || d.Ortogonale || !d.Preset || maxL >= TCruciverba::LatoMassimo)
+        return true;
+    for (int l = maxL + 1; l <= TCruciverba::LatoMassimo; ++l)
+        if (Cruciverba().Lunghezze[static_cast<std::size_t>(l)] != 0)
+            return false;
+    return true;
+}
+
+void TFormPrincipale::CentraPanel(QWidget* panel) {
+    if (panel == nullptr)
+        return;
+    // Centred in the client area right of the list; the area's minimum size keeps it clear of the
+    // list and of the top edge.
+    const int destraLista = ListView->x() + ListView->width();
+    const int left = destraLista + (Sfondo->width() - panel->width() - ListView->width() - 4) / 2;
+    const int top = (Sfondo->height() - panel->height()) / 2;
+    panel->move(std::max(left, destraLista + 8), std::max(top, 8));
+}
+
+void TFormPrincipale::Centra() {
+    ListView->setFixedHeight(Sfondo->height());
+    CentraPanel(CurrentPanel);
+}
+
+void TFormPrincipale::Stampe_Imposta() {
+    Sistema().ImpostaColonne(Colonne, false);
+}
+
+void TFormPrincipale::Spoglio_Imposta() {}
+
+void TFormPrincipale::ImpostaTutto() {
+    setWindowTitle(QStringLiteral(" Tessara WinForLife ") + VersioneProgramma() + QStringLiteral(" - ") +
+                   QFileInfo(Sistema().NomeSistema).completeBaseName());
+}
+
+void TFormPrincipale::showEvent(QShowEvent* e) {
+    QMainWindow::showEvent(e);
+    if (!PrimaVolta)
+        return;
+    PrimaVolta = false;
+    PrimaVisualizzazione();
+}
+
+void TFormPrincipale::PrimaVisualizzazione() {
+    FInsCruciverba->SetCruciverba(&Cruciverba());
+    FInsCruciverba->SetEditSchemaMode(false);
+    VaiAllaSezione(1);
+    ImpostaTutto();
+    DoveriDiAvvio();
+}
+
+void TFormPrincipale::DoveriDiAvvio() {
+    if (Argomenti.size() == 1) {
+        // A file that cannot be loaded leaves the new system, under its own name, so that saving
+        // it never writes over the file the user named.
+        const TEsito esito = Sistema().Carica(Argomenti.first());
+        if (esito) {
+            Sistema().NomeSistema = Argomenti.first();
+            Sistema().Modificato = false;
+        } else {
+            Interazione().Messaggio(QStringLiteral("Impossibile Caricare il Cruciverba"), TTipoMessaggio::Errore);
+        }
+        VaiAllaSezione(1);
+        ImpostaTutto();
+    }
+
+    QFile nota(Percorso(CartellaDati(), QStringLiteral("postupdate.txt")));
+    if (!nota.open(QIODevice::ReadOnly | QIODevice::Text))
+        return;
+    const QString riga = QString::fromLatin1(nota.readLine()).remove(u'\r').remove(u'\n');
+    nota.close();
+    if (!riga.contains(QStringLiteral("browseurl=")))
+        return;
+    ApriIndirizzo(riga.mid(10));
+    nota.remove();
+}
+
+void TFormPrincipale::closeEvent(QCloseEvent* e) {
+    if (Conferma(true))
+        e->accept();
+    else
+        e->ignore();
+}
+
+bool TFormPrincipale::Conferma(bool canAnnull) {
+    if (!Sistema().Modificato)
+        return true;
+    const TRisposta r = Interazione().Domanda(QStringLiteral("Il Sistema non è stato salvato. Vuoi salvarlo ? "),
+                                              canAnnull ? TPulsanti::SiNoAnnulla : TPulsanti::SiNo);
+    if (r == TRisposta::Si)
+        SalvaClick();
+    return r != TRisposta::Annulla;
+}
+
+void TFormPrincipale::NuovoClick() {
+    if (!Conferma(true))
+        return;
+    Sistema().Clear();
+    VaiAllaSezione(1);
+    ImpostaTutto();
+    Sistema().Modificato = false;
+}
+
+void TFormPrincipale::SalvaClick() {
+    TSistema& s = Sistema();
+    const QString nome = QFileInfo(s.NomeSistema).fileName();
+    QString file = s.NomeSistema;
+    const bool dialogo = s.PrimaVoltaSN && nome.toUpper() == QStringLiteral("SENZANOME.TSY");
+    if (dialogo) {
+        file = Interazione().ScegliFileDaSalvare(QStringLiteral("Salva il Cruciverba"),
+                                                 Percorso(CartellaSistemi(), nome),
+                                                 {{QStringLiteral("Cruciverba"), {QStringLiteral("TSY")}}});
+        if (!file.isEmpty() && QFileInfo(file).suffix().isEmpty())
+            file += QStringLiteral(".TSY");
+        if (!file.isEmpty() && QFileInfo::exists(file) &&
+            Interazione().Domanda(QStringLiteral("Il file esiste gia. Vuoi sovrascriverlo ? ")) != TRisposta::Si)
+            file.clear();
+    }
+    if (!file.isEmpty()) {
+        // The name changes only once the file is written.
+        if (s.Salva(file)) {
+            if (dialogo)
+                s.PrimaVoltaSN = false;
+            s.NomeSistema = file;
+        } else {
+            Interazione().Messaggio(QStringLiteral("Impossibile Salvare il Sistema"), TTipoMessaggio::Errore);
+        }
+    }
+    ImpostaTutto();
+}
+
+int TFormPrincipale::IndiceDaUna() const {
+    return ComboAbbonamento->currentIndex();
+}
+
+void TFormPrincipale::ImpostaIndiceDaUna(int indice) {
+    ComboAbbonamento->setCurrentIndex(indice >= 0 && indice < ComboAbbonamento->count() ? indice : -1);
+}
