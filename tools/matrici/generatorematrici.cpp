@@ -271,11 +271,14 @@ TGeneratoreMatrici::TBlocchi TGeneratoreMatrici::Genera(double secondi, const TB
         if (Scoperte.empty())
             migliore = iniziale;
     }
-    for (TBlocchi candidato : {Costruzione(), Goloso(1), Goloso(ScelteGolose)}) {
-        if (!candidato.empty() && (migliore.empty() || candidato.size() < migliore.size())) {
-            Carica(candidato);
-            if (Scoperte.empty())
-                migliore = candidato;
+    // A covering start is already better than a greedy one: the time goes to the search.
+    if (migliore.empty()) {
+        for (TBlocchi candidato : {Costruzione(), Goloso(1), Goloso(ScelteGolose)}) {
+            if (!candidato.empty() && (migliore.empty() || candidato.size() < migliore.size())) {
+                Carica(candidato);
+                if (Scoperte.empty())
+                    migliore = candidato;
+            }
         }
     }
     Carica(migliore);

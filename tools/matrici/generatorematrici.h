@@ -21,7 +21,8 @@ public:
     TGeneratoreMatrici(const TParametriMatrice& parametri, std::uint64_t seme);
 
     // The smallest covering found within `secondi`; `iniziale`, when it covers, is the start
-    // (otherwise a greedy design or a construction is). Stops early at the counting bound.
+    // (otherwise the smallest of the greedy designs and the construction is). Stops early at
+    // the counting bound.
     TBlocchi Genera(double secondi, const TBlocchi& iniziale = {});
 
     // Schönheim's bound for the orthogonal designs; for the reduced ones the subsets to cover
