@@ -200,6 +200,7 @@ QPushButton* TFormPrincipale::PulsanteIndietro(TPannelloPasso* panel, int passo)
     auto* b = new QPushButton(QStringLiteral("< Indietro"), panel);
     b->setObjectName(panel->objectName() + QStringLiteral("Indietro"));
     b->setEnabled(passo > 1);
+    b->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Left)); // only the visible panel's button answers
     connect(b, &QPushButton::clicked, this, [this, passo] { VaiAllaSezione(passo - 1); });
     return b;
 }
@@ -208,6 +209,7 @@ QPushButton* TFormPrincipale::PulsanteAvanti(TPannelloPasso* panel, int passo) {
     auto* b = new QPushButton(QStringLiteral("Avanti >"), panel);
     b->setObjectName(panel->objectName() + QStringLiteral("Avanti"));
     b->setEnabled(passo < 4);
+    b->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Right));
     connect(b, &QPushButton::clicked, this, [this, passo] { VaiAllaSezione(passo + 1); });
     return b;
 }

@@ -116,6 +116,8 @@ void TFormPrincipale::CreaPasso2() {
     LabelNumIns->setObjectName(QStringLiteral("LabelNumIns"));
     BtnIndietroSn = pulsante(QStringLiteral("< Indietro"), QStringLiteral("BtnIndietroSn"));
     btnavantiSn = pulsante(QStringLiteral("Avanti >"), QStringLiteral("btnavantiSn"));
+    BtnIndietroSn->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Left));
+    btnavantiSn->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Right));
 
     connect(BtnAutomatico, &QPushButton::clicked, this, [this] {
         EseguiDialogo(TDialogo::InserimentoAutomatico);

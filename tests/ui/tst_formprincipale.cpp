@@ -418,6 +418,20 @@ private slots:
         Trova<QPushButton>(QStringLiteral("BtnIndietroSn"))->click();
         QCOMPARE(F->SezioneCorrente(), 1);
         QVERIFY(!Trova<QPushButton>(QStringLiteral("PanelTipoCruciverbaIndietro"))->isEnabled());
+
+        // The keyboard: arrows in the list, Alt+Right and Alt+Left for the visible panel's buttons.
+        F->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(F.get()));
+        lista->setFocus();
+        QTest::keyClick(lista, Qt::Key_Down);
+        QCOMPARE(F->SezioneCorrente(), 2);
+        // A button's shortcut presses it visibly and clicks a moment later.
+        QTest::keyClick(F.get(), Qt::Key_Right, Qt::AltModifier);
+        QTRY_COMPARE(F->SezioneCorrente(), 3);
+        QTest::keyClick(F.get(), Qt::Key_Left, Qt::AltModifier);
+        QTRY_COMPARE(F->SezioneCorrente(), 2);
+        QTest::keyClick(F.get(), Qt::Key_Left, Qt::AltModifier);
+        QTRY_COMPARE(F->SezioneCorrente(), 1);
     }
 
     void chiusuraConSistemaModificato() {
