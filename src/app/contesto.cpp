@@ -3,18 +3,21 @@
 #include "copiainiziale.h"
 #include "interazione.h"
 #include "matriciiniziali.h"
+#include "schemiiniziali.h"
 #include "valoriprocesso.h"
 
 namespace {
 TContestoProcesso* Corrente = nullptr;
 
 // The installation data the user's folders receive on the first run, before the configuration
-// reads them: the matrices make the cost matrix, and the settings name one of the backgrounds.
+// reads them: the matrices make the cost matrix, the settings name one of the backgrounds, and the
+// schema chooser should not be empty on a new installation.
 void CopiaDatiIniziali() {
     const TEsitoCopiaIniziale copie[] = {
         CopiaMatriciIniziali(),
         CopiaCartellaIniziale(Percorso(CartellaImmaginiProgramma(), QStringLiteral("Sfondi")), CartellaSfondi(),
                               {QStringLiteral("*.bmp")}),
+        CopiaSchemiIniziali(),
     };
     // A copy that fails costs the user those files only; the program works without them.
     for (const TEsitoCopiaIniziale& copia : copie)
