@@ -21,9 +21,16 @@ QString FiltroDialogo(const QList<TFiltroFile>& filtri) {
     for (const TFiltroFile& f : filtri) {
         QStringList modelli;
         for (const QString& e : f.Estensioni) {
-            modelli << (QStringLiteral("*.") + e.toLower());
-            if (e.toUpper() != e.toLower())
-                modelli << (QStringLiteral("*.") + e.toUpper());
+            // "*.[tT][sS][yY]": the file dialog compares names with case on Linux, and files come
+            // from Windows as ".TSY", ".tsy" or ".Tsy".
+            QString modello = QStringLiteral("*.");
+            for (QChar c : e) {
+                if (c.toLower() != c.toUpper())
+                    modello += u'[' + QString(c.toLower()) + QString(c.toUpper()) + u']';
+                else
+                    modello += c;
+            }
+            modelli << modello;
         }
         parti << (f.Descrizione + QStringLiteral(" (") + modelli.join(u' ') + u')');
     }

@@ -21,5 +21,5 @@ public:
     bool ApriIndirizzo(const QString& indirizzo) override;
 };
 
-// "Sistemi (*.tsy *.TSY)": both letter cases, since files come from Windows as well.
+// "Sistemi (*.[tT][sS][yY])": any letter case, since files come from Windows as well.
 QString FiltroDialogo(const QList<TFiltroFile>& filtri);
