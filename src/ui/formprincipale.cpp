@@ -19,7 +19,11 @@
 #include "editcruciverba.h"
 #include "finestrainserimentomanuale.h"
 #include "formcustomrid.h"
+#include "formeditorschemi.h"
+#include "forminserimentoautomatico.h"
 #include "formsaver.h"
+#include "formselezionanumeridains.h"
+#include "formselezionaschema.h"
 #include "interazione.h"
 #include "listapassi.h"
 #include "pannellopasso.h"
@@ -48,8 +52,23 @@ TFormPrincipale::TFormPrincipale(TContestoProcesso& contesto, QWidget* parent)
         p->hide();
 
     FFormSaver = std::make_unique<TFormSaver>();
-    Dialoghi[static_cast<std::size_t>(TDialogo::ImpostaPersonale)] = [this](QWidget* genitore) {
-        return std::make_unique<TFormCustomRid>(Sistema(), [this] { return Contesto.ParametriCosto(); }, genitore);
+    const auto parametri = [this] { return Contesto.ParametriCosto(); };
+    const auto aggiornaGriglia = [this] { FInsCruciverba->viewport()->update(); };
+    const auto dialogo = [this](TDialogo d) -> TCreaDialogo& { return Dialoghi[static_cast<std::size_t>(d)]; };
+    dialogo(TDialogo::ImpostaPersonale) = [this, parametri](QWidget* genitore) {
+        return std::make_unique<TFormCustomRid>(Sistema(), parametri, genitore);
+    };
+    dialogo(TDialogo::InserimentoAutomatico) = [this, aggiornaGriglia](QWidget* genitore) {
+        return std::make_unique<TFormInserimentoAutomatico>(Sistema(), Contesto.Archivio(), aggiornaGriglia, genitore);
+    };
+    dialogo(TDialogo::SelezionaNumeri) = [this, aggiornaGriglia](QWidget* genitore) {
+        return std::make_unique<TFormSelezionaNumeriDaIns>(Sistema(), aggiornaGriglia, genitore);
+    };
+    ScegliSchema = [this, parametri](QWidget* genitore, const QString& attuale) {
+        const auto editor = [this, parametri](QWidget* g, const QString& nomeFile) {
+            TFormEditorSchemi::Modifica(g, Sistema(), parametri, nomeFile);
+        };
+        return TFormSelezionaSchema::Scegli(genitore, Sistema(), parametri, attuale, editor);
     };
     AbilitaPulsantiDialoghi();
 

@@ -4,6 +4,10 @@
 #include <QPointer>
 
 #include "contesto.h"
+#include <QComboBox>
+
+#include "editcruciverba.h"
+#include "forminserimentomanuale.h"
 #include "formprincipale.h"
 
 TFinestreProgramma::TFinestreProgramma(TContestoProcesso& contesto, QStringList argomenti)
@@ -13,10 +17,21 @@ TFinestreProgramma::~TFinestreProgramma() = default;
 
 QList<TFormIntro::TCreaFinestra> TFinestreProgramma::Creatori() {
     return {[this]() -> QWidget* {
-        Principale = std::make_unique<TFormPrincipale>(Contesto);
-        Principale->ImpostaArgomenti(Argomenti);
-        return Principale.get();
-    }};
+                Principale = std::make_unique<TFormPrincipale>(Contesto);
+                Principale->ImpostaArgomenti(Argomenti);
+                return Principale.get();
+            },
+            [this]() -> QWidget* {
+                // Owned by the main window, above which it stays.
+                TFormPrincipale* principale = Principale.get();
+                TCollegamentiInserimentoManuale collegamenti;
+                collegamenti.AggiornaGriglia = [principale] { principale->InsCruciverba()->viewport()->update(); };
+                collegamenti.AggiornaTabellaPresenze = [principale] { principale->AggiornaTabellaPresenze(); };
+                collegamenti.AzzeraComboFisse = [principale] { principale->ComboFisse()->setCurrentIndex(0); };
+                InserimentoManuale = new TFormInserimentoManuale(Contesto.Sistema(), collegamenti, principale);
+                principale->ImpostaInserimentoManuale(InserimentoManuale);
+                return InserimentoManuale;
+            }};
 }
 
 int EseguiFinestre(TContestoProcesso& contesto, const QStringList& argomenti,

@@ -9,6 +9,7 @@
 #include "formintro.h"
 
 class TContestoProcesso;
+class TFormInserimentoManuale;
 class TFormPrincipale;
 
 // The desktop program's windows that live for the whole run. The splash window makes them, in
@@ -21,14 +22,16 @@ public:
     TFinestreProgramma(const TFinestreProgramma&) = delete;
     TFinestreProgramma& operator=(const TFinestreProgramma&) = delete;
 
-    // The makers in creation order, the main window first.
+    // The makers in creation order: the main window, then the manual insertion window.
     QList<TFormIntro::TCreaFinestra> Creatori();
     TFormPrincipale* FormPrincipale() const { return Principale.get(); }
+    TFormInserimentoManuale* FormInserimentoManuale() const { return InserimentoManuale; }
 
 private:
     TContestoProcesso& Contesto;
     QStringList Argomenti;
     std::unique_ptr<TFormPrincipale> Principale;
+    TFormInserimentoManuale* InserimentoManuale = nullptr; // a child of the main window
 };
 
 // The desktop program after the process-wide objects exist: the splash, the windows, the message

@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "ambienteprincipale.h"
+#include "forminserimentomanuale.h"
 #include "formintro.h"
 #include "formprincipale.h"
 #include "programma.h"
@@ -33,6 +34,10 @@ private slots:
         QVERIFY(principale->isVisible());
         QVERIFY(principale->windowState().testFlag(Qt::WindowMaximized));
         QCOMPARE(principale->SezioneCorrente(), 1);
+        // The manual insertion window comes next, hidden, above the main window.
+        QVERIFY(finestre.FormInserimentoManuale() != nullptr);
+        QVERIFY(finestre.FormInserimentoManuale()->parentWidget() == principale);
+        QVERIFY(!finestre.FormInserimentoManuale()->isVisible());
         QTRY_VERIFY(intro.isNull());
         QCOMPARE(a.Ui.Attese, 0);
         QVERIFY(a.Ui.Registro.isEmpty());

@@ -14,6 +14,7 @@
 #include "editcruciverba.h"
 #include "finestrainserimentomanuale.h"
 #include "formprincipale.h"
+#include "formsaver.h"
 #include "listaspunte.h"
 #include "selcolgrid.h"
 #include "valoriprocesso.h"
@@ -75,6 +76,18 @@ class TstFormPrincipale : public QObject {
         F->resize(1280, 800);
         F->show();
         QVERIFY(QTest::qWaitForWindowExposed(F.get()));
+    }
+    // Clicks a button that opens a modal dialog, closes the dialog and gives its class.
+    QString ApriEChiudi(QAbstractButton* pulsante) {
+        QString aperto;
+        QTimer::singleShot(0, this, [&aperto] {
+            if (QWidget* d = QApplication::activeModalWidget()) {
+                aperto = QString::fromLatin1(d->metaObject()->className());
+                d->close();
+            }
+        });
+        pulsante->click();
+        return aperto;
     }
     void Dimensioni(int larghezza, int altezza) {
         Trova<QSpinBox>(QStringLiteral("SpinLarghezza"))->setValue(larghezza);
@@ -213,16 +226,7 @@ private slots:
         auto* imposta = Trova<QPushButton>(QStringLiteral("BtnImpPers"));
         QVERIFY(!imposta->isHidden() && imposta->isEnabled());
         QVERIFY(!A->Sistema().Elaborazione.Data.Preset);
-        // "Imposta..." opens the custom development dialog modally.
-        QString aperto;
-        QTimer::singleShot(0, this, [&aperto] {
-            if (QWidget* d = QApplication::activeModalWidget()) {
-                aperto = QString::fromLatin1(d->metaObject()->className());
-                d->close();
-            }
-        });
-        imposta->click();
-        QCOMPARE(aperto, QStringLiteral("TFormCustomRid"));
+        QCOMPARE(ApriEChiudi(imposta), QStringLiteral("TFormCustomRid"));
         QCOMPARE(A->Sistema().Elaborazione.Data.GaranziaRid, 8);
     }
 
@@ -378,6 +382,30 @@ private slots:
         F->VaiAllaSezione(3);
         QVERIFY(!manuale.Aperta);
         F->ImpostaInserimentoManuale(nullptr);
+    }
+
+    void dialoghiDeiPassi() {
+        A->Schema(QStringLiteral("Schema01.Tsk"), 12, 12);
+        Apri();
+        auto* seleziona = Trova<QPushButton>(QStringLiteral("BtnSeleziona"));
+        QVERIFY(!seleziona->isEnabled());
+        Trova<QRadioButton>(QStringLiteral("RadioConSchema"))->click();
+        QVERIFY(seleziona->isEnabled());
+        A->Sistema().Modificato = false;
+        QCOMPARE(ApriEChiudi(seleziona), QStringLiteral("TFormSelezionaSchema"));
+        // Closed without a choice: the schema stays and the system is not touched.
+        QCOMPARE(A->Cruciverba().NomeSchema, QStringLiteral("Schema01.Tsk"));
+        QVERIFY(!A->Sistema().SenzaSchema);
+        QVERIFY(!A->Sistema().Modificato);
+
+        F->VaiAllaSezione(2);
+        QCOMPARE(ApriEChiudi(Trova<QPushButton>(QStringLiteral("BtnAutomatico"))),
+                 QStringLiteral("TFormInserimentoAutomatico"));
+        QCOMPARE(ApriEChiudi(Trova<QPushButton>(QStringLiteral("BtnSelezionaNum"))),
+                 QStringLiteral("TFormSelezionaNumeriDaIns"));
+        // Both were recorded for their next opening.
+        QCOMPARE(F->FormSaver().Forms.size(), 2);
+        QVERIFY(!Trova<QPushButton>(QStringLiteral("BtnCercaDistribuzione"))->isEnabled());
     }
 
     void azzeraECambiaDistribuzione() {
