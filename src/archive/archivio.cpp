@@ -86,7 +86,7 @@ bool TArchivio::Salva(const QString& cartellaBackup) const {
 
 bool TArchivio::Backup() {
     const QString cartella = Interazione().ScegliCartella(QStringLiteral("Selezionare la directory di destinazione"),
-                                                          CartellaDati() + u'/');
+                                                          CartellaDati() + u'/', true);
     if (cartella.isEmpty() || !Salva(cartella))
         return false;
     Interazione().Messaggio(QStringLiteral("Backup effettuato con successo."));
@@ -95,7 +95,7 @@ bool TArchivio::Backup() {
 
 bool TArchivio::Ripristina() {
     const QString cartella = Interazione().ScegliCartella(QStringLiteral("Selezionare la cartella contenente gli archivi"),
-                                                          CartellaDati() + u'/');
+                                                          CartellaDati() + u'/', true);
     if (cartella.isEmpty())
         return false;
     if (!Carica(cartella)) {

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include <QFileInfo>
+
 namespace {
 
 TInterazioneConsole& Console() {
@@ -21,6 +23,18 @@ TInterazione* InstallaInterazione(TInterazione* servizio) {
     TInterazione* precedente = Installata;
     Installata = servizio;
     return precedente;
+}
+
+QString ScegliFileNuovo(const QString& titolo, const QString& nomeProposto, const TFiltroFile& filtro,
+                        const QString& domanda) {
+    QString file = Interazione().ScegliFileDaSalvare(titolo, nomeProposto, {filtro});
+    if (file.isEmpty())
+        return {};
+    if (QFileInfo(file).suffix().isEmpty() && !filtro.Estensioni.isEmpty())
+        file += u'.' + filtro.Estensioni.first();
+    if (QFileInfo::exists(file) && Interazione().Domanda(domanda) != TRisposta::Si)
+        return {};
+    return file;
 }
 
 void TInterazioneConsole::Messaggio(const QString& testo, TTipoMessaggio) {

@@ -21,12 +21,14 @@ public:
 
     virtual void Messaggio(const QString& testo, TTipoMessaggio tipo = TTipoMessaggio::Informazione) = 0;
     virtual TRisposta Domanda(const QString& testo, TPulsanti pulsanti = TPulsanti::SiNo) = 0;
-    // The chosen file or folder, or an empty text when the user cancels.
+    // The chosen file or folder, or an empty text when the user cancels. The save chooser does not
+    // ask about an existing file: its callers ask in their own words.
     virtual QString ScegliFileDaAprire(const QString& titolo, const QString& cartella,
                                        const QList<TFiltroFile>& filtri) = 0;
     virtual QString ScegliFileDaSalvare(const QString& titolo, const QString& nomeProposto,
                                         const QList<TFiltroFile>& filtri) = 0;
-    virtual QString ScegliCartella(const QString& titolo, const QString& cartella) = 0;
+    // `mostraFile` also lists the files of the folder being looked at.
+    virtual QString ScegliCartella(const QString& titolo, const QString& cartella, bool mostraFile) = 0;
     // Busy cursor; calls nest.
     virtual void InizioAttesa() = 0;
     virtual void FineAttesa() = 0;
@@ -38,6 +40,12 @@ public:
 TInterazione& Interazione();
 // Installs a service (not owned) and returns the previous one; nullptr restores the console one.
 TInterazione* InstallaInterazione(TInterazione* servizio);
+
+// A name for a new file: the save chooser with one filter, the filter's first extension added to a
+// name without one, and `domanda` asked when the file exists. Empty when the user cancels or
+// answers anything but Yes.
+QString ScegliFileNuovo(const QString& titolo, const QString& nomeProposto, const TFiltroFile& filtro,
+                        const QString& domanda);
 
 // Shows the busy cursor for its lifetime.
 class TCursoreAttesa {
@@ -56,7 +64,7 @@ public:
     TRisposta Domanda(const QString& testo, TPulsanti pulsanti) override;
     QString ScegliFileDaAprire(const QString&, const QString&, const QList<TFiltroFile>&) override { return {}; }
     QString ScegliFileDaSalvare(const QString&, const QString&, const QList<TFiltroFile>&) override { return {}; }
-    QString ScegliCartella(const QString&, const QString&) override { return {}; }
+    QString ScegliCartella(const QString&, const QString&, bool) override { return {}; }
     void InizioAttesa() override {}
     void FineAttesa() override {}
     bool ApriIndirizzo(const QString&) override { return false; }

@@ -399,14 +399,9 @@ bool TFormEditorSchemi::SalvaConNome(bool saveAs) {
         return false;
     QString file = NomeFile;
     if (saveAs || (PrimaVoltaSN && QFileInfo(NomeFile).fileName() == u"NuovoSchema.Tsk")) {
-        file = Interazione().ScegliFileDaSalvare(QStringLiteral("Salva lo Schema"),
-                                                 Percorso(CartellaSchemi(), QFileInfo(NomeFile).fileName()), FiltroSchemi);
+        file = ScegliFileNuovo(QStringLiteral("Salva lo Schema"), Percorso(CartellaSchemi(), QFileInfo(NomeFile).fileName()),
+                               FiltroSchemi.first(), QStringLiteral("Il file esiste gia. Vuoi sovrascriverlo ? "));
         if (file.isEmpty())
-            return false;
-        if (QFileInfo(file).suffix().isEmpty())
-            file += QStringLiteral(".Tsk");
-        if (QFileInfo::exists(file) &&
-            Interazione().Domanda(QStringLiteral("Il file esiste gia. Vuoi sovrascriverlo ? ")) != TRisposta::Si)
             return false;
     }
     if (!LocalCruciverba.SalvaSchema(file).Ok) {

@@ -8,11 +8,8 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
-#include <QToolBar>
 
 #include "cartelle.h"
 #include "contesto.h"
@@ -98,103 +95,6 @@ TSistema& TFormPrincipale::Sistema() const {
 
 TCruciverba& TFormPrincipale::Cruciverba() const {
     return Contesto.Sistema().Cruciverba;
-}
-
-void TFormPrincipale::CreaComandi() {
-    const auto icona = [this](QStyle::StandardPixmap p) { return style()->standardIcon(p); };
-    const auto comando = [this](const QString& testo, const QString& nome) {
-        auto* a = new QAction(testo, this);
-        a->setObjectName(nome);
-        a->setEnabled(false);
-        return a;
-    };
-    QAction* nuovo = comando(QStringLiteral("Nuovo"), QStringLiteral("ComNuovo"));
-    QAction* carica = comando(QStringLiteral("Carica"), QStringLiteral("ComCarica"));
-    QAction* salva = comando(QStringLiteral("Salva"), QStringLiteral("ComSalva"));
-    QAction* commento = comando(QStringLiteral("Commento"), QStringLiteral("ComCommento"));
-    QAction* analisi = comando(QStringLiteral("Analisi dei 20 Numeri"), QStringLiteral("ComAnalisi"));
-    QAction* aggiornamento =
-        comando(QStringLiteral("Aggiornamento delle Estrazioni"), QStringLiteral("ComAggiornamentoInternet"));
-    QAction* sommario = comando(QStringLiteral("Sommario"), QStringLiteral("ComSommario"));
-    QAction* uscita = comando(QStringLiteral("Uscita"), QStringLiteral("ComUscita"));
-    nuovo->setIcon(icona(QStyle::SP_FileIcon));
-    carica->setIcon(icona(QStyle::SP_DialogOpenButton));
-    salva->setIcon(icona(QStyle::SP_DialogSaveButton));
-    commento->setIcon(icona(QStyle::SP_FileDialogDetailedView));
-    analisi->setIcon(icona(QStyle::SP_FileDialogContentsView));
-    aggiornamento->setIcon(icona(QStyle::SP_BrowserReload));
-    sommario->setIcon(icona(QStyle::SP_DialogHelpButton));
-    uscita->setIcon(icona(QStyle::SP_DialogCloseButton));
-    carica->setShortcut(Qt::Key_F3);
-    salva->setShortcut(Qt::Key_F2);
-    nuovo->setEnabled(true);
-    salva->setEnabled(true);
-    uscita->setEnabled(true);
-    connect(nuovo, &QAction::triggered, this, &TFormPrincipale::NuovoClick);
-    connect(salva, &QAction::triggered, this, &TFormPrincipale::SalvaClick);
-    connect(uscita, &QAction::triggered, this, &QWidget::close);
-
-    const auto voci = [&](QMenu* menu, const QStringList& testi) {
-        for (const QString& t : testi) {
-            if (t.isEmpty())
-                menu->addSeparator();
-            else
-                menu->addAction(comando(t, QString()));
-        }
-    };
-    QMenu* sistemi = menuBar()->addMenu(QStringLiteral("&Sistemi"));
-    sistemi->addAction(nuovo);
-    sistemi->addSeparator();
-    sistemi->addAction(carica);
-    sistemi->addAction(salva);
-    voci(sistemi, {QStringLiteral("Salva Come"), QStringLiteral("Cancella")});
-    QMenu* esporta = sistemi->addMenu(QStringLiteral("Esporta le Combinazioni"));
-    voci(esporta, {QStringLiteral("Formato Ostrella"), QStringLiteral("Formato Testo")});
-    sistemi->addSeparator();
-    sistemi->addAction(commento);
-    voci(sistemi, {QStringLiteral("Partecipanti"), QStringLiteral("Agenda delle Giocate"), QString()});
-    sistemi->addAction(uscita);
-
-    QMenu* archivio = menuBar()->addMenu(QStringLiteral("&Archivio"));
-    voci(archivio, {QStringLiteral("Aggiornamento Estrazioni"), QString()});
-    archivio->addAction(analisi);
-    voci(archivio, {QString(), QStringLiteral("Backup"), QStringLiteral("Ripristino")});
-
-    QMenu* internet = menuBar()->addMenu(QStringLiteral("&Internet"));
-    internet->addAction(aggiornamento);
-    voci(internet, {QString(), QStringLiteral("Aggiornamento di Tessara WinForLife")});
-
-    voci(menuBar()->addMenu(QStringLiteral("Ricevitoria")),
-         {QStringLiteral("Sistemi Automatici"), QString(), QStringLiteral("Dati Ricevitoria")});
-    voci(menuBar()->addMenu(QStringLiteral("Im&postazioni")),
-         {QStringLiteral("Varie"), QString(), QStringLiteral("Prospetto"), QStringLiteral("Stampante")});
-
-    QMenu* aiuto = menuBar()->addMenu(QStringLiteral("&Help"));
-    aiuto->addAction(sommario);
-    aiuto->addSeparator();
-    QMenu* web = aiuto->addMenu(QStringLiteral("Valdoria sul Web"));
-    voci(web, {QStringLiteral("Pagina principale"), QStringLiteral("Ordinazioni"), QStringLiteral("Aggiornamenti"),
-               QStringLiteral("Download"), QStringLiteral("E-Mail"), QStringLiteral("Area Personale")});
-    voci(aiuto, {QString(), QStringLiteral("About")});
-
-    QToolBar* barra = addToolBar(QStringLiteral("Comandi"));
-    barra->setObjectName(QStringLiteral("BarraComandi"));
-    barra->setMovable(false);
-    barra->setFloatable(false);
-    barra->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    barra->setIconSize(QSize(24, 24));
-    barra->addActions({nuovo, carica, salva});
-    barra->addSeparator();
-    barra->addAction(commento);
-    barra->addSeparator();
-    barra->addAction(analisi);
-    barra->addSeparator();
-    barra->addAction(aggiornamento);
-    barra->addSeparator();
-    barra->addActions({sommario, uscita});
-    analisi->setToolTip(QStringLiteral("Analisi dei 90 numeri"));
-    aggiornamento->setToolTip(QStringLiteral("Aggiornamento archivi"));
-    setContextMenuPolicy(Qt::NoContextMenu);
 }
 
 TPannelloPasso* TFormPrincipale::CreaPassoVuoto(int passo, const QString& nome, const QString& intestazione,
@@ -388,17 +288,7 @@ void TFormPrincipale::PrimaVisualizzazione() {
 
 void TFormPrincipale::DoveriDiAvvio() {
     if (Argomenti.size() == 1) {
-        // A file that cannot be loaded leaves the new system, under its own name, so that saving
-        // it never writes over the file the user named.
-        const TEsito esito = Sistema().Carica(Argomenti.first());
-        if (esito) {
-            Sistema().NomeSistema = Argomenti.first();
-            Sistema().Modificato = false;
-        } else {
-            Interazione().Messaggio(QStringLiteral("Impossibile Caricare il Cruciverba"), TTipoMessaggio::Errore);
-        }
-        VaiAllaSezione(1);
-        ImpostaTutto();
+        CaricaSistema(Argomenti.first());
     }
 
     QFile nota(Percorso(CartellaDati(), QStringLiteral("postupdate.txt")));
@@ -410,60 +300,6 @@ void TFormPrincipale::DoveriDiAvvio() {
         return;
     ApriIndirizzo(riga.mid(10));
     nota.remove();
-}
-
-void TFormPrincipale::closeEvent(QCloseEvent* e) {
-    if (Conferma(true))
-        e->accept();
-    else
-        e->ignore();
-}
-
-bool TFormPrincipale::Conferma(bool canAnnull) {
-    if (!Sistema().Modificato)
-        return true;
-    const TRisposta r = Interazione().Domanda(QStringLiteral("Il Sistema non è stato salvato. Vuoi salvarlo ? "),
-                                              canAnnull ? TPulsanti::SiNoAnnulla : TPulsanti::SiNo);
-    if (r == TRisposta::Si)
-        SalvaClick();
-    return r != TRisposta::Annulla;
-}
-
-void TFormPrincipale::NuovoClick() {
-    if (!Conferma(true))
-        return;
-    Sistema().Clear();
-    VaiAllaSezione(1);
-    ImpostaTutto();
-    Sistema().Modificato = false;
-}
-
-void TFormPrincipale::SalvaClick() {
-    TSistema& s = Sistema();
-    const QString nome = QFileInfo(s.NomeSistema).fileName();
-    QString file = s.NomeSistema;
-    const bool dialogo = s.PrimaVoltaSN && nome.toUpper() == QStringLiteral("SENZANOME.TSY");
-    if (dialogo) {
-        file = Interazione().ScegliFileDaSalvare(QStringLiteral("Salva il Cruciverba"),
-                                                 Percorso(CartellaSistemi(), nome),
-                                                 {{QStringLiteral("Cruciverba"), {QStringLiteral("TSY")}}});
-        if (!file.isEmpty() && QFileInfo(file).suffix().isEmpty())
-            file += QStringLiteral(".TSY");
-        if (!file.isEmpty() && QFileInfo::exists(file) &&
-            Interazione().Domanda(QStringLiteral("Il file esiste gia. Vuoi sovrascriverlo ? ")) != TRisposta::Si)
-            file.clear();
-    }
-    if (!file.isEmpty()) {
-        // The name changes only once the file is written.
-        if (s.Salva(file)) {
-            if (dialogo)
-                s.PrimaVoltaSN = false;
-            s.NomeSistema = file;
-        } else {
-            Interazione().Messaggio(QStringLiteral("Impossibile Salvare il Sistema"), TTipoMessaggio::Errore);
-        }
-    }
-    ImpostaTutto();
 }
 
 int TFormPrincipale::IndiceDaUna() const {

@@ -153,9 +153,20 @@ private:
     void AbilitaPulsantiDialoghi();
 
     // Commands.
+    enum class TFormatoColonne { Ostrella, Testo };
     void NuovoClick();
+    void CaricaClick();
     // Saves the system, asking for a name when it has none of its own yet.
     void SalvaClick();
+    void SalvaComeClick();
+    void CancellaClick();
+    void EsportaClick(TFormatoColonne formato);
+    void CommentoClick();
+    void DatiRicevitoriaClick();
+    // Loads a system file, or says it cannot and leaves the current system as it was.
+    bool CaricaSistema(const QString& file);
+    // Writes the system under a new name and takes that name; `errore` is the failure message.
+    bool SalvaConNome(const QString& file, const QString& errore);
 
     TContestoProcesso& Contesto;
     QStringList Argomenti;

@@ -6,6 +6,8 @@
 #include <QMessageBox>
 #include <QUrl>
 
+#include "formselezionapercorso.h"
+
 namespace {
 
 QWidget* Genitore() {
@@ -73,11 +75,12 @@ QString TInterazioneQt::ScegliFileDaAprire(const QString& titolo, const QString&
 
 QString TInterazioneQt::ScegliFileDaSalvare(const QString& titolo, const QString& nomeProposto,
                                             const QList<TFiltroFile>& filtri) {
-    return QFileDialog::getSaveFileName(Genitore(), titolo, nomeProposto, FiltroDialogo(filtri));
+    return QFileDialog::getSaveFileName(Genitore(), titolo, nomeProposto, FiltroDialogo(filtri), nullptr,
+                                        QFileDialog::DontConfirmOverwrite);
 }
 
-QString TInterazioneQt::ScegliCartella(const QString& titolo, const QString& cartella) {
-    return QFileDialog::getExistingDirectory(Genitore(), titolo, cartella);
+QString TInterazioneQt::ScegliCartella(const QString& titolo, const QString& cartella, bool mostraFile) {
+    return TFormSelezionaPercorso::Scegli(Genitore(), cartella, titolo, mostraFile);
 }
 
 void TInterazioneQt::InizioAttesa() {

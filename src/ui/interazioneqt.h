@@ -15,7 +15,7 @@ public:
                                const QList<TFiltroFile>& filtri) override;
     QString ScegliFileDaSalvare(const QString& titolo, const QString& nomeProposto,
                                 const QList<TFiltroFile>& filtri) override;
-    QString ScegliCartella(const QString& titolo, const QString& cartella) override;
+    QString ScegliCartella(const QString& titolo, const QString& cartella, bool mostraFile) override;
     void InizioAttesa() override;
     void FineAttesa() override;
     bool ApriIndirizzo(const QString& indirizzo) override;

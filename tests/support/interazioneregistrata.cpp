@@ -32,19 +32,22 @@ QString TInterazioneRegistrata::ProssimoScelto() {
     return File.isEmpty() ? QString() : File.dequeue();
 }
 
-QString TInterazioneRegistrata::ScegliFileDaAprire(const QString& titolo, const QString&,
+QString TInterazioneRegistrata::ScegliFileDaAprire(const QString& titolo, const QString& cartella,
                                                    const QList<TFiltroFile>&) {
+    Proposte << cartella;
     Registro << (QStringLiteral("ApriFile: ") + titolo);
     return ProssimoScelto();
 }
 
-QString TInterazioneRegistrata::ScegliFileDaSalvare(const QString& titolo, const QString&,
+QString TInterazioneRegistrata::ScegliFileDaSalvare(const QString& titolo, const QString& nomeProposto,
                                                     const QList<TFiltroFile>&) {
+    Proposte << nomeProposto;
     Registro << (QStringLiteral("SalvaFile: ") + titolo);
     return ProssimoScelto();
 }
 
-QString TInterazioneRegistrata::ScegliCartella(const QString& titolo, const QString&) {
+QString TInterazioneRegistrata::ScegliCartella(const QString& titolo, const QString& cartella, bool) {
+    Proposte << cartella;
     Registro << (QStringLiteral("ScegliCartella: ") + titolo);
     return ProssimoScelto();
 }

@@ -21,6 +21,8 @@ public:
     QStringList Registro;
     QStringList Messaggi() const;
     QStringList IndirizziAperti;
+    // The folder or proposed name each chooser was opened with, in order.
+    QStringList Proposte;
     int Attese = 0; // busy-cursor depth, back to 0 when balanced
 
     void Messaggio(const QString& testo, TTipoMessaggio tipo) override;
@@ -29,7 +31,7 @@ public:
                                const QList<TFiltroFile>& filtri) override;
     QString ScegliFileDaSalvare(const QString& titolo, const QString& nomeProposto,
                                 const QList<TFiltroFile>& filtri) override;
-    QString ScegliCartella(const QString& titolo, const QString& cartella) override;
+    QString ScegliCartella(const QString& titolo, const QString& cartella, bool mostraFile) override;
     void InizioAttesa() override { ++Attese; }
     void FineAttesa() override { --Attese; }
     bool ApriIndirizzo(const QString& indirizzo) override;
