@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QImage>
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <utility>
@@ -19,8 +20,11 @@
 // the start-up itself are cleared, so a test sees only its own.
 class TAmbientePrincipale {
 public:
-    explicit TAmbientePrincipale(bool conSfondo = true) {
+    // `installa`, when given, fills the program folder (the installation) before start-up.
+    explicit TAmbientePrincipale(bool conSfondo = true, const std::function<void(const QString&)>& installa = {}) {
         const QString programma = Radici.Percorso(QStringLiteral("programma"));
+        if (installa)
+            installa(programma);
         QDir().mkpath(programma + QStringLiteral("/Immagini/Sfondi"));
         if (conSfondo) {
             QImage tessera(8, 8, QImage::Format_RGB32);
