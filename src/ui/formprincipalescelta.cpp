@@ -371,6 +371,13 @@ void TFormPrincipale::SchemaClick(QObject* sender) {
         } else if (!c.CaricaSchema(Percorso(CartellaSchemi(), QFileInfo(c.NomeSchema).fileName()))) {
             // Acts like the user's click on "Senza Schema", which runs this handler for the plain grid.
             RadioSenzaSchema->setChecked(true);
+        } else {
+            // The disabled size editors show the schema's size: the fixed-number choices below
+            // depend on them, and a square schema must offer its fixed numbers.
+            ChangeEnabled = false;
+            SpinLarghezza->setValue(c.Larghezza());
+            SpinAltezza->setValue(c.Altezza());
+            ChangeEnabled = true;
         }
         LineeClick(this);
         ImpostaComboFisse();

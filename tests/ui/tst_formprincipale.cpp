@@ -182,6 +182,19 @@ private slots:
         QCOMPARE(A->Cruciverba().UtilizzoCombinazioni, TCruciverba::UsaRighe);
     }
 
+    void schemaNonQuadratoSenzaFisse() {
+        // The size editors show the schema's size, and the fixed-number choices follow them.
+        A->Schema(QStringLiteral("Largo.Tsk"), 14, 12);
+        A->Cruciverba().NomeSchema = QStringLiteral("Largo.Tsk");
+        Apri();
+        Trova<QRadioButton>(QStringLiteral("RadioConSchema"))->click();
+        Trova<QCheckBox>(QStringLiteral("CheckVerticali"))->click();
+        QCOMPARE(Trova<QSpinBox>(QStringLiteral("SpinLarghezza"))->value(), 14);
+        QCOMPARE(Trova<QSpinBox>(QStringLiteral("SpinAltezza"))->value(), 12);
+        QCOMPARE(Voci(F->ComboFisse()), QStringList{QStringLiteral("0")});
+        QCOMPARE(A->Cruciverba().Larghezza(), 14);
+    }
+
     void schemaSfalsato() {
         A->Schema(QStringLiteral("Schema01.Tsk"), 12, 12, {}, 1);
         Apri();

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -82,6 +83,8 @@ private slots:
         QCOMPARE(A->Cruciverba().Larghezza(), 12);
         QCOMPARE(A->Cruciverba().Altezza(), 12);
         QVERIFY(!A->Sistema().SenzaSchema);
+        QCOMPARE(Trova<QSpinBox>(QStringLiteral("SpinLarghezza"))->value(), 12);
+        QCOMPARE(Trova<QSpinBox>(QStringLiteral("SpinAltezza"))->value(), 12);
 
         Trova<QToolButton>(QStringLiteral("SpeedRidotto"))->click();
         auto* garanzia = Trova<QComboBox>(QStringLiteral("ComboGaranzia"));
