@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QStorageInfo>
+#include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -66,6 +67,16 @@ TFormSelezionaPercorso::TFormSelezionaPercorso(const QString& percorso, const QS
         if (i.isValid())
             ImpostaCartella(Modello->filePath(i));
     });
+    // The model reads folders in the background: each folder read on the way down lets the tree
+    // open one more level towards the folder shown.
+    connect(Modello, &QFileSystemModel::directoryLoaded, this, [this](const QString& cartella) {
+        if (FCartella.startsWith(cartella))
+            MostraNellAlbero();
+    });
+    // The model sorts what it has read a moment later, which moves the rows again.
+    connect(Modello, &QAbstractItemModel::layoutChanged, this, [this] {
+        Albero->scrollTo(Albero->currentIndex(), QAbstractItemView::PositionAtCenter);
+    });
     RiempiDrive();
     connect(Drive, &QComboBox::activated, this, [this](int i) { ImpostaCartella(Drive->itemData(i).toString()); });
 
@@ -93,11 +104,7 @@ void TFormSelezionaPercorso::ImpostaCartella(const QString& cartella) {
     if (nuova == FCartella)
         return;
     FCartella = nuova;
-    const QModelIndex indice = Modello->index(FCartella);
-    if (indice.isValid() && Albero->currentIndex() != indice) {
-        Albero->setCurrentIndex(indice);
-        Albero->scrollTo(indice);
-    }
+    MostraNellAlbero();
     // The volume that holds the folder: the longest mount point that is a prefix of it.
     int migliore = -1;
     for (int i = 0; i < Drive->count(); ++i) {
@@ -108,6 +115,18 @@ void TFormSelezionaPercorso::ImpostaCartella(const QString& cartella) {
     }
     Drive->setCurrentIndex(migliore);
     RiempiFile();
+}
+
+void TFormSelezionaPercorso::MostraNellAlbero() {
+    const QModelIndex indice = Modello->index(FCartella);
+    if (!indice.isValid())
+        return;
+    for (QModelIndex sopra = indice.parent(); sopra.isValid(); sopra = sopra.parent())
+        Albero->expand(sopra);
+    if (Albero->currentIndex() != indice)
+        Albero->setCurrentIndex(indice);
+    // Scrolled once the tree has laid out the levels it has just opened.
+    QTimer::singleShot(0, this, [this] { Albero->scrollTo(Albero->currentIndex(), QAbstractItemView::PositionAtCenter); });
 }
 
 void TFormSelezionaPercorso::RiempiFile() {

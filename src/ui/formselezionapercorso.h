@@ -32,6 +32,7 @@ public:
 private:
     void RiempiDrive();
     void RiempiFile();
+    void MostraNellAlbero();
 
     QString FCartella;
     bool FScelto = false;
