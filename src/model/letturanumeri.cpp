@@ -41,10 +41,8 @@ TEsitoLettura LeggiNumeri(const QStringList& caselle, const TRegoleNumeri& regol
 }
 
 TEsitoLettura LeggiCombinazioneVincente(const QString& testo, TCombinazione& comb) {
-    QStringList pezzi = testo.split(QChar(u' '), Qt::SkipEmptyParts);
-    for (QString& p : pezzi)
-        p = p.trimmed();
-    pezzi.removeAll(QString());
+    // Any run of blanks, tabs or line ends separates two numbers (pasted draws come with tabs).
+    QStringList pezzi = testo.simplified().split(QChar(u' '), Qt::SkipEmptyParts);
     if (pezzi.size() > 10)
         return Errore(NonValidi, 10);
     while (pezzi.size() < 10)

@@ -47,6 +47,7 @@ private slots:
         QTest::addColumn<QString>("testo");
         QTest::addColumn<QString>("messaggio");
         QTest::newRow("dieci") << QStringLiteral(" 1 2 3 4 5 6 7 8 9 20 ") << QString();
+        QTest::newRow("tabulazioni") << QStringLiteral("1\t2\t3 4 5 6 7 8 9\n20") << QString();
         QTest::newRow("nove") << QStringLiteral("1 2 3 4 5 6 7 8 9") << QStringLiteral("Non sono stati inseriti tutti i numeri.");
         QTest::newRow("undici") << QStringLiteral("1 2 3 4 5 6 7 8 9 10 11") << QStringLiteral("Uno o più numeri inseriti non sono validi.");
         QTest::newRow("zero") << QStringLiteral("0 2 3 4 5 6 7 8 9 10") << QStringLiteral("Uno o più numeri inseriti non sono validi.");
