@@ -7,6 +7,7 @@
 #include <QSet>
 
 #include "cartelle.h"
+#include "gruppociclico.h"
 #include "officinamatrici.h"
 #include "verificamatrice.h"
 
@@ -21,6 +22,8 @@ const char* const UsoMatrici =
     "  verifica FILE...                           verifica esaustiva della garanzia\n"
     "  genera --cartella DIR [--n N] [--f F] [--g G] [--tipo ridotto|ortogonale]\n"
     "         [--secondi S] [--seme X] [--diario] genera o migliora le matrici\n"
+    "         [--gruppo H [--moltiplicatore A]]   partendo da un disegno invariante per x -> A^j x + b\n"
+    "                                             (mod v-H) con H punti fissi\n"
     "  importa FILE --n N --f F --g G --tipo ridotto|ortogonale [--cartella DIR]\n"
     "                                             converte un disegno in testo (un blocco per riga)\n"
     "  rapporto --cartella DIR --fatti FILE.csv   confronto con le dimensioni note\n";
@@ -117,7 +120,7 @@ int Genera(const QStringList& parole) {
     const TOpzioni o = Analizza(parole,
                                 {QStringLiteral("--cartella"), QStringLiteral("--n"), QStringLiteral("--f"),
                                  QStringLiteral("--g"), QStringLiteral("--tipo"), QStringLiteral("--secondi"),
-                                 QStringLiteral("--seme")},
+                                 QStringLiteral("--seme"), QStringLiteral("--gruppo"), QStringLiteral("--moltiplicatore")},
                                 {QStringLiteral("--diario")});
     if (!o.Errore.isEmpty())
         return ErroreUso(o.Errore);
@@ -152,6 +155,22 @@ int Genera(const QStringList& parole) {
             return ErroreUso(QStringLiteral("--seme vuole un numero intero"));
     }
 
+    std::optional<TSceltaGruppo> gruppo;
+    if (o.Valori.contains(QStringLiteral("--gruppo"))) {
+        const std::optional<int> fisse = Intero(o, QStringLiteral("--gruppo"), 0, 3, &errore);
+        if (!fisse)
+            return ErroreUso(errore);
+        gruppo = TSceltaGruppo{*fisse, 1};
+        if (o.Valori.contains(QStringLiteral("--moltiplicatore"))) {
+            const std::optional<int> a = Intero(o, QStringLiteral("--moltiplicatore"), 1, 19, &errore);
+            if (!a)
+                return ErroreUso(errore);
+            gruppo->Moltiplicatore = *a;
+        }
+    } else if (o.Valori.contains(QStringLiteral("--moltiplicatore"))) {
+        return ErroreUso(QStringLiteral("--moltiplicatore vuole --gruppo"));
+    }
+
     std::vector<TParametriMatrice> scelti;
     for (TParametriMatrice p : ParametriSpediti()) {
         if (n && p.N != *n)
@@ -175,7 +194,14 @@ int Genera(const QStringList& parole) {
         std::function<void(const QString&)> diario;
         if (o.Flag.contains(QStringLiteral("--diario")))
             diario = [&](const QString& riga) { std::fprintf(stderr, "%s: %s\n", qPrintable(nome), qPrintable(riga)); };
-        const TEsitoGenerazione esito = GeneraMatrice(p, cartella, secondi, seme, diario);
+        if (gruppo) {
+            const QString sbagliato = TGruppoCiclico::Errore(p.Liberi(), *gruppo);
+            if (!sbagliato.isEmpty()) {
+                uscita = Errore(QStringLiteral("%1: %2").arg(nome, sbagliato));
+                continue;
+            }
+        }
+        const TEsitoGenerazione esito = GeneraMatrice(p, cartella, secondi, seme, diario, gruppo);
         if (!esito.Ok) {
             uscita = Errore(esito.Errore);
             continue;

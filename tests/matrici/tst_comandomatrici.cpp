@@ -28,6 +28,12 @@ private slots:
         QTest::newRow("tipo sconosciuto")
             << QStringList{QStringLiteral("genera"), QStringLiteral("--cartella"), QStringLiteral("x"),
                            QStringLiteral("--tipo"), QStringLiteral("integrale")};
+        QTest::newRow("gruppo con troppi punti fissi")
+            << QStringList{QStringLiteral("genera"), QStringLiteral("--cartella"), QStringLiteral("x"),
+                           QStringLiteral("--gruppo"), QStringLiteral("4")};
+        QTest::newRow("moltiplicatore senza gruppo")
+            << QStringList{QStringLiteral("genera"), QStringLiteral("--cartella"), QStringLiteral("x"),
+                           QStringLiteral("--moltiplicatore"), QStringLiteral("5")};
         QTest::newRow("valore mancante") << QStringList{QStringLiteral("genera"), QStringLiteral("--cartella")};
         QTest::newRow("importa senza G")
             << QStringList{QStringLiteral("importa"), QStringLiteral("d.txt"), QStringLiteral("--n"),
@@ -80,6 +86,35 @@ private slots:
         QCOMPARE(ComandoMatrici({QStringLiteral("rapporto"), QStringLiteral("--cartella"), cartella,
                                  QStringLiteral("--fatti"), fatti}),
                  1);
+    }
+
+    void generaDaUnDisegnoInvariante() {
+        QTemporaryDir dir;
+        const QString nome = dir.filePath(QStringLiteral("N12F0G8V1E8L10.Cmb"));
+        const auto genera = [&](const QString& fisse, const QString& moltiplicatore) {
+            return ComandoMatrici({QStringLiteral("genera"), QStringLiteral("--cartella"), dir.path(),
+                                   QStringLiteral("--n"), QStringLiteral("12"), QStringLiteral("--f"),
+                                   QStringLiteral("0"), QStringLiteral("--g"), QStringLiteral("8"),
+                                   QStringLiteral("--tipo"), QStringLiteral("ortogonale"), QStringLiteral("--secondi"),
+                                   QStringLiteral("0.4"), QStringLiteral("--gruppo"), fisse,
+                                   QStringLiteral("--moltiplicatore"), moltiplicatore});
+        };
+        // 2 is not coprime with 12: nothing is written.
+        QCOMPARE(genera(QStringLiteral("0"), QStringLiteral("2")), 1);
+        QVERIFY(!QFileInfo::exists(nome));
+
+        // Z12 reaches the optimum, 18 blocks; a start from another group does not replace it.
+        QCOMPARE(genera(QStringLiteral("0"), QStringLiteral("1")), 0);
+        TEsitoVerifica verifica = VerificaFileMatrice(nome);
+        QVERIFY(verifica.Valida());
+        QCOMPARE(verifica.Record, qint64{18});
+        QFile file(nome);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray prima = file.readAll();
+        file.close();
+        QCOMPARE(genera(QStringLiteral("1"), QStringLiteral("10")), 0);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), prima);
     }
 };
 

@@ -49,6 +49,8 @@ void Maschere(const std::vector<int>& tuple, int r, const int* punti, std::vecto
     }
 }
 
+} // namespace
+
 int PuntoACaso(std::uint32_t insieme, std::mt19937_64& caso) {
     const int n = std::popcount(insieme);
     int scelto = static_cast<int>(caso() % static_cast<std::uint64_t>(n));
@@ -56,8 +58,6 @@ int PuntoACaso(std::uint32_t insieme, std::mt19937_64& caso) {
         insieme &= insieme - 1;
     return std::countr_zero(insieme);
 }
-
-} // namespace
 
 TGeneratoreMatrici::TGeneratoreMatrici(const TParametriMatrice& parametri, std::uint64_t seme)
     : P(parametri), V(parametri.Liberi()), K(parametri.PerRecord()), T(parametri.Soglia()),
@@ -103,12 +103,7 @@ std::int64_t TGeneratoreMatrici::LimiteInferiore() const {
 void TGeneratoreMatrici::Azzera() {
     Blocchi.clear();
     Copertura.assign(Bersagli.size(), 0);
-    Scoperte.resize(Bersagli.size());
-    PosScoperta.resize(Bersagli.size());
-    for (std::size_t i = 0; i < Bersagli.size(); ++i) {
-        Scoperte[i] = static_cast<std::int32_t>(i);
-        PosScoperta[i] = static_cast<std::int32_t>(i);
-    }
+    Scoperte.Azzera(Bersagli.size(), true);
 }
 
 void TGeneratoreMatrici::Carica(const TBlocchi& blocchi) {
@@ -120,17 +115,10 @@ void TGeneratoreMatrici::Carica(const TBlocchi& blocchi) {
 void TGeneratoreMatrici::Segna(std::int32_t bersaglio, int passo) {
     const std::size_t i = static_cast<std::size_t>(bersaglio);
     if (passo > 0) {
-        if (Copertura[i]++ == 0) {
-            const std::int32_t pos = PosScoperta[i];
-            const std::int32_t ultimo = Scoperte.back();
-            Scoperte[static_cast<std::size_t>(pos)] = ultimo;
-            PosScoperta[static_cast<std::size_t>(ultimo)] = pos;
-            Scoperte.pop_back();
-            PosScoperta[i] = -1;
-        }
+        if (Copertura[i]++ == 0)
+            Scoperte.Togli(bersaglio);
     } else if (--Copertura[i] == 0) {
-        PosScoperta[i] = static_cast<std::int32_t>(Scoperte.size());
-        Scoperte.push_back(bersaglio);
+        Scoperte.Aggiungi(bersaglio);
     }
 }
 

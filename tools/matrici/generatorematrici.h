@@ -7,7 +7,11 @@
 #include <random>
 #include <vector>
 
+#include "insiemeindici.h"
 #include "verificamatrice.h"
+
+// A random point of a non-empty set given as a mask.
+int PuntoACaso(std::uint32_t insieme, std::mt19937_64& caso);
 
 // Builds a small matrix for one set of parameters. Blocks are masks of free positions (bit i is
 // position F+1+i). The search keeps the block count fixed and moves one point of one block at a
@@ -56,8 +60,7 @@ private:
     std::vector<std::int32_t> Indice;     // mask -> index of the m-subset, -1 for other masks
     std::vector<std::uint32_t> Bersagli;  // index -> mask
     std::vector<std::uint32_t> Copertura; // how many blocks cover each subset
-    std::vector<std::int32_t> Scoperte;   // the uncovered subsets
-    std::vector<std::int32_t> PosScoperta;
+    TInsiemeIndici Scoperte;              // the uncovered subsets
     TBlocchi Blocchi;
     std::vector<std::uint32_t> DentroR, FuoriQ; // work lists of the move evaluation
     std::vector<int> TupleR, TupleQ;            // index tuples of R and Q, see PreparaCoppie

@@ -10,6 +10,7 @@
 #include <QTextStream>
 
 #include "cartelle.h"
+#include "coperturaorbite.h"
 #include "fileatomico.h"
 #include "generatorematrici.h"
 
@@ -39,7 +40,8 @@ bool ScriviMatrice(const QString& nomeFile, const TParametriMatrice& parametri,
 }
 
 TEsitoGenerazione GeneraMatrice(const TParametriMatrice& parametri, const QString& cartella, double secondi,
-                                std::uint64_t seme, const std::function<void(const QString&)>& diario) {
+                                std::uint64_t seme, const std::function<void(const QString&)>& diario,
+                                const std::optional<TSceltaGruppo>& gruppo) {
     TEsitoGenerazione esito;
     const QString nome = Percorso(cartella, parametri.NomeFile());
     std::vector<std::uint32_t> iniziale;
@@ -50,6 +52,16 @@ TEsitoGenerazione GeneraMatrice(const TParametriMatrice& parametri, const QStrin
                 iniziale.push_back(*MascheraDaRecord(parametri, r));
             esito.Prima = static_cast<std::int64_t>(record->size());
         }
+    }
+    if (gruppo) {
+        // A different start: the invariant design, even when larger than the file, since the
+        // block search trims it and the file stays unless the result is smaller.
+        TCoperturaOrbite orbite(parametri, *gruppo, seme);
+        orbite.ImpostaDiario(diario);
+        std::vector<std::uint32_t> invariante = orbite.Genera(secondi / 2);
+        secondi -= secondi / 2;
+        if (!invariante.empty())
+            iniziale = std::move(invariante);
     }
     TGeneratoreMatrici generatore(parametri, seme);
     generatore.ImpostaDiario(diario);

@@ -5,8 +5,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
+#include "gruppociclico.h"
 #include "verificamatrice.h"
 
 // What the command line does with matrix files: generate or improve one, import a design given as
@@ -23,9 +25,11 @@ struct TEsitoGenerazione {
 };
 
 // Builds a matrix in `cartella`. A valid file already there is the starting point, and it is
-// replaced only by a smaller design that the verifier accepts.
+// replaced only by a smaller design that the verifier accepts. With `gruppo`, half the time goes
+// to a design invariant under that group, which is then the start in place of the file.
 TEsitoGenerazione GeneraMatrice(const TParametriMatrice& parametri, const QString& cartella, double secondi,
-                                std::uint64_t seme, const std::function<void(const QString&)>& diario = {});
+                                std::uint64_t seme, const std::function<void(const QString&)>& diario = {},
+                                const std::optional<TSceltaGruppo>& gruppo = std::nullopt);
 
 // Writes the records of a design (free-position masks) through an atomic save.
 bool ScriviMatrice(const QString& nomeFile, const TParametriMatrice& parametri,

@@ -1,0 +1,122 @@
+#include <QTest>
+
+#include <algorithm>
+#include <bit>
+#include <set>
+
+#include "coperturaorbite.h"
+#include "generatorematrici.h"
+#include "gruppociclico.h"
+#include "orbite.h"
+#include "verificamatrice.h"
+
+Q_DECLARE_METATYPE(TParametriMatrice)
+
+class TstCoperturaOrbite : public QObject {
+    Q_OBJECT
+private slots:
+    void orbiteDeiSottoinsiemi_data() {
+        QTest::addColumn<int>("punti");
+        QTest::addColumn<int>("fisse");
+        QTest::addColumn<int>("moltiplicatore");
+        QTest::addColumn<int>("r");
+        QTest::addColumn<int>("ordine");
+        QTest::addColumn<int>("orbite");
+        // Counts from Burnside's lemma.
+        QTest::newRow("Z13, 4-sottoinsiemi") << 13 << 0 << 1 << 4 << 13 << 55;
+        QTest::newRow("Z11 e un punto fisso") << 12 << 1 << 1 << 3 << 11 << 20;
+        QTest::newRow("Z12, orbite corte") << 12 << 0 << 1 << 4 << 12 << 43;
+        QTest::newRow("Z13 per 3") << 13 << 0 << 3 << 3 << 39 << 10;
+        QTest::newRow("Z18 per -1, due fissi") << 20 << 2 << 17 << 10 << 36 << -1;
+    }
+    void orbiteDeiSottoinsiemi() {
+        QFETCH(int, punti);
+        QFETCH(int, fisse);
+        QFETCH(int, moltiplicatore);
+        QFETCH(int, r);
+        QFETCH(int, ordine);
+        QFETCH(int, orbite);
+        const TSceltaGruppo scelta{fisse, moltiplicatore};
+        QVERIFY(TGruppoCiclico::Errore(punti, scelta).isEmpty());
+        const TGruppoCiclico gruppo(punti, scelta);
+        QCOMPARE(gruppo.Ordine(), ordine);
+        const TOrbite o(gruppo, punti, r);
+        if (orbite >= 0)
+            QCOMPARE(static_cast<int>(o.Quante()), orbite);
+
+        std::int64_t totale = 0;
+        for (std::size_t i = 0; i < o.Quante(); ++i) {
+            const std::vector<std::uint32_t> elementi = o.Elementi(i);
+            QCOMPARE(static_cast<std::int64_t>(elementi.size()), o.Dimensione(i));
+            QCOMPARE(ordine % static_cast<int>(elementi.size()), 0);
+            QCOMPARE(elementi.front(), o.Rappresentante(i));
+            totale += o.Dimensione(i);
+        }
+        QCOMPARE(totale, Binomiale(punti, r));
+        // Every r-subset has an orbit and keeps it under every element of the group.
+        PerOgniSottoinsieme((1u << punti) - 1, r, [&](std::uint32_t s) {
+            QVERIFY(o.Orbita(s) >= 0);
+            for (int g = 0; g < gruppo.Ordine(); ++g)
+                QCOMPARE(o.Orbita(gruppo.Immagine(g, s)), o.Orbita(s));
+        });
+        QCOMPARE(o.Orbita((1u << (r + 1)) - 1), -1);
+    }
+
+    void sceltaNonValida_data() {
+        QTest::addColumn<int>("punti");
+        QTest::addColumn<int>("fisse");
+        QTest::addColumn<int>("moltiplicatore");
+        QTest::newRow("moltiplicatore non primo con n") << 12 << 0 << 2;
+        QTest::newRow("moltiplicatore zero") << 12 << 1 << 0;
+        QTest::newRow("moltiplicatore pari a n") << 12 << 1 << 11;
+        QTest::newRow("troppi fissi") << 12 << 4 << 1;
+    }
+    void sceltaNonValida() {
+        QFETCH(int, punti);
+        QFETCH(int, fisse);
+        QFETCH(int, moltiplicatore);
+        QVERIFY(!TGruppoCiclico::Errore(punti, {fisse, moltiplicatore}).isEmpty());
+        QCOMPARE(TGruppoCiclico(punti, {fisse, moltiplicatore}).Ordine(), 0);
+    }
+
+    void disegnoInvarianteVerificato_data() {
+        QTest::addColumn<TParametriMatrice>("parametri");
+        QTest::addColumn<int>("fisse");
+        QTest::addColumn<int>("moltiplicatore");
+        QTest::addColumn<int>("massimo");
+        // Known optimal or best sizes: C(12,10,8) needs an orbit of half size (blocks made of
+        // five opposite pairs).
+        QTest::newRow("C(12,10,8)") << TParametriMatrice{12, 0, 8, 8} << 0 << 1 << 18;
+        QTest::newRow("C(12,10,9)") << TParametriMatrice{12, 0, 9, 9} << 0 << 1 << 30;
+        QTest::newRow("C(12,9,7) per -1") << TParametriMatrice{13, 1, 8, 8} << 0 << 11 << 40;
+        QTest::newRow("C(13,10,7) un fisso") << TParametriMatrice{13, 0, 7, 7} << 1 << 11 << 42;
+        QTest::newRow("ridotto N15 F0 G8") << TParametriMatrice{15, 0, 8, 10} << 0 << 1 << 15;
+        QTest::newRow("ridotto N14 F1 G9 due fissi") << TParametriMatrice{14, 1, 9, 10} << 2 << 1 << 44;
+    }
+    void disegnoInvarianteVerificato() {
+        QFETCH(TParametriMatrice, parametri);
+        QFETCH(int, fisse);
+        QFETCH(int, moltiplicatore);
+        QFETCH(int, massimo);
+        TCoperturaOrbite copertura(parametri, {fisse, moltiplicatore}, 7);
+        const TCoperturaOrbite::TBlocchi blocchi = copertura.Genera(0.3);
+        std::vector<TRecordMatrice> record;
+        for (const std::uint32_t b : blocchi)
+            record.push_back(RecordDaMaschera(parametri, b));
+        const TEsitoVerifica verifica = VerificaMatrice(parametri, record);
+        QVERIFY(verifica.Valida());
+        QVERIFY2(static_cast<int>(blocchi.size()) <= massimo, qPrintable(QString::number(blocchi.size())));
+        QVERIFY(static_cast<std::int64_t>(blocchi.size()) >= TGeneratoreMatrici(parametri, 1).LimiteInferiore());
+
+        // The group maps the design onto itself, and no block is repeated.
+        const std::set<std::uint32_t> insieme(blocchi.begin(), blocchi.end());
+        QCOMPARE(insieme.size(), blocchi.size());
+        const TGruppoCiclico gruppo(parametri.Liberi(), {fisse, moltiplicatore});
+        for (const std::uint32_t b : blocchi)
+            for (int g = 0; g < gruppo.Ordine(); ++g)
+                QVERIFY(insieme.count(gruppo.Immagine(g, b)) == 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstCoperturaOrbite)
+#include "tst_coperturaorbite.moc"

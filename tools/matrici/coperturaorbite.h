@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "gruppociclico.h"
+#include "insiemeindici.h"
+#include "orbite.h"
+#include "verificamatrice.h"
+
+// Searches a matrix that a group leaves invariant. Coverage is invariant too, so a block orbit
+// covers the whole orbit of a subset or none of it: the design becomes a choice of block orbits
+// that covers every orbit of subsets, each block orbit weighing its size. The search is the
+// block search moved to orbits: simulated annealing on the weight of the subsets left uncovered
+// with a fixed number of orbits, one orbit fewer each time everything is covered.
+class TCoperturaOrbite {
+public:
+    using TBlocchi = std::vector<std::uint32_t>;
+    using TDiario = std::function<void(const QString&)>;
+
+    TCoperturaOrbite(const TParametriMatrice& parametri, const TSceltaGruppo& scelta, std::uint64_t seme);
+
+    // The blocks of the lightest invariant design found within `secondi` (a greedy one at the
+    // least); empty when the parameters leave nothing to search.
+    TBlocchi Genera(double secondi);
+
+    std::size_t OrbiteBlocchi() const { return Blocchi ? Blocchi->Quante() : 0; }
+    std::size_t OrbiteBersagli() const { return Bersagli ? Bersagli->Quante() : 0; }
+
+    void ImpostaDiario(TDiario diario) { Diario = std::move(diario); }
+
+private:
+    void Azzera();
+    void Aggiungi(std::int32_t orbita);
+    void Togli(std::int32_t orbita);
+    void Segna(std::int32_t bersaglio, int passo);
+    void NuovoTimbro();
+    std::int64_t Guadagno(std::int32_t orbita);
+    std::int64_t Perdita(std::int32_t orbita) const;
+    std::int64_t Peso() const;
+    void Goloso();
+    void Ricerca(double secondi, std::vector<std::int32_t>& migliore);
+    TBlocchi Espandi(const std::vector<std::int32_t>& orbite) const;
+
+    TParametriMatrice P;
+    int T = 0;
+    TGruppoCiclico Gruppo;
+    std::unique_ptr<TOrbite> Blocchi;   // orbits of the k-subsets
+    std::unique_ptr<TOrbite> Bersagli;  // orbits of the subsets to cover
+    std::mt19937_64 Caso;
+    // Per block orbit the target orbits it covers, as one flat list with a start per orbit.
+    std::vector<std::int64_t> InizioCopre;
+    std::vector<std::int32_t> Copre;
+
+    std::vector<std::int32_t> Conta;       // per target orbit, the chosen block orbits covering it
+    TInsiemeIndici Scoperti;               // the uncovered target orbits
+    TInsiemeIndici Scelte;                 // the chosen block orbits
+    std::int64_t CostoScoperto = 0;        // subsets (not orbits) left uncovered
+    std::vector<std::uint32_t> Timbro;     // marks the targets of the orbit being added
+    std::uint32_t TimbroCorrente = 0;
+    TDiario Diario;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+// Which group a design is asked to be invariant under: the maps x -> a^j x + b (mod n) of the
+// first n = v - h points, with the last h points left where they are.
+struct TSceltaGruppo {
+    int Fisse = 0;          // h
+    int Moltiplicatore = 1; // a, coprime with n; 1 gives the cyclic group alone
+};
+
+// The group of a TSceltaGruppo as a list of permutations of the points 0..v-1. A permutation is
+// kept as three byte tables, so the image of a mask of up to 24 points takes three look-ups.
+class TGruppoCiclico {
+public:
+    TGruppoCiclico(int punti, const TSceltaGruppo& scelta);
+
+    // Empty when the choice makes a group on `punti` points; otherwise what is wrong with it.
+    static QString Errore(int punti, const TSceltaGruppo& scelta);
+
+    int Ordine() const { return static_cast<int>(Tabelle.size()); }
+    std::uint32_t Immagine(int elemento, std::uint32_t maschera) const {
+        const auto& t = Tabelle[static_cast<std::size_t>(elemento)];
+        return t[maschera & 0xff] | t[256 + ((maschera >> 8) & 0xff)] | t[512 + ((maschera >> 16) & 0xff)];
+    }
+
+private:
+    std::vector<std::array<std::uint32_t, 3 * 256>> Tabelle;
+};
