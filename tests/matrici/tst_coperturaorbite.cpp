@@ -106,7 +106,8 @@ private slots:
         const TEsitoVerifica verifica = VerificaMatrice(parametri, record);
         QVERIFY(verifica.Valida());
         QVERIFY2(static_cast<int>(blocchi.size()) <= massimo, qPrintable(QString::number(blocchi.size())));
-        QVERIFY(static_cast<std::int64_t>(blocchi.size()) >= TGeneratoreMatrici(parametri, 1).LimiteInferiore());
+        QVERIFY(static_cast<std::int64_t>(blocchi.size()) >=
+                TGeneratoreMatrici(parametri, 1).LimiteInferiore());
 
         // The group maps the design onto itself, and no block is repeated.
         const std::set<std::uint32_t> insieme(blocchi.begin(), blocchi.end());

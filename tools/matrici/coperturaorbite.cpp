@@ -1,9 +1,7 @@
 #include "coperturaorbite.h"
 
 #include <algorithm>
-#include <bit>
 #include <chrono>
-#include <cmath>
 
 #include "generatorematrici.h"
 
@@ -13,7 +11,7 @@ using Orologio = std::chrono::steady_clock;
 
 TCoperturaOrbite::TCoperturaOrbite(const TParametriMatrice& parametri, const TSceltaGruppo& scelta,
                                    std::uint64_t seme)
-    : P(parametri), T(parametri.Soglia()), Gruppo(parametri.Liberi(), scelta), Caso(seme) {
+    : P(parametri), Gruppo(parametri.Liberi(), scelta), Caso(seme) {
     const int v = P.Liberi();
     if (v <= P.PerRecord() || Gruppo.Ordine() == 0)
         return;
@@ -24,6 +22,7 @@ TCoperturaOrbite::TCoperturaOrbite(const TParametriMatrice& parametri, const TSc
     const std::size_t nb = Blocchi->Quante();
     const std::size_t nt = Bersagli->Quante();
     Timbro.assign(nt, 0);
+    std::vector<std::int64_t> quanti(nt + 1, 0);
     InizioCopre.assign(nb + 1, 0);
     for (std::size_t b = 0; b < nb; ++b) {
         ++TimbroCorrente;
@@ -32,10 +31,20 @@ TCoperturaOrbite::TCoperturaOrbite(const TParametriMatrice& parametri, const TSc
             if (Timbro[static_cast<std::size_t>(t)] != TimbroCorrente) {
                 Timbro[static_cast<std::size_t>(t)] = TimbroCorrente;
                 Copre.push_back(t);
+                ++quanti[static_cast<std::size_t>(t) + 1];
             }
         });
         InizioCopre[b + 1] = static_cast<std::int64_t>(Copre.size());
     }
+    for (std::size_t t = 0; t < nt; ++t)
+        quanti[t + 1] += quanti[t];
+    InizioCopertoDa = quanti;
+    CopertoDa.resize(Copre.size());
+    for (std::size_t b = 0; b < nb; ++b)
+        for (std::int64_t i = InizioCopre[b]; i < InizioCopre[b + 1]; ++i) {
+            std::int64_t& posto = quanti[static_cast<std::size_t>(Copre[static_cast<std::size_t>(i)])];
+            CopertoDa[static_cast<std::size_t>(posto++)] = static_cast<std::int32_t>(b);
+        }
     Azzera();
 }
 
@@ -43,6 +52,9 @@ void TCoperturaOrbite::Azzera() {
     const std::size_t nt = Bersagli->Quante();
     Conta.assign(nt, 0);
     Scoperti.Azzera(nt, true);
+    Valore.resize(nt);
+    for (std::size_t t = 0; t < nt; ++t)
+        Valore[t] = Bersagli->Dimensione(t);
     Scelte.Azzera(Blocchi->Quante(), false);
     CostoScoperto = Binomiale(P.Liberi(), P.Bersaglio());
 }
@@ -90,7 +102,7 @@ std::int64_t TCoperturaOrbite::Guadagno(std::int32_t orbita) {
         const std::size_t t = static_cast<std::size_t>(Copre[static_cast<std::size_t>(i)]);
         Timbro[t] = TimbroCorrente;
         if (Conta[t] == 0)
-            guadagno += Bersagli->Dimensione(t);
+            guadagno += Valore[t];
     }
     return guadagno;
 }
@@ -101,7 +113,7 @@ std::int64_t TCoperturaOrbite::Perdita(std::int32_t orbita) const {
     for (std::int64_t i = InizioCopre[b]; i < InizioCopre[b + 1]; ++i) {
         const std::size_t t = static_cast<std::size_t>(Copre[static_cast<std::size_t>(i)]);
         if (Conta[t] == 1 && Timbro[t] != TimbroCorrente)
-            perdita += Bersagli->Dimensione(t);
+            perdita += Valore[t];
     }
     return perdita;
 }
@@ -154,20 +166,17 @@ TCoperturaOrbite::TBlocchi TCoperturaOrbite::Genera(double secondi) {
 
 void TCoperturaOrbite::Ricerca(double secondi, std::vector<std::int32_t>& migliore) {
     const auto scadenza = Orologio::now() + std::chrono::duration_cast<Orologio::duration>(
-                                                  std::chrono::duration<double>(secondi));
+                                                std::chrono::duration<double>(secondi));
     const std::int64_t limite = TGeneratoreMatrici(P, 0).LimiteInferiore();
     std::int64_t pesoMigliore = Peso();
-    // Costs are subsets, and a move changes whole orbits of them: the temperature is measured
-    // in average target orbits, and falls slowly from the top again and again as in the block search.
-    const double orbitaMedia = static_cast<double>(Binomiale(P.Liberi(), P.Bersaglio())) /
-                               static_cast<double>(Bersagli->Quante());
-    const double temperaturaIniziale = 0.25 * orbitaMedia;
-    const double tmin = 0.08 * orbitaMedia;
-    const double alfa = 0.99999;
-    double temperatura = temperaturaIniziale;
-    std::uniform_real_distribution<double> uniforme(0.0, 1.0);
-
-    for (std::int64_t mossa = 0;; ++mossa) {
+    // When each orbit last came in or went out: ties go to the one left alone longest.
+    std::vector<std::int64_t> eta(Blocchi->Quante(), 0);
+    const auto primaDi = [&](std::int32_t a, std::int32_t b) {
+        return eta[static_cast<std::size_t>(a)] < eta[static_cast<std::size_t>(b)];
+    };
+    std::int32_t entrata = -1;
+    std::int32_t uscita = -1;
+    for (std::int64_t mossa = 1;; ++mossa) {
         if (Scoperti.empty()) {
             const std::int64_t peso = Peso();
             if (peso < pesoMigliore) {
@@ -178,8 +187,8 @@ void TCoperturaOrbite::Ricerca(double secondi, std::vector<std::int32_t>& miglio
             }
             if (peso <= limite || Scelte.size() <= 1)
                 return;
-            // Away goes the orbit whose loss uncovers least per block it saves.
-            NuovoTimbro(); // nothing marked: Perdita counts every lone target
+            // Away goes the orbit whose loss costs least per block it saves.
+            NuovoTimbro();
             std::int32_t via = Scelte[0];
             double meno = -1;
             for (const std::int32_t o : Scelte) {
@@ -191,47 +200,53 @@ void TCoperturaOrbite::Ricerca(double secondi, std::vector<std::int32_t>& miglio
                 }
             }
             Togli(via);
-            temperatura = temperaturaIniziale;
+            eta[static_cast<std::size_t>(via)] = mossa;
             continue;
         }
         if ((mossa & 255) == 0 && Orologio::now() >= scadenza)
             return;
-
-        // As in the block search: a block of a chosen orbit one exchange away from a random
-        // uncovered target takes a point of it, and the orbit of the new block replaces the old one.
-        const std::uint32_t bersaglio = Bersagli->Rappresentante(
-            static_cast<std::size_t>(Scoperti[static_cast<std::size_t>(Caso() % Scoperti.size())]));
+        // A step: the chosen orbit whose loss costs least goes out (not the one that just came
+        // in), then of the orbits covering a random uncovered target the one that gains most
+        // comes in (not the one that just went out). Targets still uncovered then weigh more,
+        // so that the search leaves the places where it keeps failing.
+        NuovoTimbro();
         std::int32_t esce = -1;
-        std::uint32_t blocco = 0;
-        int vicinanza = -1;
-        for (int prova = 0; prova < 1000 && vicinanza != T - 1; ++prova) {
-            const std::int32_t o = Scelte[static_cast<std::size_t>(Caso() % Scelte.size())];
-            const std::uint32_t b = Gruppo.Immagine(static_cast<int>(Caso() % static_cast<std::uint64_t>(Gruppo.Ordine())),
-                                                    Blocchi->Rappresentante(static_cast<std::size_t>(o)));
-            const int comuni = std::popcount(b & bersaglio);
-            if (comuni < T && comuni > vicinanza) {
-                vicinanza = comuni;
+        std::int64_t perdita = 0;
+        for (const std::int32_t o : Scelte) {
+            if (o == entrata)
+                continue;
+            const std::int64_t p = Perdita(o);
+            if (esce < 0 || p < perdita || (p == perdita && primaDi(o, esce))) {
                 esce = o;
-                blocco = b;
+                perdita = p;
             }
         }
-        if (esce < 0)
-            continue;
-        blocco = (blocco & ~(1u << PuntoACaso(blocco & ~bersaglio, Caso))) |
-                 (1u << PuntoACaso(bersaglio & ~blocco, Caso));
-        const std::int32_t entra = Blocchi->Orbita(blocco);
-        if (Scelte.Contiene(entra))
-            continue;
-        const std::int64_t guadagno = Guadagno(entra);
-        const std::int64_t perdita = Perdita(esce);
-        const std::int64_t delta = perdita - guadagno;
-        if (delta <= 0 || uniforme(Caso) < std::exp(-static_cast<double>(delta) / temperatura)) {
-            Aggiungi(entra);
+        if (esce >= 0) {
             Togli(esce);
+            eta[static_cast<std::size_t>(esce)] = mossa;
+            uscita = esce;
         }
-        temperatura *= alfa;
-        if (temperatura < tmin)
-            temperatura = temperaturaIniziale;
+        const std::size_t u =
+            static_cast<std::size_t>(Scoperti[static_cast<std::size_t>(Caso() % Scoperti.size())]);
+        std::int32_t entra = -1;
+        std::int64_t guadagno = 0;
+        for (std::int64_t i = InizioCopertoDa[u]; i < InizioCopertoDa[u + 1]; ++i) {
+            const std::int32_t o = CopertoDa[static_cast<std::size_t>(i)];
+            if (o == uscita)
+                continue;
+            const std::int64_t g = Guadagno(o);
+            if (entra < 0 || g > guadagno || (g == guadagno && primaDi(o, entra))) {
+                entra = o;
+                guadagno = g;
+            }
+        }
+        if (entra < 0) // only the orbit that just went out covers the target
+            entra = uscita;
+        Aggiungi(entra);
+        eta[static_cast<std::size_t>(entra)] = mossa;
+        entrata = entra;
+        for (const std::int32_t t : Scoperti)
+            Valore[static_cast<std::size_t>(t)] += Bersagli->Dimensione(static_cast<std::size_t>(t));
     }
 }
 

@@ -15,9 +15,9 @@
 
 // Searches a matrix that a group leaves invariant. Coverage is invariant too, so a block orbit
 // covers the whole orbit of a subset or none of it: the design becomes a choice of block orbits
-// that covers every orbit of subsets, each block orbit weighing its size. The search is the
-// block search moved to orbits: simulated annealing on the weight of the subsets left uncovered
-// with a fixed number of orbits, one orbit fewer each time everything is covered.
+// that covers every orbit of subsets, each block orbit weighing its size. After a greedy start
+// the search swaps one orbit out and one in at a time, with weights on the target orbits that grow
+// while they stay uncovered, and takes an orbit away each time everything is covered.
 class TCoperturaOrbite {
 public:
     using TBlocchi = std::vector<std::uint32_t>;
@@ -48,20 +48,20 @@ private:
     TBlocchi Espandi(const std::vector<std::int32_t>& orbite) const;
 
     TParametriMatrice P;
-    int T = 0;
     TGruppoCiclico Gruppo;
-    std::unique_ptr<TOrbite> Blocchi;   // orbits of the k-subsets
-    std::unique_ptr<TOrbite> Bersagli;  // orbits of the subsets to cover
+    std::unique_ptr<TOrbite> Blocchi;  // orbits of the k-subsets
+    std::unique_ptr<TOrbite> Bersagli; // orbits of the subsets to cover
     std::mt19937_64 Caso;
     // Per block orbit the target orbits it covers, as one flat list with a start per orbit.
-    std::vector<std::int64_t> InizioCopre;
-    std::vector<std::int32_t> Copre;
+    std::vector<std::int64_t> InizioCopre, InizioCopertoDa;
+    std::vector<std::int32_t> Copre, CopertoDa;
+    std::vector<std::int64_t> Valore; // what leaving a target orbit uncovered costs now
 
-    std::vector<std::int32_t> Conta;       // per target orbit, the chosen block orbits covering it
-    TInsiemeIndici Scoperti;               // the uncovered target orbits
-    TInsiemeIndici Scelte;                 // the chosen block orbits
-    std::int64_t CostoScoperto = 0;        // subsets (not orbits) left uncovered
-    std::vector<std::uint32_t> Timbro;     // marks the targets of the orbit being added
+    std::vector<std::int32_t> Conta;   // per target orbit, the chosen block orbits covering it
+    TInsiemeIndici Scoperti;           // the uncovered target orbits
+    TInsiemeIndici Scelte;             // the chosen block orbits
+    std::int64_t CostoScoperto = 0;    // subsets (not orbits) left uncovered
+    std::vector<std::uint32_t> Timbro; // marks the targets of the orbit being added
     std::uint32_t TimbroCorrente = 0;
     TDiario Diario;
 };

@@ -49,8 +49,6 @@ void Maschere(const std::vector<int>& tuple, int r, const int* punti, std::vecto
     }
 }
 
-} // namespace
-
 int PuntoACaso(std::uint32_t insieme, std::mt19937_64& caso) {
     const int n = std::popcount(insieme);
     int scelto = static_cast<int>(caso() % static_cast<std::uint64_t>(n));
@@ -58,6 +56,8 @@ int PuntoACaso(std::uint32_t insieme, std::mt19937_64& caso) {
         insieme &= insieme - 1;
     return std::countr_zero(insieme);
 }
+
+} // namespace
 
 TGeneratoreMatrici::TGeneratoreMatrici(const TParametriMatrice& parametri, std::uint64_t seme)
     : P(parametri), V(parametri.Liberi()), K(parametri.PerRecord()), T(parametri.Soglia()),

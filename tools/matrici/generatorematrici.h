@@ -10,9 +10,6 @@
 #include "insiemeindici.h"
 #include "verificamatrice.h"
 
-// A random point of a non-empty set given as a mask.
-int PuntoACaso(std::uint32_t insieme, std::mt19937_64& caso);
-
 // Builds a small matrix for one set of parameters. Blocks are masks of free positions (bit i is
 // position F+1+i). The search keeps the block count fixed and moves one point of one block at a
 // time, driven by simulated annealing on the number of subsets still uncovered; each time that
