@@ -2,8 +2,9 @@
 # Improves the named matrix files starting from designs invariant under cyclic groups: for each file
 # Z_v, Z_(v-1) with one fixed point and Z_v extended by a multiplier of small order, each for the
 # given seconds (half to the invariant design, half to the block search), one after the other at
-# low priority. A file is replaced only by a smaller verified design.
-# Usage: migliora-orbite.sh TESSARA_CLI CARTELLA SECONDI FILE.Cmb...
+# low priority. A file is replaced only by a smaller verified design. GRUPPI="H:A ..." replaces the
+# three groups (H fixed points, multiplier A; A = m picks the multiplier of small order).
+# Usage: [GRUPPI="0:1 2:1 0:m"] migliora-orbite.sh TESSARA_CLI CARTELLA SECONDI FILE.Cmb...
 set -euo pipefail
 cli=$1 cartella=$2 secondi=$3
 shift 3
@@ -37,9 +38,10 @@ for f in "$@"; do
   tipo=ortogonale
   [ "${BASH_REMATCH[4]}" = 10 ] && tipo=ridotto
   v=$((n - ff))
-  for gruppo in "0 1" "1 1" "0 $(moltiplicatore $v)"; do
-    set -- $gruppo
+  for gruppo in ${GRUPPI:-0:1 1:1 0:m}; do
+    h=${gruppo%%:*} a=${gruppo#*:}
+    [ "$a" = m ] && a=$(moltiplicatore $((v - h)))
     nice -n 15 "$cli" matrici genera --cartella "$cartella" --n "$n" --f "$ff" --g "$g" --tipo "$tipo" \
-      --secondi "$secondi" --gruppo "$1" --moltiplicatore "$2"
+      --secondi "$secondi" --gruppo "$h" --moltiplicatore "$a"
   done
 done
