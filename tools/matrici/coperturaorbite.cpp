@@ -56,19 +56,15 @@ void TCoperturaOrbite::Azzera() {
     for (std::size_t t = 0; t < nt; ++t)
         Valore[t] = Bersagli->Dimensione(t);
     Scelte.Azzera(Blocchi->Quante(), false);
-    CostoScoperto = Binomiale(P.Liberi(), P.Bersaglio());
 }
 
 void TCoperturaOrbite::Segna(std::int32_t bersaglio, int passo) {
     const std::size_t t = static_cast<std::size_t>(bersaglio);
     if (passo > 0) {
-        if (Conta[t]++ == 0) {
+        if (Conta[t]++ == 0)
             Scoperti.Togli(bersaglio);
-            CostoScoperto -= Bersagli->Dimensione(t);
-        }
     } else if (--Conta[t] == 0) {
         Scoperti.Aggiungi(bersaglio);
-        CostoScoperto += Bersagli->Dimensione(t);
     }
 }
 

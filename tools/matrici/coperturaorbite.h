@@ -29,9 +29,6 @@ public:
     // least); empty when the parameters leave nothing to search.
     TBlocchi Genera(double secondi);
 
-    std::size_t OrbiteBlocchi() const { return Blocchi ? Blocchi->Quante() : 0; }
-    std::size_t OrbiteBersagli() const { return Bersagli ? Bersagli->Quante() : 0; }
-
     void ImpostaDiario(TDiario diario) { Diario = std::move(diario); }
 
 private:
@@ -52,7 +49,8 @@ private:
     std::unique_ptr<TOrbite> Blocchi;  // orbits of the k-subsets
     std::unique_ptr<TOrbite> Bersagli; // orbits of the subsets to cover
     std::mt19937_64 Caso;
-    // Per block orbit the target orbits it covers, as one flat list with a start per orbit.
+    // Per block orbit the target orbits it covers, and per target orbit the block orbits that
+    // cover it, each as one flat list with a start per orbit.
     std::vector<std::int64_t> InizioCopre, InizioCopertoDa;
     std::vector<std::int32_t> Copre, CopertoDa;
     std::vector<std::int64_t> Valore; // what leaving a target orbit uncovered costs now
@@ -60,7 +58,6 @@ private:
     std::vector<std::int32_t> Conta;   // per target orbit, the chosen block orbits covering it
     TInsiemeIndici Scoperti;           // the uncovered target orbits
     TInsiemeIndici Scelte;             // the chosen block orbits
-    std::int64_t CostoScoperto = 0;    // subsets (not orbits) left uncovered
     std::vector<std::uint32_t> Timbro; // marks the targets of the orbit being added
     std::uint32_t TimbroCorrente = 0;
     TDiario Diario;
