@@ -199,7 +199,9 @@ void TCoperturaOrbite::Ricerca(double secondi, std::vector<std::int32_t>& miglio
             eta[static_cast<std::size_t>(via)] = mossa;
             continue;
         }
-        if ((mossa & 255) == 0 && Orologio::now() >= scadenza)
+        // A step weighs every orbit that covers the target: with large lists one step costs
+        // milliseconds, so the clock is read every step.
+        if (Orologio::now() >= scadenza)
             return;
         // A step: the chosen orbit whose loss costs least goes out (not the one that just came
         // in), then of the orbits covering a random uncovered target the one that gains most
