@@ -161,8 +161,11 @@ bool TFormPrincipale::Conferma(bool canAnnull) {
         return true;
     const TRisposta r = Interazione().Domanda(QStringLiteral("Il Sistema non è stato salvato. Vuoi salvarlo ? "),
                                               canAnnull ? TPulsanti::SiNoAnnulla : TPulsanti::SiNo);
-    if (r == TRisposta::Si)
+    if (r == TRisposta::Si) {
         SalvaClick();
+        // A save that failed or was cancelled in its own dialog must not let the changes go.
+        return !Sistema().Modificato;
+    }
     return r != TRisposta::Annulla;
 }
 

@@ -485,6 +485,20 @@ private slots:
         QVERIFY(F->close());
     }
 
+    void chiusuraConSalvataggioNonRiuscito() {
+        // Yes, then the save dialog cancelled: the changes are not thrown away.
+        Apri();
+        A->Sistema().Modificato = true;
+        A->Ui.ProssimaRisposta(TRisposta::Si);
+        QVERIFY(!F->close());
+        QVERIFY(A->Sistema().Modificato);
+        // Yes, then a name: saved, and the window closes.
+        A->Ui.ProssimaRisposta(TRisposta::Si);
+        A->Ui.ProssimoFile(Percorso(CartellaSistemi(), QStringLiteral("Chiuso.TSY")));
+        QVERIFY(F->close());
+        QVERIFY(QFileInfo::exists(Percorso(CartellaSistemi(), QStringLiteral("Chiuso.TSY"))));
+    }
+
     void sistemaDallaRigaDiComando_data() {
         QTest::addColumn<QStringList>("argomenti");
         QTest::addColumn<bool>("caricato");
