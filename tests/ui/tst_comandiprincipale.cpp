@@ -12,6 +12,7 @@
 
 #include <functional>
 
+#include "aiutidialoghi.h"
 #include "ambienteprincipale.h"
 #include "fileini.h"
 #include "formcommento.h"
@@ -54,18 +55,7 @@ class TstComandiPrincipale : public QObject {
     }
     // Runs a command that opens a modal dialog and hands the dialog to `azione` once it is up.
     void ConDialogo(const char* comando, const std::function<void(QWidget*)>& azione) {
-        bool visto = false;
-        QTimer::singleShot(0, this, [&] {
-            QWidget* d = QApplication::activeModalWidget();
-            if (d == nullptr)
-                return;
-            visto = true;
-            azione(d);
-            if (d->isVisible())
-                d->close();
-        });
-        Esegui(comando);
-        QVERIFY(visto);
+        QVERIFY(::ConDialogo([&] { Esegui(comando); }, azione));
     }
     QString Sistemi(const QString& nome) const { return Percorso(CartellaSistemi(), nome); }
     // A 12 x 12 system with rows and columns saved under `nome`.

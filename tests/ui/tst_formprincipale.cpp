@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "aiutidialoghi.h"
 #include "aiutiui.h"
 #include "ambienteprincipale.h"
 #include "editcruciverba.h"
@@ -65,12 +66,7 @@ class TstFormPrincipale : public QObject {
     std::unique_ptr<TAmbientePrincipale> A;
     std::unique_ptr<TFormPrincipale> F;
 
-    template <typename W> W* Trova(const QString& nome) {
-        W* w = F->findChild<W*>(nome);
-        if (w == nullptr)
-            qFatal("manca %s", qPrintable(nome));
-        return w;
-    }
+    template <typename W> W* Trova(const QString& nome) { return ::Trova<W>(F.get(), nome); }
     void Apri() {
         F = std::make_unique<TFormPrincipale>(*A->Contesto);
         F->resize(1280, 800);

@@ -12,6 +12,7 @@
 
 #include <functional>
 
+#include "aiutidialoghi.h"
 #include "ambienteprincipale.h"
 #include "formprincipale.h"
 #include "formselezionaschema.h"
@@ -41,24 +42,7 @@ class TstPercorsoUtente : public QObject {
     std::unique_ptr<TAmbientePrincipale> A;
     std::unique_ptr<TFormPrincipale> F;
 
-    template <typename W> W* Trova(const QString& nome) {
-        W* w = F->findChild<W*>(nome);
-        if (w == nullptr)
-            qFatal("manca %s", qPrintable(nome));
-        return w;
-    }
-    // Presses a button that opens a modal dialog and hands the dialog to `azione` once it is up.
-    bool ConDialogo(QAbstractButton* pulsante, const std::function<void(QWidget*)>& azione) {
-        bool visto = false;
-        QTimer::singleShot(0, this, [&] {
-            if (QWidget* d = QApplication::activeModalWidget()) {
-                visto = true;
-                azione(d);
-            }
-        });
-        pulsante->click();
-        return visto;
-    }
+    template <typename W> W* Trova(const QString& nome) { return ::Trova<W>(F.get(), nome); }
 
 private slots:
     void cleanup() {
@@ -75,7 +59,7 @@ private slots:
 
         // Step 1: a schema of the shipped set, chosen in the schema chooser.
         Trova<QRadioButton>(QStringLiteral("RadioConSchema"))->click();
-        QVERIFY(ConDialogo(Trova<QPushButton>(QStringLiteral("BtnSeleziona")), [](QWidget* d) {
+        QVERIFY(ConDialogo([this] { Trova<QPushButton>(QStringLiteral("BtnSeleziona"))->click(); }, [](QWidget* d) {
             auto* scelta = static_cast<TFormSelezionaSchema*>(d);
             scelta->SchemaSelezionato = QStringLiteral("Schema01.Tsk");
             scelta->findChild<QPushButton*>(QStringLiteral("BtnSeleziona"))->click();
@@ -99,7 +83,7 @@ private slots:
         // Step 2: every number at random, placed by the automatic insertion.
         F->VaiAllaSezione(2);
         QCOMPARE(F->SezioneCorrente(), 2);
-        QVERIFY(ConDialogo(Trova<QPushButton>(QStringLiteral("BtnAutomatico")), [](QWidget* d) {
+        QVERIFY(ConDialogo([this] { Trova<QPushButton>(QStringLiteral("BtnAutomatico"))->click(); }, [](QWidget* d) {
             for (const char* t : {"TrackFreq", "TrackRit", "TrackConv"})
                 d->findChild<QSlider*>(QString::fromLatin1(t))->setValue(0);
             d->findChild<QSlider*>(QStringLiteral("TrackCaso"))->setValue(20);
