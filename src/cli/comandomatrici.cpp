@@ -157,7 +157,7 @@ int Genera(const QStringList& parole) {
 
     std::optional<TSceltaGruppo> gruppo;
     if (o.Valori.contains(QStringLiteral("--gruppo"))) {
-        const std::optional<int> fisse = Intero(o, QStringLiteral("--gruppo"), 0, 3, &errore);
+        const std::optional<int> fisse = Intero(o, QStringLiteral("--gruppo"), 0, 4, &errore);
         if (!fisse)
             return ErroreUso(errore);
         gruppo = TSceltaGruppo{*fisse, 1};

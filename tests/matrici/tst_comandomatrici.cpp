@@ -30,7 +30,7 @@ private slots:
                            QStringLiteral("--tipo"), QStringLiteral("integrale")};
         QTest::newRow("gruppo con troppi punti fissi")
             << QStringList{QStringLiteral("genera"), QStringLiteral("--cartella"), QStringLiteral("x"),
-                           QStringLiteral("--gruppo"), QStringLiteral("4")};
+                           QStringLiteral("--gruppo"), QStringLiteral("5")};
         QTest::newRow("moltiplicatore senza gruppo")
             << QStringList{QStringLiteral("genera"), QStringLiteral("--cartella"), QStringLiteral("x"),
                            QStringLiteral("--moltiplicatore"), QStringLiteral("5")};

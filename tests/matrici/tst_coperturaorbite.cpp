@@ -27,6 +27,7 @@ private slots:
         QTest::newRow("Z11 e un punto fisso") << 12 << 1 << 1 << 3 << 11 << 20;
         QTest::newRow("Z12, orbite corte") << 12 << 0 << 1 << 4 << 12 << 43;
         QTest::newRow("Z13 per 3") << 13 << 0 << 3 << 3 << 39 << 10;
+        QTest::newRow("Z8 e quattro punti fissi") << 12 << 4 << 1 << 2 << 8 << 14;
         QTest::newRow("Z18 per -1, due fissi") << 20 << 2 << 17 << 10 << 36 << -1;
     }
     void orbiteDeiSottoinsiemi() {
@@ -69,7 +70,7 @@ private slots:
         QTest::newRow("moltiplicatore non primo con n") << 12 << 0 << 2;
         QTest::newRow("moltiplicatore zero") << 12 << 1 << 0;
         QTest::newRow("moltiplicatore pari a n") << 12 << 1 << 11;
-        QTest::newRow("troppi fissi") << 12 << 4 << 1;
+        QTest::newRow("troppi fissi") << 12 << 5 << 1;
     }
     void sceltaNonValida() {
         QFETCH(int, punti);

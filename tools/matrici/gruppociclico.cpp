@@ -4,8 +4,8 @@
 
 QString TGruppoCiclico::Errore(int punti, const TSceltaGruppo& scelta) {
     const int n = punti - scelta.Fisse;
-    if (scelta.Fisse < 0 || scelta.Fisse > 3)
-        return QStringLiteral("i punti fissi vanno da 0 a 3");
+    if (scelta.Fisse < 0 || scelta.Fisse > 4)
+        return QStringLiteral("i punti fissi vanno da 0 a 4");
     if (n < 2 || punti > 24)
         return QStringLiteral("troppo pochi punti per il gruppo");
     if (scelta.Moltiplicatore < 1 || scelta.Moltiplicatore >= n || std::gcd(scelta.Moltiplicatore, n) != 1)
