@@ -22,8 +22,9 @@ const char* const UsoMatrici =
     "  verifica FILE...                           verifica esaustiva della garanzia\n"
     "  genera --cartella DIR [--n N] [--f F] [--g G] [--tipo ridotto|ortogonale]\n"
     "         [--secondi S] [--seme X] [--diario] genera o migliora le matrici\n"
-    "         [--gruppo H [--moltiplicatore A]]   partendo da un disegno invariante per x -> A^j x + b\n"
-    "                                             (mod v-H) con H punti fissi\n"
+    "         [--gruppo H [--moltiplicatore A]    partendo da un disegno invariante per x -> A^j x + b\n"
+    "         [--campo]]                          (mod v-H) con H punti fissi; con --campo i\n"
+    "                                             v-H punti sono GF(v-H) (4, 8 o 16 punti)\n"
     "  importa FILE --n N --f F --g G --tipo ridotto|ortogonale [--cartella DIR]\n"
     "                                             converte un disegno in testo (un blocco per riga)\n"
     "  rapporto --cartella DIR --fatti FILE.csv   confronto con le dimensioni note\n";
@@ -121,7 +122,7 @@ int Genera(const QStringList& parole) {
                                 {QStringLiteral("--cartella"), QStringLiteral("--n"), QStringLiteral("--f"),
                                  QStringLiteral("--g"), QStringLiteral("--tipo"), QStringLiteral("--secondi"),
                                  QStringLiteral("--seme"), QStringLiteral("--gruppo"), QStringLiteral("--moltiplicatore")},
-                                {QStringLiteral("--diario")});
+                                {QStringLiteral("--diario"), QStringLiteral("--campo")});
     if (!o.Errore.isEmpty())
         return ErroreUso(o.Errore);
     if (!o.Posizionali.isEmpty())
@@ -167,8 +168,9 @@ int Genera(const QStringList& parole) {
                 return ErroreUso(errore);
             gruppo->Moltiplicatore = *a;
         }
-    } else if (o.Valori.contains(QStringLiteral("--moltiplicatore"))) {
-        return ErroreUso(QStringLiteral("--moltiplicatore vuole --gruppo"));
+        gruppo->Campo = o.Flag.contains(QStringLiteral("--campo"));
+    } else if (o.Valori.contains(QStringLiteral("--moltiplicatore")) || o.Flag.contains(QStringLiteral("--campo"))) {
+        return ErroreUso(QStringLiteral("--moltiplicatore e --campo vogliono --gruppo"));
     }
 
     std::vector<TParametriMatrice> scelti;

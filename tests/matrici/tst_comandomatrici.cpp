@@ -34,6 +34,9 @@ private slots:
         QTest::newRow("moltiplicatore senza gruppo")
             << QStringList{QStringLiteral("genera"), QStringLiteral("--cartella"), QStringLiteral("x"),
                            QStringLiteral("--moltiplicatore"), QStringLiteral("5")};
+        QTest::newRow("campo senza gruppo")
+            << QStringList{QStringLiteral("genera"), QStringLiteral("--cartella"), QStringLiteral("x"),
+                           QStringLiteral("--campo")};
         QTest::newRow("valore mancante") << QStringList{QStringLiteral("genera"), QStringLiteral("--cartella")};
         QTest::newRow("importa senza G")
             << QStringList{QStringLiteral("importa"), QStringLiteral("d.txt"), QStringLiteral("--n"),
@@ -91,17 +94,24 @@ private slots:
     void generaDaUnDisegnoInvariante() {
         QTemporaryDir dir;
         const QString nome = dir.filePath(QStringLiteral("N12F0G8V1E8L10.Cmb"));
-        const auto genera = [&](const QString& fisse, const QString& moltiplicatore) {
-            return ComandoMatrici({QStringLiteral("genera"), QStringLiteral("--cartella"), dir.path(),
-                                   QStringLiteral("--n"), QStringLiteral("12"), QStringLiteral("--f"),
-                                   QStringLiteral("0"), QStringLiteral("--g"), QStringLiteral("8"),
-                                   QStringLiteral("--tipo"), QStringLiteral("ortogonale"), QStringLiteral("--secondi"),
-                                   QStringLiteral("0.4"), QStringLiteral("--gruppo"), fisse,
-                                   QStringLiteral("--moltiplicatore"), moltiplicatore});
+        const auto genera = [&](const QString& fisse, const QString& moltiplicatore, bool campo = false) {
+            QStringList parole{QStringLiteral("genera"), QStringLiteral("--cartella"), dir.path(),
+                               QStringLiteral("--n"), QStringLiteral("12"), QStringLiteral("--f"),
+                               QStringLiteral("0"), QStringLiteral("--g"), QStringLiteral("8"),
+                               QStringLiteral("--tipo"), QStringLiteral("ortogonale"), QStringLiteral("--secondi"),
+                               QStringLiteral("0.4"), QStringLiteral("--gruppo"), fisse,
+                               QStringLiteral("--moltiplicatore"), moltiplicatore};
+            if (campo)
+                parole << QStringLiteral("--campo");
+            return ComandoMatrici(parole);
         };
-        // 2 is not coprime with 12: nothing is written.
+        // 2 is not coprime with 12, and 12 points are not a field: nothing is written.
         QCOMPARE(genera(QStringLiteral("0"), QStringLiteral("2")), 1);
+        QCOMPARE(genera(QStringLiteral("0"), QStringLiteral("1"), true), 1);
         QVERIFY(!QFileInfo::exists(nome));
+        // GF(8) and four fixed positions: a verified file.
+        QCOMPARE(genera(QStringLiteral("4"), QStringLiteral("2"), true), 0);
+        QVERIFY(VerificaFileMatrice(nome).Valida());
 
         // Z12 reaches the optimum, 18 blocks; a start from another group does not replace it.
         QCOMPARE(genera(QStringLiteral("0"), QStringLiteral("1")), 0);

@@ -19,25 +19,34 @@ private slots:
         QTest::addColumn<int>("punti");
         QTest::addColumn<int>("fisse");
         QTest::addColumn<int>("moltiplicatore");
+        QTest::addColumn<bool>("campo");
         QTest::addColumn<int>("r");
         QTest::addColumn<int>("ordine");
         QTest::addColumn<int>("orbite");
         // Counts from Burnside's lemma.
-        QTest::newRow("Z13, 4-sottoinsiemi") << 13 << 0 << 1 << 4 << 13 << 55;
-        QTest::newRow("Z11 e un punto fisso") << 12 << 1 << 1 << 3 << 11 << 20;
-        QTest::newRow("Z12, orbite corte") << 12 << 0 << 1 << 4 << 12 << 43;
-        QTest::newRow("Z13 per 3") << 13 << 0 << 3 << 3 << 39 << 10;
-        QTest::newRow("Z8 e quattro punti fissi") << 12 << 4 << 1 << 2 << 8 << 14;
-        QTest::newRow("Z18 per -1, due fissi") << 20 << 2 << 17 << 10 << 36 << -1;
+        QTest::newRow("Z13, 4-sottoinsiemi") << 13 << 0 << 1 << false << 4 << 13 << 55;
+        QTest::newRow("Z11 e un punto fisso") << 12 << 1 << 1 << false << 3 << 11 << 20;
+        QTest::newRow("Z12, orbite corte") << 12 << 0 << 1 << false << 4 << 12 << 43;
+        QTest::newRow("Z13 per 3") << 13 << 0 << 3 << false << 3 << 39 << 10;
+        QTest::newRow("Z8 e quattro punti fissi") << 12 << 4 << 1 << false << 2 << 8 << 14;
+        QTest::newRow("Z18 per -1, due fissi") << 20 << 2 << 17 << false << 10 << 36 << -1;
+        // GF(8): a pair's orbit under the translations is its difference (7 of them); the affine
+        // group AGL(1,8) moves any pair to any other.
+        QTest::newRow("GF(8), traslazioni") << 8 << 0 << 1 << true << 2 << 8 << 7;
+        QTest::newRow("AGL(1,8)") << 8 << 0 << 2 << true << 2 << 56 << 1;
+        QTest::newRow("AGL(1,8) e due fissi") << 10 << 2 << 2 << true << 2 << 56 << 4;
+        // x^5 = 6 has order 3 in GF(16): the 15 differences fall in 5 classes.
+        QTest::newRow("GF(16) per x^5") << 16 << 0 << 6 << true << 2 << 48 << 5;
     }
     void orbiteDeiSottoinsiemi() {
         QFETCH(int, punti);
         QFETCH(int, fisse);
         QFETCH(int, moltiplicatore);
+        QFETCH(bool, campo);
         QFETCH(int, r);
         QFETCH(int, ordine);
         QFETCH(int, orbite);
-        const TSceltaGruppo scelta{fisse, moltiplicatore};
+        const TSceltaGruppo scelta{fisse, moltiplicatore, campo};
         QVERIFY(TGruppoCiclico::Errore(punti, scelta).isEmpty());
         const TGruppoCiclico gruppo(punti, scelta);
         QCOMPARE(gruppo.Ordine(), ordine);
@@ -67,17 +76,22 @@ private slots:
         QTest::addColumn<int>("punti");
         QTest::addColumn<int>("fisse");
         QTest::addColumn<int>("moltiplicatore");
-        QTest::newRow("moltiplicatore non primo con n") << 12 << 0 << 2;
-        QTest::newRow("moltiplicatore zero") << 12 << 1 << 0;
-        QTest::newRow("moltiplicatore pari a n") << 12 << 1 << 11;
-        QTest::newRow("troppi fissi") << 12 << 5 << 1;
+        QTest::addColumn<bool>("campo");
+        QTest::newRow("moltiplicatore non primo con n") << 12 << 0 << 2 << false;
+        QTest::newRow("moltiplicatore zero") << 12 << 1 << 0 << false;
+        QTest::newRow("moltiplicatore pari a n") << 12 << 1 << 11 << false;
+        QTest::newRow("troppi fissi") << 12 << 5 << 1 << false;
+        QTest::newRow("campo di 12 punti") << 12 << 0 << 1 << true;
+        QTest::newRow("campo, moltiplicatore zero") << 8 << 0 << 0 << true;
+        QTest::newRow("campo, moltiplicatore fuori dal campo") << 8 << 0 << 8 << true;
     }
     void sceltaNonValida() {
         QFETCH(int, punti);
         QFETCH(int, fisse);
         QFETCH(int, moltiplicatore);
-        QVERIFY(!TGruppoCiclico::Errore(punti, {fisse, moltiplicatore}).isEmpty());
-        QCOMPARE(TGruppoCiclico(punti, {fisse, moltiplicatore}).Ordine(), 0);
+        QFETCH(bool, campo);
+        QVERIFY(!TGruppoCiclico::Errore(punti, {fisse, moltiplicatore, campo}).isEmpty());
+        QCOMPARE(TGruppoCiclico(punti, {fisse, moltiplicatore, campo}).Ordine(), 0);
     }
 
     void disegnoInvarianteVerificato_data() {

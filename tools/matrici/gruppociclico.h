@@ -7,10 +7,13 @@
 #include <vector>
 
 // Which group a design is asked to be invariant under: the maps x -> a^j x + b (mod n) of the
-// first n = v - h points, with the last h points left where they are.
+// first n = v - h points, with the last h points left where they are. With `Campo` the first n
+// points are the field GF(n), n a power of 2: b is added bitwise (the group Z2 x ... x Z2) and
+// a multiplies in the field, so the group is an affine group of the field instead of Z_n.
 struct TSceltaGruppo {
     int Fisse = 0;          // h
-    int Moltiplicatore = 1; // a, coprime with n; 1 gives the cyclic group alone
+    int Moltiplicatore = 1; // a, coprime with n (nonzero in the field); 1 gives the translations alone
+    bool Campo = false;
 };
 
 // The group of a TSceltaGruppo as a list of permutations of the points 0..v-1. A permutation is

@@ -3,7 +3,8 @@
 # Z_v, Z_(v-1) with one fixed point and Z_v extended by a multiplier of small order, each for the
 # given seconds (half to the invariant design, half to the block search), one after the other at
 # low priority. A file is replaced only by a smaller verified design. GRUPPI="H:A ..." replaces the
-# three groups (H fixed points, multiplier A; A = m picks the multiplier of small order).
+# three groups (H fixed points, multiplier A; A = m picks the multiplier of small order; H:A:f
+# takes the v - H moving points as the field GF(v - H) instead of Z_(v-H)).
 # Usage: [GRUPPI="0:1 2:1 0:m"] migliora-orbite.sh TESSARA_CLI CARTELLA SECONDI FILE.Cmb...
 set -euo pipefail
 cli=$1 cartella=$2 secondi=$3
@@ -39,9 +40,9 @@ for f in "$@"; do
   [ "${BASH_REMATCH[4]}" = 10 ] && tipo=ridotto
   v=$((n - ff))
   for gruppo in ${GRUPPI:-0:1 1:1 0:m}; do
-    h=${gruppo%%:*} a=${gruppo#*:}
+    IFS=: read -r h a campo <<< "$gruppo"
     [ "$a" = m ] && a=$(moltiplicatore $((v - h)))
     nice -n 15 "$cli" matrici genera --cartella "$cartella" --n "$n" --f "$ff" --g "$g" --tipo "$tipo" \
-      --secondi "$secondi" --gruppo "$h" --moltiplicatore "$a"
+      --secondi "$secondi" --gruppo "$h" --moltiplicatore "$a" ${campo:+--campo}
   done
 done
