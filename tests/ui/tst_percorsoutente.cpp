@@ -1,4 +1,3 @@
-#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
@@ -7,10 +6,8 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 
-#include <functional>
 
 #include "aiutidialoghi.h"
 #include "ambienteprincipale.h"

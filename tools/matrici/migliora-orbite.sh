@@ -41,6 +41,10 @@ for f in "$@"; do
   v=$((n - ff))
   for gruppo in ${GRUPPI:-0:1 1:1 0:m}; do
     IFS=: read -r h a campo <<< "$gruppo"
+    if [ "$a" = m ] && [ -n "$campo" ]; then
+      echo "$gruppo: m sceglie un moltiplicatore modulo v - H, non nel campo: indicare A" >&2
+      exit 2
+    fi
     [ "$a" = m ] && a=$(moltiplicatore $((v - h)))
     nice -n 15 "$cli" matrici genera --cartella "$cartella" --n "$n" --f "$ff" --g "$g" --tipo "$tipo" \
       --secondi "$secondi" --gruppo "$h" --moltiplicatore "$a" ${campo:+--campo}
