@@ -98,7 +98,7 @@ TEsito TConfigurazione::Salva() {
     // Lines of the file that this program does not write (other sections, notes) are kept.
     TFileIni ini(TrovaFile(PercorsoFile()));
     SalvaIni(ini);
-    const TEsitoSalvataggio esito = ini.Salva();
+    const TEsito esito = ini.Salva();
     if (!esito.Ok)
         return TEsito::Fallito(esito.Errore);
     if (Internet.Password.isEmpty())

@@ -76,7 +76,7 @@ bool TArchivio::Salva(const QString& cartellaBackup) const {
     // The draws folder is not made at start-up; the first save (a restore, a download) makes it.
     if (cartellaBackup.isEmpty())
         QDir().mkpath(CartellaConcorsi());
-    const TEsitoSalvataggio esito = SalvaAtomico(PercorsoFile(cartellaBackup), [this](QIODevice& d) { return Scrivi(d); });
+    const TEsito esito = SalvaAtomico(PercorsoFile(cartellaBackup), [this](QIODevice& d) { return Scrivi(d); });
     if (!esito.Ok) {
         Interazione().Messaggio(QStringLiteral("Impossibile Salvare gli archivi"), TTipoMessaggio::Errore);
         return false;

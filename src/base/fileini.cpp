@@ -75,11 +75,11 @@ QByteArray TFileIni::Contenuto() const {
     return byte;
 }
 
-TEsitoSalvataggio TFileIni::Salva() const {
+TEsito TFileIni::Salva() const {
     return SalvaCome(Nome);
 }
 
-TEsitoSalvataggio TFileIni::SalvaCome(const QString& nomeFile) const {
+TEsito TFileIni::SalvaCome(const QString& nomeFile) const {
     const QByteArray byte = Contenuto();
     return SalvaAtomico(nomeFile, [&](QIODevice& d) { return d.write(byte) == byte.size(); });
 }

@@ -17,8 +17,8 @@ public:
 
     // Reads the file; a missing file gives an empty profile. False when it exists but cannot be read.
     bool Carica(const QString& nomeFile);
-    TEsitoSalvataggio Salva() const;
-    TEsitoSalvataggio SalvaCome(const QString& nomeFile) const;
+    TEsito Salva() const;
+    TEsito SalvaCome(const QString& nomeFile) const;
 
     const QString& NomeFile() const { return Nome; }
 

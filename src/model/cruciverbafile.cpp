@@ -35,7 +35,7 @@ bool TCruciverba::SalvaSchema(QIODevice& dispositivo) const {
 }
 
 TEsito TCruciverba::SalvaSchema(const QString& nomeFile) const {
-    const TEsitoSalvataggio esito =
+    const TEsito esito =
         SalvaAtomico(nomeFile, [this](QIODevice& dispositivo) { return SalvaSchema(dispositivo); });
     return esito ? TEsito::Riuscito() : TEsito::Fallito(esito.Errore);
 }

@@ -57,7 +57,7 @@ bool T_GestoreListaColonne::ScriviColonne(QIODevice& file) const {
 
 TEsito T_GestoreListaColonne::SalvaSuFile(const QString& nome) const {
     TCursoreAttesa attesa;
-    const TEsitoSalvataggio esito = SalvaAtomico(nome, [this](QIODevice& d) { return ScriviColonne(d); });
+    const TEsito esito = SalvaAtomico(nome, [this](QIODevice& d) { return ScriviColonne(d); });
     return esito.Ok ? TEsito::Riuscito() : TEsito::Fallito(esito.Errore);
 }
 
@@ -113,7 +113,7 @@ bool T_GestoreListaColonne::CaricaDaFileFN(const QString& nome) {
 
 TEsito T_GestoreListaColonne::EsportaAscii(const QString& nome) const {
     TCursoreAttesa attesa;
-    const TEsitoSalvataggio esito = SalvaAtomico(nome, [this](QIODevice& d) {
+    const TEsito esito = SalvaAtomico(nome, [this](QIODevice& d) {
         for (const T_Colonna& c : Lista) {
             const QByteArray riga = TestoColonna(c, true).toLatin1() + "\r\n";
             if (d.write(riga) != riga.size())
@@ -126,7 +126,7 @@ TEsito T_GestoreListaColonne::EsportaAscii(const QString& nome) const {
 
 TEsito T_GestoreListaColonne::EsportaCmb(const QString& nome) const {
     TCursoreAttesa attesa;
-    const TEsitoSalvataggio esito = SalvaAtomico(nome, [this](QIODevice& d) {
+    const TEsito esito = SalvaAtomico(nome, [this](QIODevice& d) {
         for (const T_Colonna& c : Lista)
             if (d.write(reinterpret_cast<const char*>(c.data()), 10) != 10)
                 return false;

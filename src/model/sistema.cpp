@@ -94,7 +94,7 @@ bool TSistema::Salva(QIODevice& file) const {
 }
 
 TEsito TSistema::Salva(const QString& nome) {
-    const TEsitoSalvataggio esito = SalvaAtomico(nome, [this](QIODevice& d) { return Salva(d); });
+    const TEsito esito = SalvaAtomico(nome, [this](QIODevice& d) { return Salva(d); });
     if (!esito.Ok)
         return TEsito::Fallito(esito.Errore);
     Modificato = false;

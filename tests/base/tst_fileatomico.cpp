@@ -25,7 +25,7 @@ private slots:
         QVERIFY(SalvaAtomico(nome, [](QIODevice& d) { return d.write("vecchio") == 7; }));
         QCOMPARE(Contenuto(nome), QByteArray("vecchio"));
 
-        const TEsitoSalvataggio esito = SalvaAtomico(nome, [](QIODevice& d) {
+        const TEsito esito = SalvaAtomico(nome, [](QIODevice& d) {
             d.write("nuovo a me");
             return false; // the writer gives up half-way
         });
@@ -49,7 +49,7 @@ private slots:
         rlimit ridotto = limite;
         ridotto.rlim_cur = 1000;
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &ridotto), 0);
-        const TEsitoSalvataggio esito =
+        const TEsito esito =
             SalvaAtomico(nome, [](QIODevice& d) { return d.write(QByteArray(1463, 'x')) == 1463; });
         setrlimit(RLIMIT_FSIZE, &limite);
         std::signal(SIGXFSZ, SIG_DFL);
@@ -59,7 +59,7 @@ private slots:
 
     void cartellaInesistenteDaErrore() {
         QTemporaryDir dir;
-        const TEsitoSalvataggio esito =
+        const TEsito esito =
             SalvaAtomico(dir.filePath(QStringLiteral("manca/file.dat")), [](QIODevice&) { return true; });
         QVERIFY(!esito.Ok);
         QVERIFY(!esito.Errore.isEmpty());

@@ -32,7 +32,7 @@ bool ScriviMatrice(const QString& nomeFile, const TParametriMatrice& parametri,
         const TRecordMatrice record = RecordDaMaschera(parametri, blocco);
         dati.append(reinterpret_cast<const char*>(record.data()), 10);
     }
-    const TEsitoSalvataggio esito =
+    const TEsito esito =
         SalvaAtomico(nomeFile, [&](QIODevice& d) { return d.write(dati) == dati.size(); });
     if (!esito && errore)
         *errore = esito.Errore;

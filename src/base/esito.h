@@ -2,8 +2,8 @@
 
 #include <QString>
 
-// The outcome of loading or saving a file: success, or the reason it failed, which the caller
-// reports to the user with its own message.
+// The outcome of an operation that can fail: success, or the reason it failed, which the caller
+// puts into the message the user sees.
 struct TEsito {
     bool Ok = false;
     QString Errore;
