@@ -70,7 +70,12 @@ const TRadici& Radici() {
 
 void DeterminaCartellaProgramma(const QString& percorsoEseguibile) {
     const QFileInfo info(percorsoEseguibile);
-    const QString cartella = info.absolutePath();
+    QString cartella = info.absolutePath();
+    // Installed, the data lives in the shared data folder beside "bin"; in the build tree it lies
+    // beside the executable.
+    const QDir installata(cartella + QStringLiteral("/" WFL_DATI_RELATIVI));
+    if (!percorsoEseguibile.isEmpty() && !cartella.isEmpty() && installata.exists())
+        cartella = installata.canonicalPath();
     if (percorsoEseguibile.isEmpty() || cartella.isEmpty() || !QDir::setCurrent(cartella))
         ProgrammaCorrente() = QStringLiteral(".");
     else

@@ -19,7 +19,9 @@ TRadici RadiciStandard();
 void ImpostaRadici(const TRadici& radici);
 const TRadici& Radici();
 
-// The folder of the executable, made the current directory; "." when either step fails.
+// The program's data folder, made the current directory: the installed data folder
+// (bin/../share/tessara-winforlife) when it exists, otherwise the folder of the executable;
+// "." when either step fails.
 void DeterminaCartellaProgramma(const QString& percorsoEseguibile);
 void ImpostaCartellaProgramma(const QString& cartella);
 

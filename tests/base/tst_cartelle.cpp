@@ -71,6 +71,18 @@ private slots:
                                                                : cartella + QStringLiteral("/Immagini"));
     }
 
+    // Installed, the executable sits in bin/ and its data in share/tessara-winforlife/.
+    void cartellaProgrammaInstallata() {
+        TRadiciTemporanee radici;
+        QVERIFY(QDir().mkpath(radici.Percorso(QStringLiteral("usr/bin"))));
+        QVERIFY(QDir().mkpath(radici.Percorso(QStringLiteral("usr/share/tessara-winforlife"))));
+        const QString corrente = QDir::currentPath();
+        DeterminaCartellaProgramma(radici.Percorso(QStringLiteral("usr/bin/tessara")));
+        QDir::setCurrent(corrente);
+        QCOMPARE(CartellaProgramma(),
+                 QDir(radici.Percorso(QStringLiteral("usr/share/tessara-winforlife"))).canonicalPath());
+    }
+
     void fileCercatoSenzaRiguardoAlleMaiuscole() {
         TRadiciTemporanee radici;
         QFile f(radici.Percorso(QStringLiteral("Reseller.TXT")));
