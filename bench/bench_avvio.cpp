@@ -7,7 +7,7 @@
 
 #include "cartelle.h"
 #include "contesto.h"
-#include "formprincipale.h"
+#include "principale/formprincipale.h"
 
 // Start-up of the desktop program with an empty archive, on folders that already exist (the
 // first run's copying of the shipped data is done once before the timings): the process-wide

@@ -4,8 +4,8 @@
 #include <QTimer>
 
 #include "contesto.h"
-#include "interazioneqt.h"
-#include "programma.h"
+#include "servizi/interazioneqt.h"
+#include "principale/programma.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <QImage>
 #include <QMouseEvent>
 
-#include "grigliadisegnata.h"
+#include "controlli/grigliadisegnata.h"
 
 // Mouse events sent straight to a drawn grid's viewport, with the buttons held as given, so a
 // drag is exactly the sequence of moves the test states.

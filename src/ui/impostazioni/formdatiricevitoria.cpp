@@ -1,0 +1,57 @@
+#include "impostazioni/formdatiricevitoria.h"
+
+#include <algorithm>
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "configurazione.h"
+#include "interazione.h"
+
+TFormDatiRicevitoria::TFormDatiRicevitoria(TConfigurazione& configurazione, QWidget* genitore)
+    : QDialog(genitore), Configurazione(configurazione) {
+    setObjectName(QStringLiteral("FormDatiRicevitoria"));
+    setWindowTitle(QStringLiteral("Dati Ricevitoria"));
+    auto* modulo = new QFormLayout(this);
+    const T_DatiRicevitoria& dati = configurazione.DatiRicevitoria;
+    EditInt = Casella(QStringLiteral("EditInt"), dati.Intestazione, 45);
+    EditInd = Casella(QStringLiteral("EditInd"), dati.Indirizzo, 45);
+    EditCitta = Casella(QStringLiteral("EditCitta"), dati.Citta, 45);
+    EditTel = Casella(QStringLiteral("EditTel"), dati.Telefono, 20);
+    modulo->addRow(QStringLiteral("&Intestazione"), EditInt);
+    modulo->addRow(QStringLiteral("I&ndirizzo"), EditInd);
+    modulo->addRow(QStringLiteral("&Città"), EditCitta);
+    modulo->addRow(QStringLiteral("&Telefono"), EditTel);
+    auto* pulsanti = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    pulsanti->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Annulla"));
+    // The help file is not part of the program yet.
+    pulsanti->addButton(QStringLiteral("&Aiuto"), QDialogButtonBox::HelpRole)->setEnabled(false);
+    modulo->addRow(pulsanti);
+    connect(pulsanti, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(pulsanti, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    setMinimumWidth(420);
+}
+
+QLineEdit* TFormDatiRicevitoria::Casella(const QString& nome, const QString& testo, int limite) {
+    auto* e = new QLineEdit(this);
+    e->setObjectName(nome);
+    // Typing stops at the limit, but a longer stored text is shown whole rather than cut.
+    e->setMaxLength(std::max(limite, static_cast<int>(testo.size())));
+    e->setText(testo);
+    return e;
+}
+
+void TFormDatiRicevitoria::accept() {
+    T_DatiRicevitoria& dati = Configurazione.DatiRicevitoria;
+    dati.Intestazione = EditInt->text().left(LunghezzaMassima);
+    dati.Indirizzo = EditInd->text().left(LunghezzaMassima);
+    dati.Citta = EditCitta->text().left(LunghezzaMassima);
+    dati.Telefono = EditTel->text().left(LunghezzaMassima);
+    const TEsito esito = Configurazione.Salva();
+    if (!esito)
+        Interazione().Messaggio(QStringLiteral("Impossibile salvare le impostazioni: ") + esito.Errore,
+                                TTipoMessaggio::Errore);
+    QDialog::accept();
+}

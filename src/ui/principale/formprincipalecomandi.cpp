@@ -1,0 +1,293 @@
+// The command side of the main window: menus and toolbar, the file commands on the current system,
+// the column exports, the archive backup and restore and the small dialogs they open.
+#include "principale/formprincipale.h"
+
+#include <tuple>
+#include <type_traits>
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenuBar>
+#include <QStyle>
+#include <QToolBar>
+
+#include "cartelle.h"
+#include "contesto.h"
+#include "scelta/formcommento.h"
+#include "impostazioni/formdatiricevitoria.h"
+#include "interazione.h"
+#include "valoriprocesso.h"
+
+namespace {
+
+const TFiltroFile FiltroSistemi{QStringLiteral("Cruciverba"), {QStringLiteral("TSY")}};
+const QString DomandaSovrascrivi = QStringLiteral("Il file esiste gia. Vuoi sovrascriverlo ? ");
+
+} // namespace
+
+void TFormPrincipale::CreaComandi() {
+    const auto icona = [this](QStyle::StandardPixmap p) { return style()->standardIcon(p); };
+    // Every entry has a name, so the toolbar layout and the tests can find it; an entry whose
+    // window the program does not have yet stays disabled.
+    const auto comando = [this](const QString& testo, const QString& nome, auto azione) {
+        auto* a = new QAction(testo, this);
+        a->setObjectName(nome);
+        if constexpr (std::is_same_v<decltype(azione), std::nullptr_t>)
+            a->setEnabled(false);
+        else
+            connect(a, &QAction::triggered, this, azione);
+        return a;
+    };
+    QAction* nuovo = comando(QStringLiteral("Nuovo"), QStringLiteral("ComNuovo"), [this] { NuovoClick(); });
+    QAction* carica = comando(QStringLiteral("Carica"), QStringLiteral("ComCarica"), [this] { CaricaClick(); });
+    QAction* salva = comando(QStringLiteral("Salva"), QStringLiteral("ComSalva"), [this] { SalvaClick(); });
+    QAction* salvaCome =
+        comando(QStringLiteral("Salva Come"), QStringLiteral("ComSalvaCome"), [this] { SalvaComeClick(); });
+    QAction* cancella = comando(QStringLiteral("Cancella"), QStringLiteral("ComCancella"), [this] { CancellaClick(); });
+    QAction* ostrella = comando(QStringLiteral("Formato Ostrella"), QStringLiteral("ComEsportaOstrella"),
+                                [this] { EsportaClick(TFormatoColonne::Ostrella); });
+    QAction* testo = comando(QStringLiteral("Formato Testo"), QStringLiteral("ComEsportaTesto"),
+                             [this] { EsportaClick(TFormatoColonne::Testo); });
+    QAction* commento = comando(QStringLiteral("Commento"), QStringLiteral("ComCommento"), [this] { CommentoClick(); });
+    QAction* partecipanti = comando(QStringLiteral("Partecipanti"), QStringLiteral("ComPartecipanti"), nullptr);
+    QAction* agenda = comando(QStringLiteral("Agenda delle Giocate"), QStringLiteral("ComAgenda"), nullptr);
+    QAction* uscita = comando(QStringLiteral("Uscita"), QStringLiteral("ComUscita"), [this] { close(); });
+    QAction* manutenzione =
+        comando(QStringLiteral("Aggiornamento Estrazioni"), QStringLiteral("ComAggiornamentoEstrazioni"), nullptr);
+    QAction* analisi = comando(QStringLiteral("Analisi dei 20 Numeri"), QStringLiteral("ComAnalisi"), nullptr);
+    QAction* backup =
+        comando(QStringLiteral("Backup"), QStringLiteral("ComBackup"), [this] { Contesto.Archivio().Backup(); });
+    QAction* ripristino =
+        comando(QStringLiteral("Ripristino"), QStringLiteral("ComRipristino"), [this] { Contesto.Archivio().Ripristina(); });
+    QAction* aggiornamento =
+        comando(QStringLiteral("Aggiornamento delle Estrazioni"), QStringLiteral("ComAggiornamentoInternet"), nullptr);
+    QAction* aggiornaProgramma = comando(QStringLiteral("Aggiornamento di Tessara WinForLife"),
+                                         QStringLiteral("ComAggiornamentoProgramma"), nullptr);
+    QAction* automatici = comando(QStringLiteral("Sistemi Automatici"), QStringLiteral("ComSistemiAutomatici"), nullptr);
+    QAction* ricevitoria = comando(QStringLiteral("Dati Ricevitoria"), QStringLiteral("ComDatiRicevitoria"),
+                                   [this] { DatiRicevitoriaClick(); });
+    QAction* varie = comando(QStringLiteral("Varie"), QStringLiteral("ComVarie"), nullptr);
+    QAction* prospetto = comando(QStringLiteral("Prospetto"), QStringLiteral("ComProspetto"), nullptr);
+    QAction* stampante = comando(QStringLiteral("Stampante"), QStringLiteral("ComStampante"), nullptr);
+    QAction* sommario = comando(QStringLiteral("Sommario"), QStringLiteral("ComSommario"), nullptr);
+    QAction* about = comando(QStringLiteral("About"), QStringLiteral("ComAbout"), nullptr);
+
+    nuovo->setIcon(icona(QStyle::SP_FileIcon));
+    carica->setIcon(icona(QStyle::SP_DialogOpenButton));
+    salva->setIcon(icona(QStyle::SP_DialogSaveButton));
+    commento->setIcon(icona(QStyle::SP_FileDialogDetailedView));
+    analisi->setIcon(icona(QStyle::SP_FileDialogContentsView));
+    aggiornamento->setIcon(icona(QStyle::SP_BrowserReload));
+    sommario->setIcon(icona(QStyle::SP_DialogHelpButton));
+    uscita->setIcon(icona(QStyle::SP_DialogCloseButton));
+    carica->setShortcut(Qt::Key_F3);
+    salva->setShortcut(Qt::Key_F2);
+
+    QMenu* sistemi = menuBar()->addMenu(QStringLiteral("&Sistemi"));
+    sistemi->addAction(nuovo);
+    sistemi->addSeparator();
+    sistemi->addActions({carica, salva, salvaCome, cancella});
+    QMenu* esporta = sistemi->addMenu(QStringLiteral("Esporta le Combinazioni"));
+    esporta->addActions({ostrella, testo});
+    sistemi->addSeparator();
+    sistemi->addActions({commento, partecipanti, agenda});
+    sistemi->addSeparator();
+    sistemi->addAction(uscita);
+
+    QMenu* archivio = menuBar()->addMenu(QStringLiteral("&Archivio"));
+    archivio->addAction(manutenzione);
+    archivio->addSeparator();
+    archivio->addAction(analisi);
+    archivio->addSeparator();
+    archivio->addActions({backup, ripristino});
+
+    QMenu* internet = menuBar()->addMenu(QStringLiteral("&Internet"));
+    internet->addAction(aggiornamento);
+    internet->addSeparator();
+    internet->addAction(aggiornaProgramma);
+
+    QMenu* menuRicevitoria = menuBar()->addMenu(QStringLiteral("Ricevitoria"));
+    menuRicevitoria->addAction(automatici);
+    menuRicevitoria->addSeparator();
+    menuRicevitoria->addAction(ricevitoria);
+
+    QMenu* impostazioni = menuBar()->addMenu(QStringLiteral("Im&postazioni"));
+    impostazioni->addAction(varie);
+    impostazioni->addSeparator();
+    impostazioni->addActions({prospetto, stampante});
+
+    QMenu* aiuto = menuBar()->addMenu(QStringLiteral("&Help"));
+    aiuto->addAction(sommario);
+    aiuto->addSeparator();
+    QMenu* web = aiuto->addMenu(QStringLiteral("Valdoria sul Web"));
+    web->setEnabled(false); // the maker's addresses are not part of the program yet
+    for (const QString& t : {QStringLiteral("Pagina principale"), QStringLiteral("Ordinazioni"),
+                             QStringLiteral("Aggiornamenti"), QStringLiteral("Download"), QStringLiteral("E-Mail"),
+                             QStringLiteral("Area Personale")})
+        web->addAction(t)->setEnabled(false);
+    aiuto->addSeparator();
+    aiuto->addAction(about);
+
+    QToolBar* barra = addToolBar(QStringLiteral("Comandi"));
+    barra->setObjectName(QStringLiteral("BarraComandi"));
+    barra->setMovable(false);
+    barra->setFloatable(false);
+    barra->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    barra->setIconSize(QSize(24, 24));
+    barra->addActions({nuovo, carica, salva});
+    barra->addSeparator();
+    barra->addAction(commento);
+    barra->addSeparator();
+    barra->addAction(analisi);
+    barra->addSeparator();
+    barra->addAction(aggiornamento);
+    barra->addSeparator();
+    barra->addActions({sommario, uscita});
+    analisi->setToolTip(QStringLiteral("Analisi dei 90 numeri"));
+    aggiornamento->setToolTip(QStringLiteral("Aggiornamento archivi"));
+    setContextMenuPolicy(Qt::NoContextMenu);
+}
+
+void TFormPrincipale::closeEvent(QCloseEvent* e) {
+    if (Conferma(true))
+        e->accept();
+    else
+        e->ignore();
+}
+
+bool TFormPrincipale::Conferma(bool canAnnull) {
+    if (!Sistema().Modificato)
+        return true;
+    const TRisposta r = Interazione().Domanda(QStringLiteral("Il Sistema non è stato salvato. Vuoi salvarlo ? "),
+                                              canAnnull ? TPulsanti::SiNoAnnulla : TPulsanti::SiNo);
+    if (r == TRisposta::Si) {
+        SalvaClick();
+        // A save that failed or was cancelled in its own dialog must not let the changes go.
+        return !Sistema().Modificato;
+    }
+    return r != TRisposta::Annulla;
+}
+
+void TFormPrincipale::NuovoClick() {
+    if (!Conferma(true))
+        return;
+    Sistema().Clear();
+    VaiAllaSezione(1);
+    ImpostaTutto();
+    Sistema().Modificato = false;
+}
+
+bool TFormPrincipale::CaricaSistema(const QString& file) {
+    // A file that cannot be loaded leaves the current system as it was, under its own name, so
+    // that saving it never writes over the file that failed.
+    const bool caricato = static_cast<bool>(Sistema().Carica(file));
+    if (caricato) {
+        Sistema().NomeSistema = file;
+        Sistema().Modificato = false;
+    } else {
+        Interazione().Messaggio(QStringLiteral("Impossibile Caricare il Cruciverba"), TTipoMessaggio::Errore);
+    }
+    // Step 1 shows the loaded schema choice and sizes without writing them back.
+    VaiAllaSezione(1);
+    ImpostaTutto();
+    return caricato;
+}
+
+void TFormPrincipale::CaricaClick() {
+    if (!Conferma(true))
+        return;
+    const QString file =
+        Interazione().ScegliFileDaAprire(QStringLiteral("Carica il Cruciverba"), Sistema().NomeSistema, {FiltroSistemi});
+    if (!file.isEmpty())
+        CaricaSistema(file);
+}
+
+bool TFormPrincipale::SalvaConNome(const QString& file, const QString& errore) {
+    // The name changes only once the file is written: a failed save keeps the old one.
+    if (!Sistema().Salva(file)) {
+        Interazione().Messaggio(errore, TTipoMessaggio::Errore);
+        return false;
+    }
+    Sistema().NomeSistema = file;
+    Sistema().PrimaVoltaSN = false;
+    return true;
+}
+
+void TFormPrincipale::SalvaClick() {
+    const TSistema& s = Sistema();
+    const QString nome = QFileInfo(s.NomeSistema).fileName();
+    const QString errore = QStringLiteral("Impossibile Salvare il Sistema");
+    if (s.PrimaVoltaSN && nome.toUpper() == QStringLiteral("SENZANOME.TSY")) {
+        const QString file = ScegliFileNuovo(QStringLiteral("Salva il Cruciverba"), Percorso(CartellaSistemi(), nome),
+                                             FiltroSistemi, DomandaSovrascrivi);
+        if (!file.isEmpty())
+            SalvaConNome(file, errore);
+    } else if (!Sistema().Salva(s.NomeSistema)) {
+        Interazione().Messaggio(errore, TTipoMessaggio::Errore);
+    }
+    ImpostaTutto();
+}
+
+void TFormPrincipale::SalvaComeClick() {
+    const QString file = ScegliFileNuovo(QStringLiteral("Salva il Cruciverba"), Sistema().NomeSistema, FiltroSistemi,
+                                         DomandaSovrascrivi);
+    if (!file.isEmpty())
+        SalvaConNome(file, QStringLiteral("Impossibile Salvare Il Sistema"));
+    ImpostaTutto();
+}
+
+void TFormPrincipale::CancellaClick() {
+    const QString file = Interazione().ScegliFileDaAprire(QStringLiteral("Cancella il Cruciverba"),
+                                                          CartellaSistemi(), {FiltroSistemi});
+    if (file.isEmpty())
+        return;
+    // A file that cannot even be read is not offered for deletion.
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly)) {
+        Interazione().Messaggio(QStringLiteral("Impossibile Cancellare il Sistema"), TTipoMessaggio::Errore);
+        return;
+    }
+    f.close();
+    const QString nomeCompleto = QFileInfo(file).absoluteFilePath();
+    if (Interazione().Domanda(QStringLiteral("Vuoi Cancellare ") + nomeCompleto + u'?', TPulsanti::SiNoAnnulla) !=
+        TRisposta::Si)
+        return;
+    if (!f.remove())
+        Interazione().Messaggio(QStringLiteral("Impossibile Cancellare il Sistema"), TTipoMessaggio::Errore);
+}
+
+void TFormPrincipale::EsportaClick(TFormatoColonne formato) {
+    T_GestoreListaColonne colonne;
+    if (!Sistema().ImpostaColonne(colonne, false))
+        return; // the system has said why
+    const bool ostrella = formato == TFormatoColonne::Ostrella;
+    if (ostrella && colonne.MaxLunghezza() > static_cast<int>(std::tuple_size_v<T_Colonna10>)) {
+        Interazione().Messaggio(
+            QStringLiteral("Il Formato Ostrella contiene colonne di 10 numeri al massimo: questo sistema ha colonne di %1 "
+                           "numeri. Usare il Formato Testo.")
+                .arg(colonne.MaxLunghezza()),
+            TTipoMessaggio::Avviso);
+        return;
+    }
+    const TFiltroFile filtro = ostrella ? TFiltroFile{QStringLiteral("Cmb file"), {QStringLiteral("Cmb")}}
+                                        : TFiltroFile{QStringLiteral("Txt file"), {QStringLiteral("Txt")}};
+    const QString file = ScegliFileNuovo(QStringLiteral("Salva le Colonne"), CartellaSistemi() + u'/', filtro,
+                                         QStringLiteral("Il File è già Presente su Disco. Vuoi Sovrascriverlo ?"));
+    if (file.isEmpty())
+        return;
+    const TEsito esito = ostrella ? colonne.EsportaCmb(file) : colonne.EsportaAscii(file);
+    if (!esito)
+        Interazione().Messaggio(QStringLiteral("Errore Durante la Scrittura del file di testo"), TTipoMessaggio::Errore);
+}
+
+void TFormPrincipale::CommentoClick() {
+    // The comment is not part of what makes the system modified.
+    TFormCommento dialogo(Sistema().Commento, this);
+    dialogo.exec();
+}
+
+void TFormPrincipale::DatiRicevitoriaClick() {
+    TFormDatiRicevitoria dialogo(Contesto.Configurazione(), this);
+    dialogo.exec();
+}

@@ -1,0 +1,47 @@
+#include "principale/programma.h"
+
+#include <QApplication>
+#include <QPointer>
+
+#include "contesto.h"
+#include <QComboBox>
+
+#include "controlli/editcruciverba.h"
+#include "inserimento/forminserimentomanuale.h"
+#include "principale/formprincipale.h"
+
+TFinestreProgramma::TFinestreProgramma(TContestoProcesso& contesto, QStringList argomenti)
+    : Contesto(contesto), Argomenti(std::move(argomenti)) {}
+
+TFinestreProgramma::~TFinestreProgramma() = default;
+
+QList<TFormIntro::TCreaFinestra> TFinestreProgramma::Creatori() {
+    return {[this]() -> QWidget* {
+                Principale = std::make_unique<TFormPrincipale>(Contesto);
+                Principale->ImpostaArgomenti(Argomenti);
+                return Principale.get();
+            },
+            [this]() -> QWidget* {
+                // Owned by the main window, above which it stays.
+                TFormPrincipale* principale = Principale.get();
+                TCollegamentiInserimentoManuale collegamenti;
+                collegamenti.AggiornaGriglia = [principale] { principale->InsCruciverba()->viewport()->update(); };
+                collegamenti.AggiornaTabellaPresenze = [principale] { principale->AggiornaTabellaPresenze(); };
+                collegamenti.AzzeraComboFisse = [principale] { principale->ComboFisse()->setCurrentIndex(0); };
+                InserimentoManuale = new TFormInserimentoManuale(Contesto.Sistema(), collegamenti, principale);
+                principale->ImpostaInserimentoManuale(InserimentoManuale);
+                return InserimentoManuale;
+            }};
+}
+
+int EseguiFinestre(TContestoProcesso& contesto, const QStringList& argomenti,
+                   const std::function<void(QWidget*)>& avviato) {
+    TFinestreProgramma finestre(contesto, argomenti);
+    const QPointer<TFormIntro> intro = new TFormIntro(finestre.Creatori());
+    if (avviato)
+        QObject::connect(intro, &TFormIntro::Completato, intro, avviato);
+    intro->show();
+    const int codice = QApplication::exec();
+    delete intro.data(); // still there when start-up failed
+    return codice;
+}

@@ -1,0 +1,451 @@
+#include "schemi/formeditorschemi.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QSlider>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+#include "cartelle.h"
+#include "disegnaanteprima.h"
+#include "controlli/editcruciverba.h"
+#include "interazione.h"
+#include "controlli/selcolgrid.h"
+#include "sistema.h"
+
+namespace {
+
+constexpr int LatoMinimo = 6;
+constexpr int LatoAnteprima = 81;
+const QColor Acqua(0, 255, 255);
+const QList<TFiltroFile> FiltroSchemi = {{QStringLiteral("Tsk file"), {QStringLiteral("Tsk")}}};
+enum Sviluppo { Integrale = 0, Ridotto7 = 1, Ortogonale7 = 4, Personalizzata = 7 };
+
+TSelColGrid* Righello(QWidget* genitore, const QString& nome, bool orizzontale) {
+    auto* g = new TSelColGrid(genitore);
+    g->setObjectName(nome);
+    g->SetColCount(orizzontale ? TCruciverba::LatoMassimo : 1);
+    g->SetRowCount(orizzontale ? 1 : TCruciverba::LatoMassimo);
+    g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    TSelColGrid::TAllineamenti centrati{};
+    centrati.fill(2);
+    g->ImpostaAllineamenti(centrati);
+    for (int i = 0; i < TCruciverba::LatoMassimo; ++i)
+        g->SetCells(orizzontale ? i : 0, orizzontale ? 0 : i, QString::number(i + 1));
+    g->setFocusPolicy(Qt::NoFocus);
+    return g;
+}
+
+} // namespace
+
+TFormEditorSchemi::TFormEditorSchemi(const TSistema& sistema, std::function<TParametriCosto()> parametri,
+                                     QWidget* genitore)
+    : QDialog(genitore), Sistema(sistema), Parametri(std::move(parametri)) {
+    setObjectName(QStringLiteral("FormEditorSchemi"));
+    EditCruciverba = new TEditCruciverba(this);
+    EditCruciverba->setObjectName(QStringLiteral("EditCruciverba"));
+    EditCruciverba->SetEditSchemaMode(true);
+    GridTop = Righello(this, QStringLiteral("GridTop"), true);
+    GridLeft = Righello(this, QStringLiteral("GridLeft"), false);
+
+    const auto traccia = [this](const QString& nome, QLineEdit*& box, const QString& nomeBox) {
+        auto* t = new QSlider(Qt::Horizontal, this);
+        t->setObjectName(nome);
+        t->setRange(LatoMinimo, TCruciverba::LatoMassimo);
+        box = new QLineEdit(this);
+        box->setObjectName(nomeBox);
+        box->setReadOnly(true);
+        box->setFixedWidth(36);
+        connect(t, &QSlider::valueChanged, this, &TFormEditorSchemi::DimensioniCambiate);
+        return t;
+    };
+    TrackLarghezza = traccia(QStringLiteral("TrackLarghezza"), EditLarg, QStringLiteral("EditLarg"));
+    TrackAltezza = traccia(QStringLiteral("TrackAltezza"), EditAlt, QStringLiteral("EditAlt"));
+
+    const auto etichetta = [this](const QString& nome) {
+        auto* l = new QLabel(this);
+        l->setObjectName(nome);
+        return l;
+    };
+    LabelCNV = etichetta(QStringLiteral("LabelCNV"));
+    LabelCD = etichetta(QStringLiteral("LabelCD"));
+    LabelMax = etichetta(QStringLiteral("LabelMax"));
+    LabelMin = etichetta(QStringLiteral("LabelMin"));
+
+    ComboGaranzia = new QComboBox(this);
+    ComboGaranzia->setObjectName(QStringLiteral("ComboGaranzia"));
+    ComboGaranzia->addItems({QStringLiteral("Integrale"), QStringLiteral("Ridotto a Garanzia del 7"),
+                             QStringLiteral("Ridotto a Garanzia del 8"), QStringLiteral("Ridotto a Garanzia del 9"),
+                             QStringLiteral("Ortogonale a Garanzia del 7"), QStringLiteral("Ortogonale a Garanzia del 8"),
+                             QStringLiteral("Ortogonale a Garanzia del 9"), QStringLiteral("Personalizzata")});
+    ComboGaranzia->setCurrentIndex(Integrale);
+
+    PanelDett = new QWidget(this);
+    PanelDett->setObjectName(QStringLiteral("PanelDett"));
+    Tabella = new TSelColGrid(PanelDett);
+    Tabella->setObjectName(QStringLiteral("Tabella"));
+    Tabella->SetColCount(3);
+    Tabella->SetRowCount(TCruciverba::LatoMassimo - TCruciverba::LineaMinima + 1);
+    Tabella->SetDefaultRowHeight(16);
+    Tabella->SetColWidth(0, 60);
+    Tabella->SetColWidth(1, 28);
+    Tabella->SetColWidth(2, 110);
+    TSelColGrid::TAllineamenti allineamenti{};
+    allineamenti[0] = 2;
+    allineamenti[1] = 2;
+    allineamenti[2] = 1;
+    Tabella->ImpostaAllineamenti(allineamenti);
+    Tabella->AdattaDimensioni();
+    auto* dett = new QGridLayout(PanelDett);
+    dett->addWidget(new QLabel(QStringLiteral("Combinazioni presenti nel Cruciverba"), PanelDett), 0, 0, 1, 3);
+    dett->addWidget(new QLabel(QStringLiteral("N. per Cmb."), PanelDett), 1, 0);
+    dett->addWidget(new QLabel(QStringLiteral("Pres."), PanelDett), 1, 1);
+    dett->addWidget(new QLabel(QStringLiteral("Costo (Euro)"), PanelDett), 1, 2);
+    dett->addWidget(Tabella, 2, 0, 1, 3);
+
+    EditCosto = new QLineEdit(this);
+    EditCosto->setObjectName(QStringLiteral("EditCosto"));
+    EditCosto->setReadOnly(true);
+    Anteprima = new QLabel(this);
+    Anteprima->setObjectName(QStringLiteral("Anteprima"));
+    Anteprima->setFixedSize(LatoAnteprima, LatoAnteprima);
+    CheckDisCasEscluse = new QCheckBox(QStringLiteral("Disegna Caselle Escluse"), this);
+    CheckDisCasEscluse->setObjectName(QStringLiteral("CheckDisCasEscluse"));
+    const QStringList sfasamenti = {QStringLiteral("-1/2"), QStringLiteral("0"), QStringLiteral("+1/2")};
+    ComboSfasX = new QComboBox(this);
+    ComboSfasX->setObjectName(QStringLiteral("ComboSfasX"));
+    ComboSfasX->addItems(sfasamenti);
+    ComboSfasY = new QComboBox(this);
+    ComboSfasY->setObjectName(QStringLiteral("ComboSfasY"));
+    ComboSfasY->addItems(sfasamenti);
+
+    const auto pulsante = [this](const QString& testo, const QString& nome) {
+        auto* b = new QPushButton(testo, this);
+        b->setObjectName(nome);
+        b->setAutoDefault(false);
+        return b;
+    };
+    QPushButton* carica = pulsante(QStringLiteral("Carica"), QStringLiteral("BtnCarica"));
+    QPushButton* salva = pulsante(QStringLiteral("Salva"), QStringLiteral("BtnSalva"));
+    QPushButton* salvaCome = pulsante(QStringLiteral("Salva come"), QStringLiteral("BtnSalvaCome"));
+    QPushButton* inverti = pulsante(QStringLiteral("Inverti"), QStringLiteral("BtnInverti"));
+    QPushButton* azzera = pulsante(QStringLiteral("Azzera"), QStringLiteral("BtnAzzera"));
+    QPushButton* chiudi = pulsante(QStringLiteral("Chiudi"), QStringLiteral("BtnChiudi"));
+
+    // Layout: the grid with its rulers at the left, the settings and statistics in the middle,
+    // the buttons and the picture at the right.
+    auto* griglia = new QGridLayout;
+    griglia->setSpacing(0);
+    griglia->addWidget(GridTop, 0, 1, Qt::AlignLeft | Qt::AlignBottom);
+    griglia->addWidget(GridLeft, 1, 0, Qt::AlignRight | Qt::AlignTop);
+    griglia->addWidget(EditCruciverba, 1, 1, Qt::AlignLeft | Qt::AlignTop);
+    griglia->setRowStretch(2, 1);
+    griglia->setColumnStretch(2, 1);
+
+    auto* dimensioni = new QGridLayout;
+    dimensioni->addWidget(new QLabel(QStringLiteral("Larghezza"), this), 0, 0);
+    dimensioni->addWidget(new QLabel(QStringLiteral("6"), this), 0, 1);
+    dimensioni->addWidget(TrackLarghezza, 0, 2);
+    dimensioni->addWidget(new QLabel(QStringLiteral("26"), this), 0, 3);
+    dimensioni->addWidget(EditLarg, 0, 4);
+    dimensioni->addWidget(new QLabel(QStringLiteral("Altezza"), this), 1, 0);
+    dimensioni->addWidget(new QLabel(QStringLiteral("6"), this), 1, 1);
+    dimensioni->addWidget(TrackAltezza, 1, 2);
+    dimensioni->addWidget(new QLabel(QStringLiteral("26"), this), 1, 3);
+    dimensioni->addWidget(EditAlt, 1, 4);
+
+    auto* centro = new QVBoxLayout;
+    centro->addLayout(dimensioni);
+    for (QLabel* l : {LabelMin, LabelMax, LabelCNV, LabelCD})
+        centro->addWidget(l);
+    centro->addWidget(new QLabel(QStringLiteral("Visualizza i costi in base allo sviluppo"), this));
+    centro->addWidget(ComboGaranzia);
+    centro->addWidget(PanelDett);
+    auto* costo = new QHBoxLayout;
+    costo->addWidget(new QLabel(QStringLiteral("Costo del Cruciverba"), this));
+    costo->addWidget(EditCosto);
+    centro->addLayout(costo);
+    centro->addWidget(CheckDisCasEscluse);
+    auto* sfas = new QGridLayout;
+    sfas->addWidget(new QLabel(QStringLiteral("Sfasamento Orizzontale"), this), 0, 0);
+    sfas->addWidget(ComboSfasX, 0, 1);
+    sfas->addWidget(new QLabel(QStringLiteral("Sfasamento Verticale"), this), 1, 0);
+    sfas->addWidget(ComboSfasY, 1, 1);
+    centro->addLayout(sfas);
+    centro->addStretch();
+
+    auto* destra = new QVBoxLayout;
+    for (QPushButton* b : {carica, salva, salvaCome, inverti, azzera, chiudi})
+        destra->addWidget(b);
+    destra->addSpacing(12);
+    destra->addWidget(new QLabel(QStringLiteral("Anteprima"), this));
+    destra->addWidget(Anteprima);
+    destra->addStretch();
+
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(griglia, 1);
+    layout->addLayout(centro);
+    layout->addLayout(destra);
+
+    connect(EditCruciverba, &TEditCruciverba::OnChange, this, &TFormEditorSchemi::CelleCambiate);
+    connect(ComboGaranzia, &QComboBox::currentIndexChanged, this, &TFormEditorSchemi::AggiornaTabella);
+    connect(CheckDisCasEscluse, &QCheckBox::toggled, this, [this](bool spuntata) {
+        if (!ChangeEnabled)
+            return;
+        LocalCruciverba.ProprietaSchema.DisegnaCaselleNere = spuntata;
+        AggiornaAnteprima();
+    });
+    connect(ComboSfasX, &QComboBox::currentIndexChanged, this, [this] { SfasamentoCambiato(ComboSfasX); });
+    connect(ComboSfasY, &QComboBox::currentIndexChanged, this, [this] { SfasamentoCambiato(ComboSfasY); });
+    connect(carica, &QPushButton::clicked, this, &TFormEditorSchemi::Carica);
+    connect(salva, &QPushButton::clicked, this, [this] { SalvaConNome(false); });
+    connect(salvaCome, &QPushButton::clicked, this, [this] { SalvaConNome(true); });
+    connect(inverti, &QPushButton::clicked, this, [this] {
+        LocalCruciverba.Inverti();
+        DimensioniCambiate();
+    });
+    connect(azzera, &QPushButton::clicked, this, [this] {
+        LocalCruciverba.ClearSchema();
+        DimensioniCambiate();
+    });
+    connect(chiudi, &QPushButton::clicked, this, &QWidget::close);
+}
+
+TFormEditorSchemi::~TFormEditorSchemi() = default;
+
+void TFormEditorSchemi::Modifica(QWidget* genitore, const TSistema& sistema, std::function<TParametriCosto()> parametri,
+                                 const QString& nomeFile) {
+    TFormEditorSchemi f(sistema, std::move(parametri), genitore);
+    f.NomeFile = nomeFile;
+    f.exec();
+}
+
+int TFormEditorSchemi::LatoCella(int larghezza, int altezza) {
+    // The default rounding of nearbyint sends halves to the even neighbour.
+    return static_cast<int>(std::nearbyint(325.0 / std::max({larghezza, altezza, 1})));
+}
+
+void TFormEditorSchemi::showEvent(QShowEvent* e) {
+    if (!Aperto) {
+        Aperto = true;
+        EditCruciverba->SetCruciverba(&LocalCruciverba);
+        if (!NomeFile.isEmpty()) {
+            if (!LocalCruciverba.CaricaSchema(NomeFile).Ok)
+                Interazione().Messaggio(QStringLiteral("Impossibile Caricare lo Schema"), TTipoMessaggio::Errore);
+        } else {
+            NomeFile = Percorso(CartellaSchemi(), QStringLiteral("NuovoSchema.Tsk"));
+            PrimaVoltaSN = true;
+        }
+        RiempiControlli();
+        DimensioniCambiate();
+        Modificato = false;
+    }
+    QDialog::showEvent(e);
+}
+
+void TFormEditorSchemi::RiempiControlli() {
+    ChangeEnabled = false;
+    const TProprietaSchema& p = LocalCruciverba.ProprietaSchema;
+    CheckDisCasEscluse->setChecked(p.DisegnaCaselleNere);
+    ComboSfasX->setCurrentIndex(std::clamp(p.SfasamentoOrizzontale + 1, 0, 2));
+    ComboSfasY->setCurrentIndex(std::clamp(p.SfasamentoVerticale + 1, 0, 2));
+    AggiornaTitolo();
+    TrackLarghezza->setValue(std::max(LatoMinimo, LocalCruciverba.Larghezza()));
+    TrackAltezza->setValue(std::max(LatoMinimo, LocalCruciverba.Altezza()));
+    ChangeEnabled = true;
+    AggiornaAnteprima();
+}
+
+void TFormEditorSchemi::AggiornaTitolo() {
+    setWindowTitle(QStringLiteral("Editor di Schemi - ") + QFileInfo(NomeFile).fileName());
+}
+
+void TFormEditorSchemi::DimensioniCambiate() {
+    if (!ChangeEnabled)
+        return;
+    const int w = TrackLarghezza->value();
+    const int h = TrackAltezza->value();
+    const int s = LatoCella(w, h);
+    GridTop->SetDefaultColWidth(s);
+    GridTop->SetDefaultRowHeight(18);
+    GridTop->setFixedSize(w * (s + 1) + 4, 18 + 4);
+    GridLeft->SetDefaultRowHeight(s);
+    GridLeft->SetDefaultColWidth(22);
+    GridLeft->setFixedSize(22 + 4, h * (s + 1) + 4);
+    EditCruciverba->SetDefaultColWidth(s);
+    EditCruciverba->SetDefaultRowHeight(s);
+    LocalCruciverba.SetLarghezza(w);
+    LocalCruciverba.SetAltezza(h);
+    EditLarg->setText(QString::number(w));
+    EditAlt->setText(QString::number(h));
+    EditCruciverba->Ridimensiona();
+    EditCruciverba->viewport()->update();
+    AggiornaAnteprima();
+    AggiornaTabella();
+    Modificato = true;
+}
+
+void TFormEditorSchemi::CelleCambiate() {
+    Modificato = true;
+    AggiornaAnteprima();
+    AggiornaTabella();
+}
+
+void TFormEditorSchemi::SfasamentoCambiato(QComboBox* lista) {
+    if (!ChangeEnabled)
+        return;
+    TProprietaSchema& p = LocalCruciverba.ProprietaSchema;
+    const int valore = lista->currentIndex() - 1;
+    QComboBox* altra = lista == ComboSfasX ? ComboSfasY : ComboSfasX;
+    (lista == ComboSfasX ? p.SfasamentoOrizzontale : p.SfasamentoVerticale) = valore;
+    // At most one stagger is active.
+    if (valore != 0) {
+        ChangeEnabled = false;
+        altra->setCurrentIndex(1);
+        ChangeEnabled = true;
+        (lista == ComboSfasX ? p.SfasamentoVerticale : p.SfasamentoOrizzontale) = 0;
+    }
+    AggiornaAnteprima();
+}
+
+void TFormEditorSchemi::AggiornaAnteprima() {
+    QPixmap immagine(LatoAnteprima, LatoAnteprima);
+    immagine.fill(Acqua);
+    QPainter p(&immagine);
+    TOpzioniAnteprima opzioni;
+    opzioni.Rect = QRect(1, 1, LatoAnteprima - 2, LatoAnteprima - 2);
+    opzioni.AColori = true;
+    DisegnaAnteprima(p, LocalCruciverba, opzioni);
+    p.end();
+    Anteprima->setPixmap(immagine);
+}
+
+void TFormEditorSchemi::AggiornaTabella() {
+    const TParametriCosto par = Parametri ? Parametri() : TParametriCosto{};
+    const TDataElaborazione& d = Sistema.Elaborazione.Data;
+    const int scelta = ComboGaranzia->currentIndex();
+    const bool personalizzata = scelta == Personalizzata;
+    PanelDett->setVisible(!(personalizzata && d.Customized.UsaRCD));
+
+    const auto colonne = [&par](bool ridotto, int g, int l) {
+        if (!par.Matrice)
+            return 0.0;
+        return CostoColonna(par) * (ridotto ? par.Matrice->Ridotti(g, l, 0) : par.Matrice->Ortogonali(g, l, 0));
+    };
+    bool nonDisponibile = false;
+    int minima = 0, massima = 0;
+    for (int l = TCruciverba::LineaMinima; l <= TCruciverba::LatoMassimo; ++l) {
+        const int linee = LocalCruciverba.Lunghezze[static_cast<std::size_t>(l)];
+        if (linee > 0) {
+            if (minima == 0)
+                minima = l;
+            massima = l;
+        }
+        double p = CostoLinea(l, par);
+        if (scelta >= Ridotto7 && scelta < Ortogonale7) {
+            p = colonne(true, scelta - Ridotto7 + 7, l);
+        } else if (scelta >= Ortogonale7 && scelta < Personalizzata) {
+            p = colonne(false, scelta - Ortogonale7 + 7, l);
+        } else if (personalizzata && l > TCruciverba::LineaMinima) {
+            const TElaborazioneCombinazione& e = d.Customized.PerLunghezza(l);
+            if (e.Ridotto)
+                p = colonne(true, e.GaranziaRid, l);
+            else if (e.Ortogonale)
+                p = colonne(false, e.GaranziaOrto, l);
+        }
+        const int riga = l - TCruciverba::LineaMinima;
+        Tabella->SetCells(0, riga, QString::number(l));
+        Tabella->SetCells(1, riga, QString::number(linee));
+        if (p == 0 && linee > 0) {
+            nonDisponibile = true;
+            Tabella->SetCells(2, riga, QStringLiteral("n.d."));
+        } else {
+            Tabella->SetCells(2, riga, FormattaImporto(p * linee));
+        }
+    }
+    LabelMin->setText(QStringLiteral("Lunghezza Minima : ") + QString::number(minima));
+    LabelMax->setText(QStringLiteral("Lunghezza Massima : ") + QString::number(massima));
+    LabelCNV->setText(QStringLiteral("Caselle non Valide : ") + QString::number(LocalCruciverba.CaselleNonValide));
+    LabelCD->setText(QStringLiteral("Caselle Disponibili : ") + QString::number(LocalCruciverba.CaselleDisponibili()));
+
+    double totale = 0;
+    if (scelta == Integrale)
+        totale = CostoIntegrale(LocalCruciverba, par);
+    else if (scelta < Ortogonale7)
+        totale = CostoRidottoOrtogonale(LocalCruciverba, true, scelta - Ridotto7 + 7, par);
+    else if (scelta < Personalizzata)
+        totale = CostoRidottoOrtogonale(LocalCruciverba, false, scelta - Ortogonale7 + 7, par);
+    else
+        totale = CostoCustom(LocalCruciverba, Sistema.Elaborazione, par);
+    EditCosto->setText(nonDisponibile ? QStringLiteral("n.d.") : QStringLiteral("€ ") + FormattaImporto(totale));
+    Tabella->viewport()->update();
+}
+
+bool TFormEditorSchemi::SalvaConNome(bool saveAs) {
+    if (LocalCruciverba.CaselleNonValide > 0 &&
+        Interazione().Domanda(QStringLiteral("Lo schema non sarà utilizzabile perchè contiene delle caselle non valide. "
+                                             "Vuoi salvarlo comunque ? ")) != TRisposta::Si)
+        return false;
+    QString file = NomeFile;
+    if (saveAs || (PrimaVoltaSN && QFileInfo(NomeFile).fileName() == u"NuovoSchema.Tsk")) {
+        file = ScegliFileNuovo(QStringLiteral("Salva lo Schema"), Percorso(CartellaSchemi(), QFileInfo(NomeFile).fileName()),
+                               FiltroSchemi.first(), QStringLiteral("Il file esiste gia. Vuoi sovrascriverlo ? "));
+        if (file.isEmpty())
+            return false;
+    }
+    if (!LocalCruciverba.SalvaSchema(file).Ok) {
+        Interazione().Messaggio(QStringLiteral("Impossibile Salvare le Combinazioni"), TTipoMessaggio::Errore);
+        return false;
+    }
+    NomeFile = file;
+    PrimaVoltaSN = false;
+    Modificato = false;
+    AggiornaTitolo();
+    return true;
+}
+
+void TFormEditorSchemi::Carica() {
+    if (!Conferma(true))
+        return;
+    const QString file = Interazione().ScegliFileDaAprire(QStringLiteral("Carica lo Schema"), CartellaSchemi(), FiltroSchemi);
+    if (file.isEmpty())
+        return;
+    // A refused file leaves the schema as it was.
+    if (!LocalCruciverba.CaricaSchema(file).Ok) {
+        Interazione().Messaggio(QStringLiteral("Impossibile Caricare lo Schema"), TTipoMessaggio::Errore);
+        return;
+    }
+    PrimaVoltaSN = false;
+    NomeFile = file;
+    RiempiControlli();
+    DimensioniCambiate();
+    Modificato = false;
+}
+
+bool TFormEditorSchemi::Conferma(bool canAnnull) {
+    if (!Modificato)
+        return true;
+    const TRisposta r = Interazione().Domanda(QStringLiteral("Lo schema non è stato salvato. Vuoi salvarlo ? "),
+                                              canAnnull ? TPulsanti::SiNoAnnulla : TPulsanti::SiNo);
+    if (r == TRisposta::Si)
+        SalvaConNome(false);
+    return r != TRisposta::Annulla;
+}
+
+// "Chiudi", the border and Esc all end here (a dialog's close runs reject); a cancelled question
+// keeps the dialog open.
+void TFormEditorSchemi::reject() {
+    if (Conferma(true))
+        QDialog::reject();
+}
