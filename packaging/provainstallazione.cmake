@@ -27,11 +27,13 @@ if(quante LESS 180)
   message(FATAL_ERROR "matrici installate: ${quante}, attese 180")
 endif()
 
-execute_process(COMMAND ${PREFISSO}/bin/tessara-cli --version
-  RESULT_VARIABLE esito OUTPUT_VARIABLE versione)
-if(NOT esito EQUAL 0 OR NOT versione MATCHES "^tessara-cli [0-9]")
-  message(FATAL_ERROR "tessara-cli --version: ${esito} '${versione}'")
-endif()
+foreach(programma tessara tessara-cli)
+  execute_process(COMMAND ${PREFISSO}/bin/${programma} --version
+    RESULT_VARIABLE esito OUTPUT_VARIABLE versione)
+  if(NOT esito EQUAL 0 OR NOT versione MATCHES "^${programma} [0-9]+\\.[0-9]+\n$")
+    message(FATAL_ERROR "${programma} --version: ${esito} '${versione}'")
+  endif()
+endforeach()
 
 # The installed program, started from another folder with a home of its own.
 # A small draws archive, so that start-up has nothing to report.

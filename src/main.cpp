@@ -3,7 +3,10 @@
 #include <QTextStream>
 #include <QTimer>
 
+#include <cstdio>
+
 #include "contesto.h"
+#include "opzioniavvio.h"
 #include "servizi/interazioneqt.h"
 #include "principale/programma.h"
 
@@ -26,6 +29,24 @@ std::function<void(QWidget*)> MisuraAvvio(const QElapsedTimer& orologio) {
 int main(int argc, char* argv[]) {
     QElapsedTimer orologio;
     orologio.start();
+    // "--version" and "--help" answer before any window exists, so they work without a display.
+    QStringList parole;
+    for (int i = 1; i < argc; ++i)
+        parole << QString::fromLocal8Bit(argv[i]);
+    const TOpzioniAvvio opzioni = AnalizzaOpzioniAvvio(parole);
+    switch (opzioni.Azione) {
+    case TAzioneAvvio::Versione:
+        std::printf("%s\n", qPrintable(RigaVersione()));
+        return 0;
+    case TAzioneAvvio::Aiuto:
+        std::fputs(qPrintable(UsoProgramma()), stdout);
+        return 0;
+    case TAzioneAvvio::Errore:
+        std::fprintf(stderr, "Opzione sconosciuta: %s\n%s", qPrintable(opzioni.Errore), qPrintable(UsoProgramma()));
+        return 2;
+    case TAzioneAvvio::Avvia:
+        break;
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tessara WinForLife"));
     TInterazioneQt interazione;
