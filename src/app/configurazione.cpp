@@ -10,6 +10,7 @@ const QString Varie = QStringLiteral("Varie");
 const QString Ricevitoria = QStringLiteral("DatiRicevitoria");
 const QString Download = QStringLiteral("DownloadArchivi");
 const QString Proxy = QStringLiteral("Proxy");
+const QString Servizio = QStringLiteral("ServizioAggiornamento");
 const QString ChiavePassword = QStringLiteral("Password");
 const QString SegretoPassword = QStringLiteral("DownloadArchivi/Password");
 
@@ -65,8 +66,12 @@ void TConfigurazione::CaricaIni(const TFileIni& ini) {
     Internet.NomeUtente = ini.LeggiTesto(Download, QStringLiteral("NomeUtente"));
     Internet.Password = Segreti.Leggi(SegretoPassword);
     Internet.Proxy.UsaProxy = ini.LeggiBool(Proxy, QStringLiteral("UsaProxy"), false);
-    Internet.Proxy.Indirizzo = ini.LeggiTesto(Proxy, QStringLiteral("Indirizzo"), QStringLiteral("192.168.0.1")).left(15);
+    Internet.Proxy.Indirizzo = ini.LeggiTesto(Proxy, QStringLiteral("Indirizzo"), QStringLiteral("192.168.0.1"))
+                                   .left(TProxy::LunghezzaIndirizzo);
     Internet.Proxy.Porta = ini.LeggiIntero(Proxy, QStringLiteral("Porta"), 80);
+    Internet.Servizio = ini.LeggiTesto(Servizio, QStringLiteral("Indirizzo"));
+    Internet.SpazioNomi = ini.LeggiTesto(Servizio, QStringLiteral("Namespace"), TInternet().SpazioNomi);
+    Internet.PaginaRecupero = ini.LeggiTesto(Servizio, QStringLiteral("PaginaRecupero"));
 
     ImpTabulato.Carica(ini);
     ImpProspetto.Carica(ini);
@@ -90,6 +95,9 @@ void TConfigurazione::SalvaIni(TFileIni& ini) const {
     ini.ScriviBool(Proxy, QStringLiteral("UsaProxy"), Internet.Proxy.UsaProxy);
     ini.ScriviTesto(Proxy, QStringLiteral("Indirizzo"), Internet.Proxy.Indirizzo);
     ini.ScriviIntero(Proxy, QStringLiteral("Porta"), Internet.Proxy.Porta);
+    ini.ScriviTesto(Servizio, QStringLiteral("Indirizzo"), Internet.Servizio);
+    ini.ScriviTesto(Servizio, QStringLiteral("Namespace"), Internet.SpazioNomi);
+    ini.ScriviTesto(Servizio, QStringLiteral("PaginaRecupero"), Internet.PaginaRecupero);
     ImpTabulato.Salva(ini);
     ImpProspetto.Salva(ini);
 }

@@ -19,6 +19,7 @@ struct T_DatiRicevitoria {
 };
 
 struct TProxy {
+    static constexpr int LunghezzaIndirizzo = 255; // a host name as well as an address
     bool UsaProxy = false;
     QString Indirizzo = QStringLiteral("192.168.0.1");
     qint32 Porta = 80;
@@ -28,6 +29,11 @@ struct TInternet {
     TProxy Proxy;
     QString NomeUtente;
     QString Password; // kept in the keyring, never in the settings file
+    // The download service: its address (https; none until the user sets it), the namespace its
+    // SOAP actions are formed from, and the account-recovery page.
+    QString Servizio;
+    QString SpazioNomi = QStringLiteral("http://tempuri.org/");
+    QString PaginaRecupero;
 };
 
 // The program's settings: the INI file "Tessara WinForLife.ini" in the settings folder, the

@@ -53,6 +53,12 @@ bool TArchivio::Scrivi(QIODevice& dispositivo) const {
 
 bool TArchivio::Carica(const QString& cartellaBackup) {
     QFile file(PercorsoFile(cartellaBackup));
+    // A new installation has no archive yet: that is an empty archive, not a failure. A file
+    // that exists and cannot be read still is one.
+    if (cartellaBackup.isEmpty() && !file.exists()) {
+        Estrazioni.clear();
+        return true;
+    }
     bool ok = file.open(QIODevice::ReadOnly);
     QByteArray contenuto;
     if (ok) {

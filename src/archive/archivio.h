@@ -22,7 +22,8 @@ public:
     std::vector<TEstrazione> Estrazioni;
 
     // An empty path means the draws folder; otherwise the file of the same name in that folder.
-    // Both report their failure to the user and return false.
+    // Both report their failure to the user and return false. A draws folder without an archive
+    // file (a new installation) loads as an empty archive, without a message.
     bool Carica(const QString& cartellaBackup = {});
     bool Salva(const QString& cartellaBackup = {}) const;
 

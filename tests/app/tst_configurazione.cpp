@@ -102,6 +102,9 @@ private slots:
 
         c.Tiposchedina = 4;
         c.Internet.Password = QStringLiteral("nuova");
+        // A proxy may be a host name longer than the old 15-character address field.
+        c.Internet.Proxy.Indirizzo = QStringLiteral("proxy.negozio-centrale.esempio.invalid");
+        c.Internet.Servizio = QStringLiteral("https://servizi.esempio.invalid/UsersServices/UsersServices.asmx");
         QVERIFY(c.Salva());
         const QByteArray file = Leggi(TConfigurazione::PercorsoFile());
         QVERIFY(!file.contains("nuova"));
@@ -111,6 +114,9 @@ private slots:
         TConfigurazione riletta(segreti, stampanti);
         QCOMPARE(riletta.Tiposchedina, 4);
         QCOMPARE(riletta.DatiRicevitoria.Intestazione, QString(60, u'x'));
+        QCOMPARE(riletta.Internet.Proxy.Indirizzo, QStringLiteral("proxy.negozio-centrale.esempio.invalid"));
+        QCOMPARE(riletta.Internet.Servizio, QStringLiteral("https://servizi.esempio.invalid/UsersServices/UsersServices.asmx"));
+        QCOMPARE(riletta.Internet.SpazioNomi, QStringLiteral("http://tempuri.org/"));
     }
 
     void ordineDelleChiavi() {

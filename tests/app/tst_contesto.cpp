@@ -50,10 +50,11 @@ private slots:
             QCOMPARE(Rivenditori(), QStringList{QStringLiteral("https://esempio.invalid/")});
             QCOMPARE(VersioneLetta(), 100);
             QVERIFY(Contesto() == &contesto);
-            // No archive file: the load message, one default draw, and a new system for draw 2.
-            QCOMPARE(ui.Messaggi(), QStringList{QStringLiteral("Impossibile caricare gli archivi.")});
-            QCOMPARE(contesto.Archivio().Estrazioni.size(), std::size_t(1));
-            QCOMPARE(contesto.Sistema().NumeroConcorso, 2);
+            // A new installation has no archive file: no message, an empty archive, and a new
+            // system for draw 1.
+            QCOMPARE(ui.Messaggi(), QStringList{});
+            QVERIFY(contesto.Archivio().Estrazioni.empty());
+            QCOMPARE(contesto.Sistema().NumeroConcorso, 1);
             QCOMPARE(contesto.Configurazione().Tiposchedina, 1);
             QCOMPARE(contesto.LogoGenerazione().Segno, 0);
             QVERIFY(!contesto.LogoGenerazione().NessunLogo);

@@ -73,9 +73,20 @@ private slots:
         QVERIFY(archivio.Estrazioni.back() == atteso);
     }
 
-    void fileMancante() {
+    void fileMancanteEUnArchivioVuoto() {
         TRadiciTemporanee radici;
         TInterazioneRegistrata ui;
+        TArchivio archivio;
+        QVERIFY(archivio.Estrazioni.empty());
+        QVERIFY(ui.Registro.isEmpty());
+        QCOMPARE(archivio.ProssimoNumero(), 1);
+    }
+
+    void fileIlleggibile() {
+        // A file that exists and cannot be read: the message and the one default draw.
+        TRadiciTemporanee radici;
+        TInterazioneRegistrata ui;
+        QVERIFY(QDir().mkpath(FileArchivio())); // a folder where the file should be
         TArchivio archivio;
         QCOMPARE(ui.Messaggi(), QStringList{QStringLiteral("Impossibile caricare gli archivi.")});
         QCOMPARE(archivio.Estrazioni.size(), std::size_t(1));
