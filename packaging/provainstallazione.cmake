@@ -1,6 +1,6 @@
 # Installs the build into PREFISSO, checks what lands where, then starts the installed desktop
 # program with an empty home: it must find its data beside bin and seed the user's folders.
-# Run by CTest: cmake -DBUILD=... -DPREFISSO=... -DDATI=... -DID=... -DARCHIVIO=... -P provainstallazione.cmake
+# Run by CTest: cmake -DBUILD=... -DPREFISSO=... -DDATI=... -DID=... -P provainstallazione.cmake
 file(REMOVE_RECURSE ${PREFISSO})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFISSO}
   RESULT_VARIABLE esito OUTPUT_QUIET)
@@ -36,11 +36,9 @@ foreach(programma tessara tessara-cli)
 endforeach()
 
 # The installed program, started from another folder with a home of its own.
-# A small draws archive, so that start-up has nothing to report.
+# A new user: no settings, no draws archive; start-up has nothing to report.
 set(casa ${PREFISSO}/casa)
 file(MAKE_DIRECTORY ${casa})
-file(MAKE_DIRECTORY ${casa}/.local/share/Valdoria/Shared/Concorsi/WinForLife)
-file(COPY_FILE ${ARCHIVIO} ${casa}/.local/share/Valdoria/Shared/Concorsi/WinForLife/EstrazioniWinForLifeC.dat)
 execute_process(
   COMMAND ${CMAKE_COMMAND} -E env HOME=${casa} XDG_DATA_HOME=${casa}/.local/share
           XDG_CONFIG_HOME=${casa}/.config TESSARA_MISURA_AVVIO=1 ${PREFISSO}/bin/tessara
