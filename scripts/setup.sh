@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build ccache pkg-config git
-  qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev libqt6sql6-sqlite
   libxlsxwriter-dev qtkeychain-qt6-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core
   desktop-file-utils appstream

@@ -1,0 +1,74 @@
+#include "anagrafiche/modellogiocate.h"
+
+#include <QLocale>
+
+#include "nomiprogrammi.h"
+#include "tdate.h"
+
+QString TestoEuro(double importo) {
+    const QString cifre = QLocale().toString(qAbs(importo), 'f', 2);
+    // A negative amount that rounds to zero is shown without its sign.
+    const bool negativo = importo < 0 && qRound64(qAbs(importo) * 100) != 0;
+    return (negativo ? QStringLiteral("-€ ") : QStringLiteral("€ ")) + cifre;
+}
+
+TModelloGiocate::TModelloGiocate(const QList<TGiocataInAgenda>& giocate, QObject* genitore)
+    : QAbstractTableModel(genitore), Giocate(giocate) {}
+
+void TModelloGiocate::Ricarica() {
+    beginResetModel();
+    endResetModel();
+}
+
+int TModelloGiocate::rowCount(const QModelIndex& genitore) const {
+    return genitore.isValid() ? 0 : static_cast<int>(Giocate.size());
+}
+
+int TModelloGiocate::columnCount(const QModelIndex& genitore) const {
+    return genitore.isValid() ? 0 : NumeroColonne;
+}
+
+QVariant TModelloGiocate::data(const QModelIndex& indice, int ruolo) const {
+    if (!indice.isValid() || indice.row() >= Giocate.size())
+        return {};
+    const TGiocataInAgenda& g = Giocate.at(indice.row());
+    if (ruolo == RuoloNumero)
+        return indice.row() + 1;
+    if (ruolo == Qt::TextAlignmentRole) {
+        if (indice.column() == ColCosto || indice.column() == ColVincita)
+            return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+        return {};
+    }
+    const bool ordinamento = ruolo == RuoloOrdinamento;
+    if (!ordinamento && ruolo != Qt::DisplayRole && ruolo != Qt::ToolTipRole)
+        return {};
+    switch (indice.column()) {
+    case ColDescrizione:
+        return g.DescrizioneGiocata;
+    case ColData:
+        if (ordinamento)
+            return g.Data;
+        return g.Data > 0 ? QLocale().toString(DataDaTDate(g.Data), QLocale::ShortFormat) : QString();
+    case ColCosto:
+        return ordinamento ? QVariant(g.Costo) : QVariant(TestoEuro(g.Costo));
+    case ColProgramma:
+        return NomeProgramma(g.Programma);
+    case ColFile:
+        return g.NomeDelFileDelSistema;
+    case ColVincita:
+        return ordinamento ? QVariant(g.Vincita) : QVariant(TestoEuro(g.Vincita));
+    case ColDescrizioneVincita:
+        return g.DescrizioneVincita;
+    default:
+        return {};
+    }
+}
+
+QVariant TModelloGiocate::headerData(int sezione, Qt::Orientation orientamento, int ruolo) const {
+    if (orientamento != Qt::Horizontal || ruolo != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(sezione, orientamento, ruolo);
+    static const QString titoli[] = {QStringLiteral("Descrizione"), QStringLiteral("Data"), QStringLiteral("Costo"),
+                                     QStringLiteral("Programma"),   QStringLiteral("File del Sistema"),
+                                     QStringLiteral("Vincita"),     QStringLiteral("Descrizione")};
+    return sezione >= 0 && sezione < NumeroColonne ? titoli[sezione] : QString();
+}
