@@ -197,7 +197,7 @@ bool TFormStampaBollette::Esegui(QPaintDevice& stampante, bool previewMode, TReg
             }
         }
         if (!prn.Direct) {
-            PagineStampate = prn.Pagine().NumeroPagine();
+            PagineStampate = ok ? prn.Pagine().NumeroPagine() : 0;
             if (ok && registrate != nullptr)
                 *registrate = prn.Pagine();
             // A printed listing goes to the printer once its pages are recorded.
@@ -258,6 +258,7 @@ bool TFormStampaBollette::CorsaSchedine(TmmPrinter& prn, bool pausa) {
     if (NomeDelSistema.isEmpty() && Sistema != nullptr)
         NomeDelSistema = QFileInfo(Sistema->NomeSistema).fileName();
     prn.PageNumbering = false;
+    PagineStampate = 1;
     if (prn.Direct && !prn.BeginDoc()) {
         Interazione().Messaggio(MessaggioLavoro, TTipoMessaggio::Errore);
         return false;
@@ -265,9 +266,12 @@ bool TFormStampaBollette::CorsaSchedine(TmmPrinter& prn, bool pausa) {
     const bool cedola = (Opzioni.Cedolina || CedolaPerProspetto) && !StampaDiTaratura;
     if (cedola && Sistema != nullptr) {
         StampaCedola(prn);
-        if (!CedolaPerProspetto && !prn.NewPage()) {
-            Interazione().Messaggio(MessaggioCorsa, TTipoMessaggio::Errore);
-            return false;
+        if (!CedolaPerProspetto) {
+            if (!prn.NewPage()) {
+                Interazione().Messaggio(MessaggioCorsa, TTipoMessaggio::Errore);
+                return false;
+            }
+            ++PagineStampate;
         }
         prn.ImpostaDimensioneFont(10);
     }
@@ -312,6 +316,7 @@ bool TFormStampaBollette::CorsaSchedine(TmmPrinter& prn, bool pausa) {
                 Interazione().Messaggio(MessaggioCorsa, TTipoMessaggio::Errore);
                 return false;
             }
+            ++PagineStampate;
         }
     }
     return true;

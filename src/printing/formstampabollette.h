@@ -75,7 +75,7 @@ public:
     // Step 1 of a job: all playslips, or the panel's text; false after the message.
     bool PreparaSelezione();
 
-    // Pages of the last job, for the command line's report.
+    // Pages of the last job.
     int PagineStampate = 0;
 
 private:

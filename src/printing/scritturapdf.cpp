@@ -13,7 +13,9 @@
 
 void PreparaStampantePdf(QPrinter& stampante, const QString& nomeFile) {
     stampante.setOutputFormat(QPrinter::PdfFormat);
-    stampante.setOutputFileName(nomeFile);
+    // An empty name would turn the printer back into the system's: a layout model has none.
+    if (!nomeFile.isEmpty())
+        stampante.setOutputFileName(nomeFile);
     stampante.setFullPage(false);
     stampante.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
                                         QPageLayout::Millimeter, QMarginsF(0, 0, 0, 0)));

@@ -10,6 +10,7 @@ class QPrinter;
 
 // A PDF printer as the command line and "save as PDF" use it: A4 portrait with no margins, so
 // the printable area is the whole page and every position is measured from its top-left corner.
+// With no file name it serves as the page model of a preview.
 void PreparaStampantePdf(QPrinter& stampante, const QString& nomeFile);
 
 // Writes a PDF through a PDF printer: `disegno` draws the job on the printer (prepared as above,
