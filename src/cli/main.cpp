@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 
+#include "applicazionecli.h"
 #include "comandi.h"
 #include "comandomatrici.h"
 #include "uscita.h"
@@ -25,6 +26,7 @@ const char* const Uso =
     "  sistemi --vincente \"n1 ... n10\" FILE...                spoglio di piu' sistemi\n"
     "  numeri --archivio FILE                                  analisi dei 20 numeri\n"
     "  integrali                                               tabella dei sistemi integrali\n"
+    "  stampa SISTEMA.TSY --pdf FILE [opzioni]                 schedine in PDF (stampa --help)\n"
     "  matrici COMANDO          matrici di riduzione (verifica, genera, importa, rapporto)\n"
     "  --help                                                  questo aiuto\n"
     "  --version                                               versione del programma\n"
@@ -34,7 +36,7 @@ const char* const Uso =
 } // namespace
 
 int main(int argc, char* argv[]) {
-    QCoreApplication app(argc, argv);
+    const auto app = ApplicazioneCli(argc, argv);
     const QStringList argomenti = QCoreApplication::arguments().mid(1);
     if (argomenti.isEmpty()) {
         std::fputs(Uso, stderr);
@@ -59,6 +61,7 @@ int main(int argc, char* argv[]) {
         {QStringLiteral("integrali"), ComandoIntegrali},
         {QStringLiteral("matrici"), ComandoMatrici},
         {QStringLiteral("numeri"), ComandoNumeri},
+        {QStringLiteral("stampa"), ComandoStampa},
     };
     const auto trovato = comandi.find(comando);
     if (trovato == comandi.end()) {

@@ -1,0 +1,123 @@
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonObject>
+
+#include "comandi.h"
+#include "formstampabollette.h"
+#include "sistemacli.h"
+#include "stampantisistema.h"
+#include "taraturaschedine.h"
+#include "uscita.h"
+
+namespace {
+
+const char* const UsoStampa =
+    "Uso: tessara-cli stampa SISTEMA.TSY --pdf FILE [--matrici DIR] [--tipo 1..4] [--per-schedina 1..5]\n"
+    "                [--schedine \"1,6,10-14\"] [--taratura FILE] [--stampante NOME] [--cedolina] [--tabulato] [--json]";
+
+const QString IncompletoM1 = QStringLiteral(
+    "Il Cruciverba non è completo. Utilizzare la sezione \"Numeri in Gioco\" per inserire i numeri all'interno del "
+    "Cruciverba.");
+
+// An integer option within its bounds; `valore` keeps its default when the option is absent.
+bool Intero(const TArgomenti& a, const QString& opzione, int minimo, int massimo, int& valore) {
+    if (!a.Ha(opzione))
+        return true;
+    bool ok = false;
+    const int v = a.Valore(opzione).toInt(&ok);
+    if (!ok || v < minimo || v > massimo)
+        return false;
+    valore = v;
+    return true;
+}
+
+// The calibration the job uses: the factory values, or a record of a calibration file (the one
+// named, else the first). The printers list holds that record's name only, selected.
+bool CaricaTaratura(const TArgomenti& a, TStampantiElenco& stampanti, T_TaraturaSchedine& taratura) {
+    if (!a.Ha(QStringLiteral("--taratura")))
+        return true;
+    QFile file(a.Valore(QStringLiteral("--taratura")));
+    if (!file.open(QIODevice::ReadOnly) || !taratura.Carica(file)) {
+        Errore(QStringLiteral("Impossibile caricare i dati sulla taratura"));
+        return false;
+    }
+    int indice = taratura.DatiTaratura.isEmpty() ? -1 : 0;
+    if (a.Ha(QStringLiteral("--stampante"))) {
+        indice = taratura.TrovaStampante(a.Valore(QStringLiteral("--stampante")));
+        if (indice < 0) {
+            Errore(QStringLiteral("La stampante \"") + a.Valore(QStringLiteral("--stampante")) +
+                   QStringLiteral("\" non è nel file di taratura"));
+            return false;
+        }
+    }
+    if (indice >= 0) {
+        stampanti.Nomi = {taratura.DatiTaratura[indice].NomeStampante};
+        stampanti.Seleziona(stampanti.Nomi.first());
+    }
+    return true;
+}
+
+} // namespace
+
+int ComandoStampa(const QStringList& parole) {
+    if (parole.contains(QStringLiteral("--help"))) {
+        StampaTesto(QString::fromUtf8(UsoStampa));
+        return UscitaOk;
+    }
+    const TArgomenti a = AnalizzaArgomenti(
+        parole,
+        {QStringLiteral("--pdf"), QStringLiteral("--matrici"), QStringLiteral("--tipo"), QStringLiteral("--per-schedina"),
+         QStringLiteral("--schedine"), QStringLiteral("--taratura"), QStringLiteral("--stampante")},
+        {QStringLiteral("--cedolina"), QStringLiteral("--tabulato")});
+    if (!a.Errore.isEmpty() || a.Posizionali.size() != 1 || !a.Ha(QStringLiteral("--pdf")))
+        return ErroreUso(a.Errore.isEmpty() ? QStringLiteral("servono il file di sistema e --pdf") : a.Errore, UsoStampa);
+    int tipo = 1;
+    if (!Intero(a, QStringLiteral("--tipo"), 1, 4, tipo))
+        return ErroreUso(QStringLiteral("--tipo vale da 1 a 4"), UsoStampa);
+    int perSchedina = TOpzioniStampa::MassimoColonne(tipo);
+    if (!Intero(a, QStringLiteral("--per-schedina"), 1, 5, perSchedina))
+        return ErroreUso(QStringLiteral("--per-schedina vale da 1 a 5"), UsoStampa);
+    if (perSchedina > TOpzioniStampa::MassimoColonne(tipo))
+        return ErroreUso(QStringLiteral("le schedine da 1 combinazione (--tipo 1 e 2) ne prendono solo 1"), UsoStampa);
+
+    TSistemaCli s;
+    if (!s.Carica(a.Posizionali.first(), a))
+        return UscitaErrore;
+    if (!s.Sistema.Cruciverba.Completo())
+        return Errore(IncompletoM1);
+    if (!s.ImpostaColonne())
+        return UscitaErrore;
+
+    TStampantiElenco stampanti;
+    T_TaraturaSchedine taratura(stampanti);
+    if (!CaricaTaratura(a, stampanti, taratura))
+        return UscitaErrore;
+    const TMatriceCostiRO matrice = s.Matrice();
+
+    TFormStampaBollette form(taratura);
+    form.Sistema = &s.Sistema;
+    form.Matrice = &matrice;
+    form.Colonne = s.Colonne;
+    TOpzioniStampa& o = form.Opzioni;
+    o.TipoSchedina = tipo;
+    o.ColonnePerSchedina = perSchedina;
+    o.Tutte = !a.Ha(QStringLiteral("--schedine"));
+    o.Bollette = a.Valore(QStringLiteral("--schedine"));
+    o.Cedolina = a.Ha(QStringLiteral("--cedolina"));
+    o.Tabulato = a.Ha(QStringLiteral("--tabulato"));
+    o.Pausa = false;
+    o.Puntata1Euro = s.Sistema.Puntata1Euro;
+    o.Abbonamento = s.Sistema.Abbonamento;
+    o.Stampante = TOpzioniStampa::StampantePdf();
+    form.NomeDelSistema = QFileInfo(a.Posizionali.first()).fileName();
+    form.ImpostaTutto();
+
+    const QString pdf = a.Valore(QStringLiteral("--pdf"));
+    if (!form.StampaPdf(pdf))
+        return UscitaErrore;
+    if (a.Json())
+        StampaJson({{QStringLiteral("pdf"), pdf}, {QStringLiteral("pagine"), form.PagineStampate}});
+    else
+        StampaTesto(pdf + QStringLiteral(": ") + QString::number(form.PagineStampate) + QStringLiteral(" pagine"));
+    return UscitaOk;
+}

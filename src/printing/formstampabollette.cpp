@@ -1,0 +1,531 @@
+#include "formstampabollette.h"
+
+#include <QFileInfo>
+#include <QImage>
+#include <QPrinter>
+
+#include "costi.h"
+#include "disegnaanteprima.h"
+#include "interazione.h"
+#include "mmprinter.h"
+#include "registratorepagine.h"
+#include "schedinawinforlife.h"
+#include "scritturapdf.h"
+#include "sistema.h"
+#include "taraturaschedine.h"
+#include "valoriprocesso.h"
+
+namespace {
+
+const QString MessaggioIncompleto = QStringLiteral(
+    "Il Cruciverba non è completo. Utilizzare la sezione \"Numeri in Gioco\" per inserire i numeri all'interno del "
+    "Cruciverba.");
+const QString MessaggioSelezione = QStringLiteral("Gli intervalli o le schedine indicate non sono validi");
+const QString MessaggioCorsa = QStringLiteral("Impossibile Stampare le Schedine");
+const QString MessaggioLavoro = QStringLiteral("Impossibile Stampare le schedine.");
+const QString MessaggioPausa = QStringLiteral("Stampa schedine in pausa ( Ok Per Continuare )");
+const QString TitoloLavoro = QStringLiteral("Stampa schedine");
+
+// The fill of a mark by ink use: an 8 x 8 dot pattern, black where `nero` says, white elsewhere.
+QBrush Trama(bool (*nero)(int x, int y)) {
+    QImage immagine(8, 8, QImage::Format_RGB32);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            immagine.setPixel(x, y, nero(x, y) ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+    return QBrush(immagine);
+}
+
+QBrush Riempimento(qint32 consumo) {
+    switch (consumo) {
+    case 0: {
+        static const QBrush basso = Trama([](int x, int y) { return x % 4 == 0 && y % 4 == 0; });
+        return basso;
+    }
+    case 1: {
+        static const QBrush medio = Trama([](int x, int y) { return x % 2 == 1 && y % 2 == 1; });
+        return medio;
+    }
+    default:
+        return QBrush(Qt::black);
+    }
+}
+
+} // namespace
+
+TFormStampaBollette::TFormStampaBollette(T_TaraturaSchedine& taratura) : Taratura(taratura) {}
+
+void TFormStampaBollette::ImpostaTutto() {
+    CurrTipo = qBound(1, Opzioni.TipoSchedina, 4);
+    Opzioni.ColonnePerSchedina = qBound(1, Opzioni.ColonnePerSchedina, TOpzioniStampa::MassimoColonne(CurrTipo));
+    MaxSchedine = TOpzioniStampa::MaxSchedine(Colonne.NumeroDiColonne(), Opzioni.ColonnePerSchedina);
+    if (Opzioni.Cedolina || CedolaPerProspetto)
+        ImpostaCedolaGenerale();
+}
+
+void TFormStampaBollette::ImpostaCedolaGenerale() {
+    if (Sistema == nullptr)
+        return;
+    const TCruciverba& c = Sistema->Cruciverba;
+    TCombinazione numeri;
+    c.NumeriSelezionati(numeri);
+    Ced_NumerieFisse = QString::number(c.Larghezza()) + u'x' + QString::number(c.Altezza()) + QStringLiteral(" con ") +
+                       QString::number(numeri.NumeroDiNumeri) + QStringLiteral(" Numeri");
+    const int fisse = c.Fisse.NumeroDiNumeri;
+    if (fisse == 1)
+        Ced_NumerieFisse += QStringLiteral(" e 1 Fissa");
+    else if (fisse > 1)
+        Ced_NumerieFisse += QStringLiteral(" e ") + QString::number(fisse) + QStringLiteral(" Fisse");
+
+    const TDataElaborazione& e = Sistema->Elaborazione.Data;
+    if (e.Preset) {
+        QString nome;
+        NomeSviluppo(e.Ridotto, e.Ortogonale, e.GaranziaRid, e.GaranziaOrto, nome);
+        Ced_Garanzia = nome.size() < 25 ? QStringLiteral("Cruciverba ") + nome : nome;
+    } else {
+        Ced_Garanzia = QStringLiteral("Cruciverba con riduzioni pers.");
+    }
+    Ced_Concorso = Opzioni.StampaConcorso ? QStringLiteral("Conc.Nº ") + QString::number(Sistema->NumeroConcorso)
+                                          : QString();
+}
+
+bool TFormStampaBollette::OKBtnClick(bool stampa) {
+    if (Sistema == nullptr || !Sistema->Cruciverba.Completo()) {
+        Interazione().Messaggio(MessaggioIncompleto, TTipoMessaggio::Avviso);
+        return false;
+    }
+    ImpostaTutto();
+    bool ok = false;
+    {
+        TCursoreAttesa attesa;
+        Taratura.ColPerSched = Opzioni.ColonnePerSchedina;
+        StampaDiTaratura = false;
+        ok = Stampa(!stampa);
+    }
+    if (SalvaConfigurazione)
+        SalvaConfigurazione();
+    return ok;
+}
+
+bool TFormStampaBollette::PreparaSelezione() {
+    if (Opzioni.Tutte) {
+        ParserStampa.ImpostaTutte(MaxSchedine);
+        return true;
+    }
+    if (ParserStampa.Analizza(Opzioni.Bollette, MaxSchedine))
+        return true;
+    Interazione().Messaggio(MessaggioSelezione, TTipoMessaggio::Errore);
+    return false;
+}
+
+bool TFormStampaBollette::Stampa(bool previewMode) {
+    if (!PreparaSelezione()) {
+        NomeDelSistema.clear();
+        return false;
+    }
+    if (previewMode) {
+        // The preview records every page; the printer only lends its page size and resolution.
+        QPrinter modello(QPrinter::HighResolution);
+        if (StampanteScelta == nullptr)
+            PreparaStampantePdf(modello, QString());
+        QPrinter& stampante = StampanteScelta != nullptr ? *StampanteScelta : modello;
+        TRegistratorePagine pagine;
+        const bool ok = Esegui(stampante, true, &pagine);
+        if (ok && MostraAnteprima)
+            MostraAnteprima(pagine, TitoloLavoro);
+        return ok;
+    }
+    if (StampanteScelta != nullptr && StampanteScelta->outputFormat() == QPrinter::NativeFormat)
+        return Esegui(*StampanteScelta, false);
+    if (StampanteScelta == nullptr && !Opzioni.Stampante.isEmpty() && Opzioni.Stampante != TOpzioniStampa::StampantePdf()) {
+        QPrinter stampante(QPrinter::HighResolution);
+        stampante.setPrinterName(Opzioni.Stampante);
+        return Esegui(stampante, false);
+    }
+    // No printer, or the PDF entry: the job goes to a file the user names.
+    const QString nome = ScegliFileNuovo(QStringLiteral("Salva in PDF"), QStringLiteral("Schedine.pdf"),
+                                         TFiltroFile{QStringLiteral("Documenti PDF"), {QStringLiteral("pdf")}},
+                                         QStringLiteral("Il file esiste già. Sostituirlo ?"));
+    if (nome.isEmpty()) {
+        NomeDelSistema.clear();
+        return false;
+    }
+    return StampaPdf(nome);
+}
+
+bool TFormStampaBollette::StampaPdf(const QString& nomeFile) {
+    if (!PreparaSelezione()) {
+        NomeDelSistema.clear();
+        return false;
+    }
+    bool lavoroOk = false;
+    const TEsito esito = ScriviPdf(nomeFile, [&](QPrinter& stampante) {
+        lavoroOk = Esegui(stampante, false);
+        return lavoroOk;
+    });
+    // A job that failed has told the user already; a file that could not be put in place has not.
+    if (lavoroOk && !esito)
+        Interazione().Messaggio(MessaggioLavoro + u' ' + esito.Errore, TTipoMessaggio::Errore);
+    return esito.Ok;
+}
+
+bool TFormStampaBollette::PausaPossibile(const QPaintDevice& stampante) const {
+    // The pause lets the user put the next playslip in a real printer: a preview or a PDF file
+    // shows or holds every page, so it does not pause.
+    const auto* printer = dynamic_cast<const QPrinter*>(&stampante);
+    return Opzioni.Pausa && printer != nullptr && printer->outputFormat() == QPrinter::NativeFormat;
+}
+
+bool TFormStampaBollette::Esegui(QPaintDevice& stampante, bool previewMode, TRegistratorePagine* registrate) {
+    PagineStampate = 0;
+    CurrTipo = qBound(1, CurrTipo, 4);
+    bool ok = false;
+    {
+        if (auto* printer = dynamic_cast<QPrinter*>(&stampante))
+            printer->setDocName(TitoloLavoro);
+        TmmPrinter prn(stampante);
+        prn.Direct = !Opzioni.Tabulato && !previewMode;
+        if (Opzioni.Tabulato) {
+            ok = StampaSuTabulato(prn);
+            if (ok)
+                ok = prn.EndDoc();
+        } else {
+            ok = CorsaSchedine(prn, PausaPossibile(stampante) && prn.Direct);
+            // The pages done so far stay in the job even when the run stopped.
+            if (!prn.EndDoc() && ok) {
+                Interazione().Messaggio(MessaggioLavoro, TTipoMessaggio::Errore);
+                ok = false;
+            }
+        }
+        if (!prn.Direct) {
+            PagineStampate = ok ? prn.Pagine().NumeroPagine() : 0;
+            if (ok && registrate != nullptr)
+                *registrate = prn.Pagine();
+            // A printed listing goes to the printer once its pages are recorded.
+            if (ok && !previewMode) {
+                auto* paginato = dynamic_cast<QPagedPaintDevice*>(&stampante);
+                if (paginato == nullptr || !prn.Pagine().Stampa(*paginato)) {
+                    Interazione().Messaggio(MessaggioLavoro, TTipoMessaggio::Errore);
+                    ok = false;
+                }
+            }
+        }
+    }
+    NomeDelSistema.clear();
+    return ok;
+}
+
+bool TFormStampaBollette::StampaSuTabulato(TmmPrinter&) {
+    // The column listing is printed by the listing's own layout, which this program does not have yet.
+    Interazione().Messaggio(QStringLiteral("La stampa del tabulato non è ancora disponibile."), TTipoMessaggio::Avviso);
+    return false;
+}
+
+bool TFormStampaBollette::StampaTaratura(qint32 tipo, QPaintDevice& stampante) {
+    const T_GestoreListaColonne colonne = Colonne;
+    const TOpzioniStampa opzioni = Opzioni;
+    const bool cedola = CedolaPerProspetto;
+    const qint32 tipoPrima = CurrTipo;
+    CedolaPerProspetto = false;
+    StampaDiTaratura = true;
+    CurrTipo = qBound(1, tipo, 4);
+    Opzioni.Tabulato = false;
+    Opzioni.Cedolina = false;
+    Opzioni.Pausa = false;
+    Opzioni.Tutte = true;
+    Opzioni.ColonnePerSchedina = TOpzioniStampa::MassimoColonne(CurrTipo);
+    Colonne.Clear();
+    for (int i = 0; i < Opzioni.ColonnePerSchedina; ++i)
+        Colonne.AggiungiColonna(T_Colonna{});
+    MaxSchedine = 1;
+    ParserStampa.ImpostaTutte(1);
+    const bool ok = Esegui(stampante, false);
+    StampaDiTaratura = false;
+    Colonne = colonne;
+    Opzioni = opzioni;
+    CedolaPerProspetto = cedola;
+    CurrTipo = tipoPrima;
+    MaxSchedine = TOpzioniStampa::MaxSchedine(Colonne.NumeroDiColonne(), Opzioni.ColonnePerSchedina);
+    return ok;
+}
+
+QString TFormStampaBollette::EtichettaSistema() const {
+    if (SistemiAutomatici)
+        return QStringLiteral("Sistema Nº ") + QString::number(NumeroSistema);
+    return Sistema != nullptr ? QFileInfo(Sistema->NomeSistema).completeBaseName() : QString();
+}
+
+bool TFormStampaBollette::CorsaSchedine(TmmPrinter& prn, bool pausa) {
+    if (NomeDelSistema.isEmpty() && Sistema != nullptr)
+        NomeDelSistema = QFileInfo(Sistema->NomeSistema).fileName();
+    prn.PageNumbering = false;
+    PagineStampate = 1;
+    if (prn.Direct && !prn.BeginDoc()) {
+        Interazione().Messaggio(MessaggioLavoro, TTipoMessaggio::Errore);
+        return false;
+    }
+    const bool cedola = (Opzioni.Cedolina || CedolaPerProspetto) && !StampaDiTaratura;
+    if (cedola && Sistema != nullptr) {
+        StampaCedola(prn);
+        if (!CedolaPerProspetto) {
+            if (!prn.NewPage()) {
+                Interazione().Messaggio(MessaggioCorsa, TTipoMessaggio::Errore);
+                return false;
+            }
+            ++PagineStampate;
+        }
+        prn.ImpostaDimensioneFont(10);
+    }
+    if (CedolaPerProspetto)
+        return true;
+
+    const TSchedinaWinforLife& g = Taratura.Schedina(CurrTipo);
+    const bool daUna = TOpzioniStampa::DaUna(CurrTipo);
+    const int perSchedina = qBound(1, Opzioni.ColonnePerSchedina, 5);
+    const std::size_t n = static_cast<std::size_t>(Colonne.NumeroDiColonne());
+    std::size_t i = 0;
+    for (qint32 k = 1; i < n; ++k) {
+        if (!ParserStampa.Contiene(k)) {
+            i += static_cast<std::size_t>(perSchedina);
+            continue;
+        }
+        double costo = 0;
+        SegnaPuntata(prn, g);
+        SegnaAbbonamento(prn, g);
+        for (int a = 0; a < perSchedina && i < n; ++a, ++i) {
+            const T_Colonna& col = Colonne[i];
+            const int numeri = LunghezzaColonna(col);
+            costo += CostoSviluppo(numeri, Opzioni.Puntata1Euro, &Opzioni.Abbonamento, daUna);
+            if (numeri > 0 || StampaDiTaratura)
+                SegnaColonna(prn, g, col, a);
+        }
+        prn.Canvas().setBrush(Qt::white);
+        if (Taratura.StampaScritta())
+            Scritta(prn, g, k, costo);
+        if (i < n && !ParserStampa.EUltima(k)) {
+            bool avanti = true;
+            if (pausa) {
+                avanti = prn.EndDoc();
+                if (avanti) {
+                    Interazione().Messaggio(MessaggioPausa, TTipoMessaggio::Informazione);
+                    avanti = prn.BeginDoc();
+                }
+            } else {
+                avanti = prn.NewPage();
+            }
+            if (!avanti) {
+                Interazione().Messaggio(MessaggioCorsa, TTipoMessaggio::Errore);
+                return false;
+            }
+            ++PagineStampate;
+        }
+    }
+    return true;
+}
+
+void TFormStampaBollette::Segno(TmmPrinter& prn, double x, double y) {
+    const TSchedinaWinforLife& g = Taratura.Schedina(CurrTipo);
+    const bool orizzontale = TOpzioniStampa::Orizzontale(CurrTipo);
+    const double w = orizzontale ? g.AltOvale : g.LargOvale;
+    const double h = orizzontale ? g.LargOvale : g.AltOvale;
+    QPainter& c = prn.Canvas();
+    c.setPen(QPen(Qt::black, 0));
+    c.drawEllipse(prn.RettangoloDots(x, y, w, h));
+}
+
+void TFormStampaBollette::SegnaPuntata(TmmPrinter& prn, const TSchedinaWinforLife& g) {
+    const bool daUna = TOpzioniStampa::DaUna(CurrTipo);
+    const double s = daUna ? 0 : g.DistanzaSegniOriz + g.LargOvale;
+    const double b = LarghezzaSchedina - 6;
+    prn.Canvas().setBrush(Riempimento(Taratura.Consumo()));
+    const auto segna = [&](double top) {
+        if (TOpzioniStampa::Orizzontale(CurrTipo))
+            Segno(prn, top, b - g.XPrimaCol - s);
+        else
+            Segno(prn, g.XPrimaCol + s, top);
+    };
+    if (Opzioni.Puntata1Euro || StampaDiTaratura)
+        segna(g.MarginePuntataTop1Euro());
+    if (!Opzioni.Puntata1Euro || StampaDiTaratura)
+        segna(g.MarginePuntataTop2Euro());
+}
+
+void TFormStampaBollette::SegnaAbbonamento(TmmPrinter& prn, const TSchedinaWinforLife& g) {
+    const bool orizzontale = TOpzioniStampa::Orizzontale(CurrTipo);
+    const double b = LarghezzaSchedina - 6;
+    prn.Canvas().setBrush(Riempimento(Taratura.Consumo()));
+    if (TOpzioniStampa::DaUna(CurrTipo)) {
+        const auto segna = [&](double sx, double top) {
+            if (orizzontale)
+                Segno(prn, top, b - sx);
+            else
+                Segno(prn, sx, top);
+        };
+        if (StampaDiTaratura) {
+            for (int nn = 0; nn < 5; ++nn)
+                segna(g.MargineAbbonamentoSX1(nn), g.MargineAbbonamentoTop1());
+            for (int nn = 0; nn < 3; ++nn)
+                segna(g.MargineAbbonamentoSX2(nn), g.MargineAbbonamentoTop2());
+        } else {
+            const int voce = Opzioni.Abbonamento.AbbonamentoDaUna;
+            if (voce >= 1 && voce <= 5)
+                segna(g.MargineAbbonamentoSX1(voce - 1), g.MargineAbbonamentoTop1());
+            else if (voce >= 6 && voce <= 8)
+                segna(g.MargineAbbonamentoSX2(voce - 6), g.MargineAbbonamentoTop2());
+        }
+    } else {
+        const double px = g.DistanzaSegniOriz + g.LargOvale;
+        const double py = g.DistanzaSegniVert + g.AltOvale;
+        for (int d = 0; d < 7; ++d)
+            for (int h = 0; h < 13; ++h) {
+                const bool segnato = StampaDiTaratura ? (h == 0 || h == 12)
+                                                      : Opzioni.Abbonamento.AbbonamentoGiorno[static_cast<std::size_t>(d)] &&
+                                                            Opzioni.Abbonamento.AbbonamentoOra[static_cast<std::size_t>(h)];
+                if (!segnato)
+                    continue;
+                const double x = g.XPrimaCol + px + TSchedinaWinforLife::DistanzaGiorniOriz() * d;
+                const double y = g.MargineAbbonamentoTopOra() + h * py;
+                if (orizzontale)
+                    Segno(prn, g.MargineAbbonamentoTopOra() - h * py, b - x);
+                else
+                    Segno(prn, x, y);
+            }
+    }
+    prn.Canvas().setBrush(Qt::white);
+}
+
+void TFormStampaBollette::SegnaColonna(TmmPrinter& prn, const TSchedinaWinforLife& g, const T_Colonna& col,
+                                       int posizione) {
+    const double px = g.DistanzaSegniOriz + g.LargOvale;
+    const double py = g.DistanzaSegniVert + g.AltOvale;
+    const double b = LarghezzaSchedina - 6;
+    const int m = TOpzioniStampa::DaUna(CurrTipo) ? 5 : 2;
+    double x0 = 0;
+    double y0 = 0;
+    switch (CurrTipo) {
+    case 1: x0 = g.XPrimaCol; y0 = g.YPrimaCol; break;
+    case 2: x0 = g.YPrimaCol; y0 = b; break;
+    case 3: x0 = g.XPrimaCol + posizione * g.DistanzaColonne; y0 = g.YPrimaCol; break;
+    default: x0 = g.YPrimaCol; y0 = b + posizione * g.DistanzaColonne; break;
+    }
+    prn.Canvas().setBrush(Riempimento(Taratura.Consumo()));
+    const auto segna = [&](int numero) {
+        const int c = (numero - 1) % m;
+        const int r = (numero - 1) / m;
+        if (TOpzioniStampa::Orizzontale(CurrTipo))
+            Segno(prn, x0 + r * py, y0 - c * px);
+        else
+            Segno(prn, x0 + c * px, y0 + r * py);
+    };
+    if (StampaDiTaratura) {
+        for (int numero = 1; numero <= 20; ++numero)
+            segna(numero);
+    } else {
+        for (int j = 0; j < LunghezzaColonna(col); ++j)
+            if (col[static_cast<std::size_t>(j)] >= 1 && col[static_cast<std::size_t>(j)] <= 20)
+                segna(col[static_cast<std::size_t>(j)]);
+    }
+    prn.Canvas().setBrush(Qt::white);
+}
+
+void TFormStampaBollette::Scritta(TmmPrinter& prn, const TSchedinaWinforLife& g, qint32 schedina, double costo) {
+    prn.Canvas().setBrush(Qt::white);
+    prn.ImpostaFont(QStringLiteral("Arial"), 10, true);
+    QString testo;
+    if (StampaDiTaratura) {
+        testo = QStringLiteral("Nome del Sistema Sc. Nº 1 € 2,50");
+    } else {
+        testo = QStringLiteral("Sc. Nº ") + QString::number(schedina) + QStringLiteral(" € ") + FormattaImporto(costo);
+        if (SistemiAutomatici)
+            testo = (CedolaPerProspetto ? QStringLiteral("Codice : ") : QStringLiteral("Sistema Nº ")) +
+                    QString::number(NumeroSistema) + u' ' + testo;
+        else if (!NomeDelSistema.isEmpty())
+            testo = NomeDelSistema + u' ' + testo;
+    }
+    if (TOpzioniStampa::Orizzontale(CurrTipo))
+        prn.TextOutAngle(testo, 90, g.ScrittaY, LarghezzaSchedina - 14.5 - g.ScrittaX);
+    else
+        prn.TextOutMM(testo, g.ScrittaX, g.ScrittaY);
+}
+
+void TFormStampaBollette::StampaCedola(TmmPrinter& prn) {
+    const TSchedinaWinforLife& g = Taratura.Schedina(CurrTipo);
+    const bool orizzontale = TOpzioniStampa::Orizzontale(CurrTipo);
+    const double x1 = g.XPrimaCol;
+    const double y1 = g.YPrimaCol;
+    const double w = LarghezzaSchedina;
+    QPainter& c = prn.Canvas();
+    c.setBrush(Qt::white);
+    prn.ImpostaFont(QStringLiteral("Times New Roman"), 12, true);
+    const double h = prn.TextHeightMM(QStringLiteral("Hg"));
+
+    // The crossword's picture, never turned.
+    TOpzioniAnteprima opzioni;
+    opzioni.Stampa = true;
+    opzioni.AColori = Opzioni.Colore;
+    opzioni.Numeri = true;
+    const auto riquadro = [&](double ax, double ay, double bx, double by) {
+        return QRect(QPoint(prn.XToDots(ax), prn.YToDots(ay)), QPoint(prn.XToDots(bx) - 1, prn.YToDots(by) - 1));
+    };
+    opzioni.Rect = orizzontale ? riquadro(y1 - 11, 40, y1 + 44, 95) : riquadro(x1, y1 - 3, x1 + 55, y1 + 52);
+    DisegnaAnteprima(c, Sistema->Cruciverba, opzioni);
+    prn.ImpostaFont(QStringLiteral("Times New Roman"), 12, true);
+    c.setBrush(Qt::white);
+
+    TParametriCosto parametri;
+    parametri.Puntata1Euro = Opzioni.Puntata1Euro;
+    parametri.Abbonamento = &Opzioni.Abbonamento;
+    parametri.SchedinaDaUna = TOpzioniStampa::DaUna(CurrTipo);
+    parametri.Matrice = Matrice;
+    const double costo = Costo(Sistema->Cruciverba, Sistema->Elaborazione, parametri);
+    const int soci = Sistema->NumeroDiSoci();
+    const QString testoA = TestoCostoSoci(true, costo, soci);
+    const QString testoB = TestoCostoSoci(false, costo, soci);
+    const QStringList righe = {
+        QStringLiteral("Tessara WinForLife ") + VersioneProgramma() + QStringLiteral(" - ") + EtichettaSistema(),
+        Ced_NumerieFisse, Ced_Garanzia, QStringLiteral("€ ") + testoA + u' ' + Ced_Concorso};
+    // Lines go down the page, or across it turned a quarter turn on a horizontal feed.
+    const auto scrivi = [&](const QString& testo, double lungo, double traverso) {
+        if (orizzontale)
+            prn.TextOutAngle(testo, 90, lungo, traverso);
+        else
+            prn.TextOutMM(testo, traverso, lungo);
+    };
+    const double traverso = orizzontale ? w - x1 : x1;
+    for (int j = 0; j < righe.size(); ++j)
+        scrivi(righe[j], orizzontale ? y1 + 58 - j * h : y1 + 58 + j * h, traverso);
+    if (Opzioni.CostoGrande && costo > 0) {
+        const QString grande = QStringLiteral("€ ") + testoB;
+        prn.FitFont(grande, 80, 25);
+        scrivi(grande, y1 - 30, traverso);
+    }
+    TLogoProspetto& logo = Sistema->LogoProspetto;
+    if (!logo.NessunLogo) {
+        logo.ScegliSegno();
+        prn.ImpostaDimensioneFont(10);
+        scrivi(logo.DescrizioneTipo(), y1 + 88, traverso);
+        prn.FitFont(logo.Nome(), logo.SoloTesto() ? 51 : 31, 15);
+        scrivi(logo.Nome(), y1 + 93, traverso);
+        if (!logo.SoloTesto()) {
+            QImage immagine(logo.FileImmagine());
+            if (!immagine.isNull()) {
+                if (orizzontale) {
+                    immagine = immagine.transformed(QTransform().rotate(-90));
+                    c.drawImage(prn.RettangoloDots(y1 + 88, w - x1 - 60, 25, 25), immagine);
+                } else {
+                    c.drawImage(prn.RettangoloDots(x1 + 41, y1 + 88, 25, 25), immagine);
+                }
+            }
+        }
+    }
+    // The retailer's line, when the retailer's data are there.
+    const QString& intestazione = Opzioni.IntestazioneRicevitoria;
+    const QString& telefono = Opzioni.TelefonoRicevitoria;
+    if (!intestazione.isEmpty() || !telefono.isEmpty()) {
+        prn.ImpostaDimensioneFont(8);
+        const QString riga = intestazione + QStringLiteral(" - Tel. ") + telefono;
+        if (orizzontale)
+            prn.TextOutAngle(riga, 90, 5, w - 30);
+        else
+            prn.TextOutMM(riga, 30, 0);
+    }
+}

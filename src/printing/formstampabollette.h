@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+#include "gestorelistacolonne.h"
+#include "opzionistampa.h"
+#include "parserstampa.h"
+
+class QPaintDevice;
+class QPrinter;
+class TMatriceCostiRO;
+class TRegistratorePagine;
+class TSchedinaWinforLife;
+class TSistema;
+class TmmPrinter;
+class T_TaraturaSchedine;
+
+// Prints a system's columns on the official playslips: for every selected playslip the marks of
+// its columns, the stake, the subscription and a caption, where the selected printer's
+// calibration puts them; in front of them, optionally, the stub with the crossword's picture.
+// The options come from the print panel through `Opzioni`; every message goes through the
+// interaction service.
+class TFormStampaBollette {
+public:
+    static constexpr double LarghezzaSchedina = 95;
+
+    // The calibration must outlive the object.
+    explicit TFormStampaBollette(T_TaraturaSchedine& taratura);
+
+    TParserStampa ParserStampa;
+    T_GestoreListaColonne Colonne; // the developed columns to print
+    qint32 MaxSchedine = 0;
+    qint32 CurrTipo = 1;
+    qint32 NumeroSistema = 0;      // number (or code) of an automatic system
+    QString NomeDelSistema;        // empty: the system file's name; emptied after every job
+    bool StampaDiTaratura = false;
+    bool SistemiAutomatici = false;
+    bool CedolaPerProspetto = false;
+    QString Ced_Concorso;
+    QString Ced_NumerieFisse;
+    QString Ced_Garanzia;
+
+    TOpzioniStampa Opzioni;
+    TSistema* Sistema = nullptr;              // the system printed
+    const TMatriceCostiRO* Matrice = nullptr; // prices the stub's total; none: reduced lines cost 0
+    // The printer a printing job uses (set by the printer group, with its properties); none: one
+    // made for Opzioni.Stampante.
+    QPrinter* StampanteScelta = nullptr;
+    // Shows a recorded job: the desktop installs its preview window here.
+    std::function<void(const TRegistratorePagine& pagine, const QString& titolo)> MostraAnteprima;
+    // Runs after a print or preview started from the panel: the configuration is saved there.
+    std::function<void()> SalvaConfigurazione;
+
+    // Takes the panel's options: kind, columns per playslip, the playslips the columns fill, and
+    // the stub's texts when a stub will be printed.
+    void ImpostaTutto();
+    void ImpostaCedolaGenerale();
+    // The panel's "Stampa " (stampa true) or "Anteprima": the crossword must be complete.
+    bool OKBtnClick(bool stampa);
+    // One job: preview (every page recorded, then shown), or printing on the chosen printer.
+    bool Stampa(bool previewMode);
+    // One job written to a PDF file; nothing is written when the job fails.
+    bool StampaPdf(const QString& nomeFile);
+    // The calibration's test print of kind `tipo` on `stampante`: all 20 numbers of every column
+    // position, both stakes, the test subscription marks and the test caption.
+    bool StampaTaratura(qint32 tipo, QPaintDevice& stampante);
+    // The selection as a column listing.
+    bool StampaSuTabulato(TmmPrinter& prn);
+
+    // The job on any device: the printer in direct mode, or recorded for preview. The selection
+    // must have been prepared (PreparaSelezione). Shows its own messages; false on failure.
+    bool Esegui(QPaintDevice& stampante, bool previewMode, TRegistratorePagine* registrate = nullptr);
+    // Step 1 of a job: all playslips, or the panel's text; false after the message.
+    bool PreparaSelezione();
+
+    // Pages of the last job.
+    int PagineStampate = 0;
+
+private:
+    bool CorsaSchedine(TmmPrinter& prn, bool pausa);
+    void StampaCedola(TmmPrinter& prn);
+    void Segno(TmmPrinter& prn, double x, double y);
+    void SegnaPuntata(TmmPrinter& prn, const TSchedinaWinforLife& g);
+    void SegnaAbbonamento(TmmPrinter& prn, const TSchedinaWinforLife& g);
+    void SegnaColonna(TmmPrinter& prn, const TSchedinaWinforLife& g, const T_Colonna& col, int posizione);
+    void Scritta(TmmPrinter& prn, const TSchedinaWinforLife& g, qint32 schedina, double costo);
+    QString EtichettaSistema() const;
+    bool PausaPossibile(const QPaintDevice& stampante) const;
+
+    T_TaraturaSchedine& Taratura;
+};
