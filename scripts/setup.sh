@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libxlsxwriter-dev qtkeychain-qt6-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core
+  unzip
 )
 
 missing=()

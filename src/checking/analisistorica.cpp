@@ -2,6 +2,7 @@
 
 void TAnalisiStorica::Azzera() {
     ConcorsiUtili = 0;
+    ConcorsiScartati = 0;
     Freq = {};
     FreqRit = {};
     Vincite = {};
@@ -12,6 +13,7 @@ bool TAnalisiStorica::Elabora(const TArchivio& archivio, std::span<const TMasche
                               const TProgresso& progresso) {
     Azzera();
     NumeroColonne = static_cast<std::int32_t>(colonne.size());
+    Piani.Imposta(colonne);
     const auto totale = static_cast<std::int32_t>(archivio.Estrazioni.size());
     if (dettaglio)
         Righe.reserve(archivio.Estrazioni.size());
@@ -21,12 +23,14 @@ bool TAnalisiStorica::Elabora(const TArchivio& archivio, std::span<const TMasche
         if (progresso && !progresso(fatti, totale))
             return false;
         ++fatti;
-        if (!estrazione.Valida())
+        if (!estrazione.Valida()) {
+            ++ConcorsiScartati;
             continue;
+        }
         ++ConcorsiUtili;
 
-        TConteggi conteggi{};
-        ContaPunti(colonne, estrazione.Maschera(), conteggi);
+        TConteggi conteggi;
+        Piani.Conta(estrazione.Comb, conteggi);
 
         TRigaConcorso riga;
         for (std::size_t p = 0; p < 11; ++p) {

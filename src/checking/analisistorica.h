@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "archivio.h"
+#include "pianicolonne.h"
 #include "punteggio.h"
 
 // Per score 0..10: draws in which at least one column made it.
@@ -53,11 +54,13 @@ public:
 
     // Runs the whole analysis; false when stopped through the progress callback (the figures
     // then hold what was done so far). Draws whose ten numbers are not distinct numbers of 1..20
-    // are skipped. With `dettaglio` the draw-by-draw rows are kept.
+    // are damaged: they are skipped and counted in ConcorsiScartati. With `dettaglio` the
+    // draw-by-draw rows are kept.
     bool Elabora(const TArchivio& archivio, std::span<const TMaschera> colonne, bool dettaglio = true,
                  const TProgresso& progresso = {});
 
     std::int32_t ConcorsiUtili = 0;
+    std::int32_t ConcorsiScartati = 0;
     std::int32_t NumeroColonne = 0;
     std::array<TFreq, 11> Freq{};
     std::array<TFreqRit, 11> FreqRit{};
@@ -76,4 +79,6 @@ public:
 
 private:
     void Azzera();
+
+    TPianiColonne Piani; // kept between runs, so repeated analyses do not allocate
 };

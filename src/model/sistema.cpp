@@ -172,7 +172,11 @@ TCombinazione TSistema::DisponiFisse(const TCombinazione& linea, const TCombinaz
     return disposti;
 }
 
-bool TSistema::ImpostaColonne(T_GestoreListaColonne& colonne, bool silent, const QString& cartellaMatrici) {
+namespace {
+const QString LetturaColonne = QStringLiteral("Errore Di Lettura Sul File. Impossibile Leggere le Colonne.");
+} // namespace
+
+TEsito TSistema::SviluppaColonne(T_GestoreListaColonne& colonne, const QString& cartellaMatrici) {
     const QString cartella = cartellaMatrici.isEmpty() ? CartellaMatrici() : cartellaMatrici;
     colonne.Clear();
     Cruciverba.Esplora();
@@ -183,11 +187,8 @@ bool TSistema::ImpostaColonne(T_GestoreListaColonne& colonne, bool silent, const
         if ((!scelta.Ridotto && !scelta.Ortogonale) || l == 10) {
             // An entry holds at most 14 numbers: a longer line cannot be played whole.
             if (linea.Comb.NumeroDiNumeri > 14) {
-                if (!silent)
-                    Interazione().Messaggio(QStringLiteral("Non è possibile sviluppare integralmente combinazioni di ") +
-                                                QString::number(l) + QStringLiteral(" numeri !"),
-                                            TTipoMessaggio::Errore);
-                return false;
+                return TEsito::Fallito(QStringLiteral("Non è possibile sviluppare integralmente combinazioni di ") +
+                                       QString::number(l) + QStringLiteral(" numeri !"));
             }
             colonne.AggiungiColonna(CombinazioneInColonna(linea.Comb));
             continue;
@@ -203,23 +204,24 @@ bool TSistema::ImpostaColonne(T_GestoreListaColonne& colonne, bool silent, const
         disposti.NumeroDiNumeri = static_cast<std::int16_t>(std::max<int>(disposti.NumeroDiNumeri, l));
         QFile file(TrovaFile(Percorso(cartella, nome)));
         if (!file.open(QIODevice::ReadOnly)) {
-            if (!silent)
-                Interazione().Messaggio(QStringLiteral("Non è possibile ridurre combinazioni di ") + QString::number(l) +
-                                            QStringLiteral(" numeri !"),
-                                        TTipoMessaggio::Errore);
-            return false;
+            return TEsito::Fallito(QStringLiteral("Non è possibile ridurre combinazioni di ") + QString::number(l) +
+                                   QStringLiteral(" numeri !"));
         }
         if (!matrice.CaricaMatriceDaFile(file))
-            return false;
+            return TEsito::Fallito(LetturaColonne);
         // A matrix whose positions point past the line's numbers is not for this line.
         if (!colonne.AggiungiMatriceMappata(matrice, disposti)) {
-            if (!silent)
-                Interazione().Messaggio(QStringLiteral("Errore Di Lettura Sul File. Impossibile Leggere le Colonne."),
-                                        TTipoMessaggio::Errore);
-            return false;
+            return TEsito::Fallito(LetturaColonne);
         }
     }
-    return true;
+    return TEsito::Riuscito();
+}
+
+bool TSistema::ImpostaColonne(T_GestoreListaColonne& colonne, bool silent, const QString& cartellaMatrici) {
+    const TEsito esito = SviluppaColonne(colonne, cartellaMatrici);
+    if (!esito && !silent)
+        Interazione().Messaggio(esito.Errore, TTipoMessaggio::Errore);
+    return esito.Ok;
 }
 
 TParametriCosto TSistema::ParametriCosto(bool schedinaDaUna, const TMatriceCostiRO* matrice) const {

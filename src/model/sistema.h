@@ -64,6 +64,8 @@ public:
     // the result is false with the entries built so far.
     bool ImpostaColonne(T_GestoreListaColonne& colonne, bool silent,
                         const QString& cartellaMatrici = QString()) ;
+    // The same, telling nobody: a failure comes back with the message the user would be shown.
+    TEsito SviluppaColonne(T_GestoreListaColonne& colonne, const QString& cartellaMatrici = QString());
 
     // Pricing with this system's stake and subscription.
     TParametriCosto ParametriCosto(bool schedinaDaUna, const TMatriceCostiRO* matrice) const;
