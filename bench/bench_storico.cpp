@@ -86,7 +86,7 @@ const TSistema& Sistema500() {
 void BM_Ricerca(benchmark::State& state) {
     TRicercaDistribuzione ricerca;
     TRicercaDistribuzione::TParametri parametri;
-    parametri.Tentativi = 24;
+    parametri.Tentativi = 48;
     parametri.Seme = 1;
     parametri.Thread = static_cast<int>(state.range(0));
     int colonne = 0;

@@ -41,27 +41,32 @@ template <typename T>
 #define WFL_CLONI
 #endif
 
+// One word of 64 columns: the ten planes added, each score's columns counted.
+[[gnu::always_inline]] inline void ContaParola(const std::uint64_t* const (&piani)[10], std::size_t w,
+                                               std::int64_t (&somme)[11]) {
+    std::uint64_t x[10];
+    for (int i = 0; i < 10; ++i)
+        x[i] = piani[i][w];
+    std::uint64_t b0, b1, b2, b3;
+    Somma10(x, b0, b1, b2, b3);
+    const std::uint64_t l[4] = {~(b0 | b1), b0 & ~b1, b1 & ~b0, b0 & b1};
+    const std::uint64_t h[3] = {~(b2 | b3), b2, b3};
+    for (int p = 1; p <= 10; ++p)
+        somme[p] += __builtin_popcountll(l[p & 3] & h[p >> 2]);
+}
+
 WFL_CLONI
 void ContaSemplice(const std::uint64_t* bit, std::size_t parole, const std::array<std::uint8_t, 10>& numeri,
                    std::int64_t (&somme)[11]) {
     const std::uint64_t* piani[10];
     for (int i = 0; i < 10; ++i)
         piani[i] = bit + numeri[static_cast<std::size_t>(i)] * parole;
-    for (std::size_t w = 0; w < parole; ++w) {
-        std::uint64_t x[10];
-        for (int i = 0; i < 10; ++i)
-            x[i] = piani[i][w];
-        std::uint64_t b0, b1, b2, b3;
-        Somma10(x, b0, b1, b2, b3);
-        const std::uint64_t l[4] = {~(b0 | b1), b0 & ~b1, b1 & ~b0, b0 & b1};
-        const std::uint64_t h[3] = {~(b2 | b3), b2, b3};
-        for (int p = 1; p <= 10; ++p)
-            somme[p] += __builtin_popcountll(l[p & 3] & h[p >> 2]);
-    }
+    for (std::size_t w = 0; w < parole; ++w)
+        ContaParola(piani, w, somme);
 }
 
 #ifdef WFL_X86
-__attribute__((target("avx2"))) inline __m256i ContaByte(__m256i v) {
+__attribute__((target("avx2,popcnt"))) inline __m256i ContaByte(__m256i v) {
     const __m256i tabella = _mm256_setr_epi8(0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4, 0, 1, 1, 2, 1, 2, 2, 3, 1, 2,
                                              2, 3, 2, 3, 3, 4);
     const __m256i basso = _mm256_set1_epi8(0x0f);
@@ -70,7 +75,7 @@ __attribute__((target("avx2"))) inline __m256i ContaByte(__m256i v) {
     return _mm256_add_epi8(lo, hi);
 }
 
-__attribute__((target("avx2"))) void ContaAvx2(const std::uint64_t* bit, std::size_t parole,
+__attribute__((target("avx2,popcnt"))) void ContaAvx2(const std::uint64_t* bit, std::size_t parole,
                                                  const std::array<std::uint8_t, 10>& numeri, std::int64_t (&somme)[11]) {
     const std::uint64_t* piani[10];
     for (int i = 0; i < 10; ++i)
@@ -106,6 +111,9 @@ __attribute__((target("avx2"))) void ContaAvx2(const std::uint64_t* bit, std::si
         _mm256_store_si256(reinterpret_cast<__m256i*>(q), totali[p]);
         somme[p] += q[0] + q[1] + q[2] + q[3];
     }
+    // The last words that do not fill a vector.
+    for (std::size_t w = 4 * vettori; w < parole; ++w)
+        ContaParola(piani, w, somme);
 }
 #endif
 
@@ -136,7 +144,6 @@ TPianiColonne::TPercorso TPianiColonne::PercorsoAttivo() {
 void TPianiColonne::Imposta(std::span<const TMaschera> colonne) {
     Colonne = colonne.size();
     Parole = (Colonne + 63) / 64;
-    Parole = (Parole + ParoleBlocco - 1) / ParoleBlocco * ParoleBlocco;
     Bit.assign(21 * Parole, 0);
     for (std::size_t i = 0; i < Colonne; ++i) {
         TMaschera m = colonne[i] & 0x1ffffeu; // the numbers 1..20

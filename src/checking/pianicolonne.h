@@ -28,11 +28,8 @@ public:
     // must be distinct numbers of 1..20.
     void Conta(const std::array<std::uint8_t, 10>& numeri, TConteggi& conteggi) const;
 
-    // Words of 64 columns per plane, a multiple of 4 so that the AVX2 path needs no tail.
-    static constexpr std::size_t ParoleBlocco = 4;
-
 private:
     std::size_t Colonne = 0;
-    std::size_t Parole = 0;          // per plane
+    std::size_t Parole = 0;          // words of 64 columns per plane
     std::vector<std::uint64_t> Bit; // 21 planes (plane 0 unused) of `Parole` words
 };

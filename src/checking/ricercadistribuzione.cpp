@@ -62,7 +62,7 @@ TEsito TRicercaDistribuzione::Avvia(const TSistema& sistema, const TArchivio& ar
     c.NumeriSelezionati(Numeri);
     c.Esplora();
     Fisse = c.NumFisse > 0 ? c.Fisse : TCombinazione();
-    Archivio = &archivio;
+    Concorsi = TAnalisiStorica::Compatta(archivio);
     Matrici = cartellaMatrici;
     Progresso = std::move(progresso);
     Best = TMigliore();
@@ -85,6 +85,7 @@ void TRicercaDistribuzione::Lavora() {
     TSistema sistema;
     sistema.Copia(Modello);
     T_GestoreListaColonne colonne;
+    TSistema::TMatriciLette matrici;
     TAnalisiStorica analisi;
     std::vector<TMaschera> maschere;
     for (;;) {
@@ -97,7 +98,7 @@ void TRicercaDistribuzione::Lavora() {
         TCombinazione numeri = Numeri;
         bool riuscito = sistema.Cruciverba.InserisciNumeri(1, 1, numeri, Fisse, true);
         if (riuscito) {
-            const TEsito esito = sistema.SviluppaColonne(colonne, Matrici);
+            const TEsito esito = sistema.SviluppaColonne(colonne, Matrici, &matrici);
             if (!esito) {
                 // The same lines fail in every placement: the search cannot go on.
                 std::lock_guard blocco(Blocco);
@@ -109,7 +110,7 @@ void TRicercaDistribuzione::Lavora() {
             maschere.clear();
             for (const T_Colonna& col : colonne)
                 maschere.push_back(MascheraColonna(col));
-            analisi.Elabora(*Archivio, maschere, false);
+            analisi.Elabora(Concorsi, maschere, false);
             ++RiuscitiTotali;
         }
         std::lock_guard blocco(Blocco);

@@ -66,8 +66,8 @@ public:
     static bool Migliore(const TAnalisiStorica& tentativo, const TAnalisiStorica& migliore, TModoRicerca modo,
                          int punti);
 
-    // Starts the search on a copy of the system and returns at once. The archive must outlive the
-    // search. Fails when a search is running or the parameters are out of range.
+    // Starts the search on a copy of the system and returns at once (the archive is read before
+    // it returns). Fails when a search is running or the parameters are out of range.
     TEsito Avvia(const TSistema& sistema, const TArchivio& archivio, const QString& cartellaMatrici,
                  const TParametri& parametri, TProgresso progresso = {});
     // Asks the workers to stop after the attempt each is running.
@@ -98,7 +98,7 @@ private:
     TSistema Modello;
     TCombinazione Numeri;
     TCombinazione Fisse;
-    const TArchivio* Archivio = nullptr;
+    std::vector<TConcorsoCompatto> Concorsi;
     QString Matrici;
     TProgresso Progresso;
 

@@ -176,11 +176,12 @@ namespace {
 const QString LetturaColonne = QStringLiteral("Errore Di Lettura Sul File. Impossibile Leggere le Colonne.");
 } // namespace
 
-TEsito TSistema::SviluppaColonne(T_GestoreListaColonne& colonne, const QString& cartellaMatrici) {
+TEsito TSistema::SviluppaColonne(T_GestoreListaColonne& colonne, const QString& cartellaMatrici,
+                                 TMatriciLette* lette) {
     const QString cartella = cartellaMatrici.isEmpty() ? CartellaMatrici() : cartellaMatrici;
     colonne.Clear();
     Cruciverba.Esplora();
-    T_GestoreListaColonne matrice;
+    T_GestoreListaColonne letta;
     for (const TCruciCombinazione& linea : Cruciverba.Combinazioni) {
         const int l = linea.Lunghezza();
         const TElaborazioneCombinazione scelta = Elaborazione.ElaborazioneLinea(linea);
@@ -202,15 +203,23 @@ TEsito TSistema::SviluppaColonne(T_GestoreListaColonne& colonne, const QString& 
         for (int i = disposti.NumeroDiNumeri + 1; i <= l && i <= TCombinazione::Capacita; ++i)
             disposti.Numeri[static_cast<std::size_t>(i)] = 0;
         disposti.NumeroDiNumeri = static_cast<std::int16_t>(std::max<int>(disposti.NumeroDiNumeri, l));
-        QFile file(TrovaFile(Percorso(cartella, nome)));
-        if (!file.open(QIODevice::ReadOnly)) {
-            return TEsito::Fallito(QStringLiteral("Non è possibile ridurre combinazioni di ") + QString::number(l) +
-                                   QStringLiteral(" numeri !"));
+        const T_GestoreListaColonne* matrice = nullptr;
+        if (lette != nullptr) {
+            if (const auto trovata = lette->find(nome); trovata != lette->end())
+                matrice = &trovata->second;
         }
-        if (!matrice.CaricaMatriceDaFile(file))
-            return TEsito::Fallito(LetturaColonne);
+        if (matrice == nullptr) {
+            QFile file(TrovaFile(Percorso(cartella, nome)));
+            if (!file.open(QIODevice::ReadOnly)) {
+                return TEsito::Fallito(QStringLiteral("Non è possibile ridurre combinazioni di ") + QString::number(l) +
+                                       QStringLiteral(" numeri !"));
+            }
+            if (!letta.CaricaMatriceDaFile(file))
+                return TEsito::Fallito(LetturaColonne);
+            matrice = lette != nullptr ? &lette->insert_or_assign(nome, letta).first->second : &letta;
+        }
         // A matrix whose positions point past the line's numbers is not for this line.
-        if (!colonne.AggiungiMatriceMappata(matrice, disposti)) {
+        if (!colonne.AggiungiMatriceMappata(*matrice, disposti)) {
             return TEsito::Fallito(LetturaColonne);
         }
     }

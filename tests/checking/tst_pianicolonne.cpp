@@ -129,7 +129,7 @@ private slots:
     }
 
     // Whole analyses on 200 random systems of 0..3000 columns over random archives of 0..400
-    // draws (one in 23 damaged), on both paths.
+    // draws (one in 23 damaged), on both counting paths and both forms of the archive.
     void analisiIdentica() {
         std::mt19937 caso(7);
         TAnalisiStorica nuova;
@@ -139,7 +139,11 @@ private slots:
             TPianiColonne::ImpostaPercorso(percorso);
             const TArchivio archivio = ArchivioCasuale(caso, static_cast<int>(caso() % 401));
             const std::vector<TMaschera> colonne = ColonneCasuali(caso, caso() % 3001);
-            QVERIFY(nuova.Elabora(archivio, colonne));
+            // Every other pair of runs goes through the compact form of the archive.
+            if (prova % 4 >= 2)
+                QVERIFY(nuova.Elabora(TAnalisiStorica::Compatta(archivio), colonne));
+            else
+                QVERIFY(nuova.Elabora(archivio, colonne));
             AnalisiDiRiferimento(archivio, colonne, riferimento);
             const QString dove = QStringLiteral("prova %1").arg(prova);
             QVERIFY2(nuova.ConcorsiUtili == riferimento.ConcorsiUtili, qPrintable(dove));
