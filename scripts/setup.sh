@@ -9,6 +9,7 @@ packages=(
   libxlsxwriter-dev qtkeychain-qt6-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core
   desktop-file-utils appstream
+  unzip
 )
 
 missing=()

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "archivio.h"
+#include "pianicolonne.h"
 #include "punteggio.h"
 
 // Per score 0..10: draws in which at least one column made it.
@@ -39,6 +40,16 @@ struct TRigaConcorso {
     std::array<double, 11> Vincite{}; // euro per score; 0 for 4, 5 and 6
 };
 
+// What the analysis reads of one draw, gathered once so that many analyses of the same archive
+// (the best-distribution search) stream a compact table instead of the whole draw records.
+struct TConcorsoCompatto {
+    std::array<std::uint8_t, 10> Numeri{};
+    bool Valido = false;
+    std::uint16_t Numero = 0;
+    int Anno = 0;
+    std::array<double, 8> Quote{}; // the Quota of each score of PuntiPremiati, in that order
+};
+
 // The historical check: the system's columns played against every draw of the archive, oldest
 // first. It allocates nothing inside the draw loop, so the best-distribution search can run it
 // many thousands of times.
@@ -53,11 +64,17 @@ public:
 
     // Runs the whole analysis; false when stopped through the progress callback (the figures
     // then hold what was done so far). Draws whose ten numbers are not distinct numbers of 1..20
-    // are skipped. With `dettaglio` the draw-by-draw rows are kept.
+    // are damaged: they are skipped and counted in ConcorsiScartati. With `dettaglio` the
+    // draw-by-draw rows are kept.
     bool Elabora(const TArchivio& archivio, std::span<const TMaschera> colonne, bool dettaglio = true,
                  const TProgresso& progresso = {});
+    // The same over the compact form of an archive; the figures are identical.
+    bool Elabora(std::span<const TConcorsoCompatto> concorsi, std::span<const TMaschera> colonne, bool dettaglio = true,
+                 const TProgresso& progresso = {});
+    static std::vector<TConcorsoCompatto> Compatta(const TArchivio& archivio);
 
     std::int32_t ConcorsiUtili = 0;
+    std::int32_t ConcorsiScartati = 0;
     std::int32_t NumeroColonne = 0;
     std::array<TFreq, 11> Freq{};
     std::array<TFreqRit, 11> FreqRit{};
@@ -76,4 +93,10 @@ public:
 
 private:
     void Azzera();
+    void Inizia(std::span<const TMaschera> colonne, std::size_t concorsi, bool dettaglio);
+    // One valid draw; with `dettaglio` (its number and year) its row is kept.
+    void Concorso(const std::array<std::uint8_t, 10>& numeri, const std::array<double, 8>& quote,
+                  const TRigaConcorso* dettaglio);
+
+    TPianiColonne Piani; // kept between runs, so repeated analyses do not allocate
 };

@@ -16,10 +16,11 @@ std::vector<TRigaSpoglioMultiplo> TSpoglioMultiplo::Spoglio(const QStringList& f
         const TEsito caricato = sistema.Carica(nome);
         if (!caricato) {
             riga.Ok = false;
-            riga.Errore = QStringLiteral("Impossibile Caricare il Cruciverba");
-        } else if (!sistema.ImpostaColonne(colonne, true, cartellaMatrici)) {
+            riga.Errore = QStringLiteral("Impossibile Caricare il Cruciverba: ") + caricato.Errore;
+        } else if (const TEsito sviluppo = sistema.SviluppaColonne(colonne, cartellaMatrici); !sviluppo) {
+            // A missing matrix is told with the message the program gives for it.
             riga.Ok = false;
-            riga.Errore = QStringLiteral("Impossibile sviluppare le colonne del sistema");
+            riga.Errore = sviluppo.Errore;
         } else {
             riga.Conteggi = ContaSpoglio(colonne, vincente);
         }

@@ -11,3 +11,4 @@ int ComandoSpoglio(const QStringList& parole);
 int ComandoStorico(const QStringList& parole);
 int ComandoSistemi(const QStringList& parole);
 int ComandoStampa(const QStringList& parole);
+int ComandoDistribuzione(const QStringList& parole);

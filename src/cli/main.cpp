@@ -27,6 +27,8 @@ const char* const Uso =
     "  numeri --archivio FILE                                  analisi dei 20 numeri\n"
     "  integrali                                               tabella dei sistemi integrali\n"
     "  stampa SISTEMA.TSY --pdf FILE [opzioni]                 schedine in PDF (stampa --help)\n"
+    "  distribuzione SISTEMA.TSY --archivio FILE --tentativi N [opzioni]\n"
+    "                                                          ricerca della distribuzione migliore\n"
     "  matrici COMANDO          matrici di riduzione (verifica, genera, importa, rapporto)\n"
     "  --help                                                  questo aiuto\n"
     "  --version                                               versione del programma\n"
@@ -62,6 +64,7 @@ int main(int argc, char* argv[]) {
         {QStringLiteral("matrici"), ComandoMatrici},
         {QStringLiteral("numeri"), ComandoNumeri},
         {QStringLiteral("stampa"), ComandoStampa},
+        {QStringLiteral("distribuzione"), ComandoDistribuzione},
     };
     const auto trovato = comandi.find(comando);
     if (trovato == comandi.end()) {

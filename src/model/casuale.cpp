@@ -27,17 +27,30 @@ constexpr std::uint64_t Ruota(std::uint64_t x, int k) {
 
 } // namespace
 
-void TGeneratoreCasuale::Inizializza(std::uint64_t seme) {
+void TGeneratoreCasuale::Semina(std::uint64_t seme) {
     for (auto& s : Stato)
         s = SplitMix64(seme);
     Riseminature = 0;
+}
+
+void TGeneratoreCasuale::Inizializza(std::uint64_t seme) {
+    Ripetibile = false;
+    Semina(seme);
+}
+
+void TGeneratoreCasuale::InizializzaRipetibile(std::uint64_t seme) {
+    Ripetibile = true;
+    SemeRipetibile = seme;
+    Semina(seme);
 }
 
 void TGeneratoreCasuale::InizializzaDaOrologio() {
     // Reseeding twice within one tick of a coarse clock must still give a new sequence, so the
     // number of reseeds is mixed in.
     const std::uint64_t riseminature = Riseminature + 1;
-    Inizializza(Orologio()() ^ (riseminature * 0xD1B54A32D192ED03ull));
+    std::uint64_t seme = SemeRipetibile;
+    const std::uint64_t base = Ripetibile ? SplitMix64(seme) : Orologio()();
+    Semina(base ^ (riseminature * 0xD1B54A32D192ED03ull));
     Riseminature = riseminature;
 }
 
@@ -67,6 +80,6 @@ void TGeneratoreCasuale::ImpostaOrologio(TSorgenteOrologio sorgente) {
 }
 
 TGeneratoreCasuale& GeneratoreCasuale() {
-    static TGeneratoreCasuale generatore;
+    thread_local TGeneratoreCasuale generatore;
     return generatore;
 }

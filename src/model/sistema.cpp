@@ -172,22 +172,24 @@ TCombinazione TSistema::DisponiFisse(const TCombinazione& linea, const TCombinaz
     return disposti;
 }
 
-bool TSistema::ImpostaColonne(T_GestoreListaColonne& colonne, bool silent, const QString& cartellaMatrici) {
+namespace {
+const QString LetturaColonne = QStringLiteral("Errore Di Lettura Sul File. Impossibile Leggere le Colonne.");
+} // namespace
+
+TEsito TSistema::SviluppaColonne(T_GestoreListaColonne& colonne, const QString& cartellaMatrici,
+                                 TMatriciLette* lette) {
     const QString cartella = cartellaMatrici.isEmpty() ? CartellaMatrici() : cartellaMatrici;
     colonne.Clear();
     Cruciverba.Esplora();
-    T_GestoreListaColonne matrice;
+    T_GestoreListaColonne letta;
     for (const TCruciCombinazione& linea : Cruciverba.Combinazioni) {
         const int l = linea.Lunghezza();
         const TElaborazioneCombinazione scelta = Elaborazione.ElaborazioneLinea(linea);
         if ((!scelta.Ridotto && !scelta.Ortogonale) || l == 10) {
             // An entry holds at most 14 numbers: a longer line cannot be played whole.
             if (linea.Comb.NumeroDiNumeri > 14) {
-                if (!silent)
-                    Interazione().Messaggio(QStringLiteral("Non è possibile sviluppare integralmente combinazioni di ") +
-                                                QString::number(l) + QStringLiteral(" numeri !"),
-                                            TTipoMessaggio::Errore);
-                return false;
+                return TEsito::Fallito(QStringLiteral("Non è possibile sviluppare integralmente combinazioni di ") +
+                                       QString::number(l) + QStringLiteral(" numeri !"));
             }
             colonne.AggiungiColonna(CombinazioneInColonna(linea.Comb));
             continue;
@@ -201,25 +203,34 @@ bool TSistema::ImpostaColonne(T_GestoreListaColonne& colonne, bool silent, const
         for (int i = disposti.NumeroDiNumeri + 1; i <= l && i <= TCombinazione::Capacita; ++i)
             disposti.Numeri[static_cast<std::size_t>(i)] = 0;
         disposti.NumeroDiNumeri = static_cast<std::int16_t>(std::max<int>(disposti.NumeroDiNumeri, l));
-        QFile file(TrovaFile(Percorso(cartella, nome)));
-        if (!file.open(QIODevice::ReadOnly)) {
-            if (!silent)
-                Interazione().Messaggio(QStringLiteral("Non è possibile ridurre combinazioni di ") + QString::number(l) +
-                                            QStringLiteral(" numeri !"),
-                                        TTipoMessaggio::Errore);
-            return false;
+        const T_GestoreListaColonne* matrice = nullptr;
+        if (lette != nullptr) {
+            if (const auto trovata = lette->find(nome); trovata != lette->end())
+                matrice = &trovata->second;
         }
-        if (!matrice.CaricaMatriceDaFile(file))
-            return false;
+        if (matrice == nullptr) {
+            QFile file(TrovaFile(Percorso(cartella, nome)));
+            if (!file.open(QIODevice::ReadOnly)) {
+                return TEsito::Fallito(QStringLiteral("Non è possibile ridurre combinazioni di ") + QString::number(l) +
+                                       QStringLiteral(" numeri !"));
+            }
+            if (!letta.CaricaMatriceDaFile(file))
+                return TEsito::Fallito(LetturaColonne);
+            matrice = lette != nullptr ? &lette->insert_or_assign(nome, letta).first->second : &letta;
+        }
         // A matrix whose positions point past the line's numbers is not for this line.
-        if (!colonne.AggiungiMatriceMappata(matrice, disposti)) {
-            if (!silent)
-                Interazione().Messaggio(QStringLiteral("Errore Di Lettura Sul File. Impossibile Leggere le Colonne."),
-                                        TTipoMessaggio::Errore);
-            return false;
+        if (!colonne.AggiungiMatriceMappata(*matrice, disposti)) {
+            return TEsito::Fallito(LetturaColonne);
         }
     }
-    return true;
+    return TEsito::Riuscito();
+}
+
+bool TSistema::ImpostaColonne(T_GestoreListaColonne& colonne, bool silent, const QString& cartellaMatrici) {
+    const TEsito esito = SviluppaColonne(colonne, cartellaMatrici);
+    if (!esito && !silent)
+        Interazione().Messaggio(esito.Errore, TTipoMessaggio::Errore);
+    return esito.Ok;
 }
 
 TParametriCosto TSistema::ParametriCosto(bool schedinaDaUna, const TMatriceCostiRO* matrice) const {

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <map>
 
 #include "abbonamento.h"
 #include "combinazione.h"
@@ -64,6 +65,12 @@ public:
     // the result is false with the entries built so far.
     bool ImpostaColonne(T_GestoreListaColonne& colonne, bool silent,
                         const QString& cartellaMatrici = QString()) ;
+    // The same, telling nobody: a failure comes back with the message the user would be shown.
+    // With `lette`, matrices are read from disk once and kept there by file name for later calls
+    // (the best-distribution search develops the same lines thousands of times).
+    using TMatriciLette = std::map<QString, T_GestoreListaColonne>;
+    TEsito SviluppaColonne(T_GestoreListaColonne& colonne, const QString& cartellaMatrici = QString(),
+                           TMatriciLette* lette = nullptr);
 
     // Pricing with this system's stake and subscription.
     TParametriCosto ParametriCosto(bool schedinaDaUna, const TMatriceCostiRO* matrice) const;

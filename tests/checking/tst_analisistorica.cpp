@@ -90,7 +90,14 @@ private slots:
         archivio.Estrazioni.assign(1, TEstrazione());
         QVERIFY(a.Elabora(archivio, colonne));
         QCOMPARE(a.ConcorsiUtili, 0);
+        QCOMPARE(a.ConcorsiScartati, 1);
         QCOMPARE(a.FreqRit[0].NumVincite, 0);
+        // A damaged draw among good ones is counted as skipped; the good ones are analysed.
+        archivio.Estrazioni.push_back(Estrazione(2, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+        QVERIFY(a.Elabora(archivio, colonne));
+        QCOMPARE(a.ConcorsiUtili, 1);
+        QCOMPARE(a.ConcorsiScartati, 1);
+        QCOMPARE(a.FreqRit[10].NumVincite, 1);
     }
 
     void interruzioneEProgresso() {

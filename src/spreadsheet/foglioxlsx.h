@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QMap>
+#include <QPair>
+#include <QString>
+
+#include "conversazione.h"
+#include "esito.h"
+
+// The desktop's spreadsheet: a conversation that answers the link itself. It carries out the
+// macros the link sends (selecting a cell, writing a cell), answers "Status" and "Selection", takes
+// blocks of lines poked into a range, and saves the sheet as an .xlsx file that the user's
+// spreadsheet program then opens.
+class TFoglioXlsx : public TConversazione {
+public:
+    static const QString NomeFoglio;  // "Foglio1"
+    static const QString Argomento;   // "[Cartella1]Foglio1": the sheet's topic
+
+    bool Apri(const QString& servizio, const QString& argomento) override;
+    void Chiudi() override { Aperta = false; }
+    bool Esegui(const QString& macro, bool attendi) override;
+    std::optional<QString> Richiedi(const QString& voce) override;
+    bool Invia(const QString& voce, const QStringList& righe) override;
+
+    // The text of a cell, counted from 1; empty when never written.
+    QString Testo(int riga, int colonna) const { return Celle.value({riga, colonna}); }
+    int Righe() const;
+    int Colonne() const;
+
+    // Writes the sheet: a cell whose text, without surrounding blanks, reads as a number is
+    // written as that number, as a spreadsheet program takes a typed-in number; any other text as
+    // text. The file is replaced only once the new one is complete.
+    TEsito Salva(const QString& nomeFile) const;
+
+private:
+    QMap<QPair<int, int>, QString> Celle;
+    QString ArgomentoAperto;
+    bool Aperta = false;
+    int RigaSelezionata = 1;
+    int ColonnaSelezionata = 1;
+};
