@@ -15,6 +15,10 @@ TInterazione* Installata = nullptr;
 
 } // namespace
 
+void TInterazione::Errore(const QString& testo, const QString& motivo) {
+    Messaggio(motivo.isEmpty() ? testo : testo + QStringLiteral("\n") + motivo, TTipoMessaggio::Errore);
+}
+
 TInterazione& Interazione() {
     return Installata ? *Installata : Console();
 }

@@ -20,6 +20,9 @@ public:
     virtual ~TInterazione() = default;
 
     virtual void Messaggio(const QString& testo, TTipoMessaggio tipo = TTipoMessaggio::Informazione) = 0;
+    // A failure: the program's own words, and under them the reason the operation gave (the
+    // `Errore` of its TEsito). Without a reason it is a plain error message.
+    virtual void Errore(const QString& testo, const QString& motivo);
     virtual TRisposta Domanda(const QString& testo, TPulsanti pulsanti = TPulsanti::SiNo) = 0;
     // The chosen file or folder, or an empty text when the user cancels. The save chooser does not
     // ask about an existing file: its callers ask in their own words.

@@ -84,6 +84,17 @@ bool TCruciverba::Completo() const {
     return true;
 }
 
+std::array<int, NumeriDelGioco + 1> TCruciverba::Presenze() const {
+    std::array<int, NumeriDelGioco + 1> presenze{};
+    for (int x = 1; x <= FLarghezza; ++x)
+        for (int y = 1; y <= FAltezza; ++y) {
+            const TCasella& casella = Caselle(x, y);
+            if (casella.Tipo != TCasella::Nera && casella.Numero >= 1 && casella.Numero <= NumeriDelGioco)
+                ++presenze[casella.Numero];
+        }
+    return presenze;
+}
+
 void TCruciverba::NumeriSelezionati(TCombinazione& comb) const {
     comb.Svuota();
     TInsiemeNumeri numeri;

@@ -10,6 +10,7 @@
 #include "combinazione.h"
 #include "crucicombinazione.h"
 #include "esito.h"
+#include "gioco.h"
 #include "insiemenumeri.h"
 
 class TLettoreBinario;
@@ -93,6 +94,8 @@ public:
     int CaselleDisponibili() const;
     bool Completo() const;
     void NumeriSelezionati(TCombinazione& comb) const;
+    // How many cells that are not black hold each number 1..20 (index 0 is not used).
+    std::array<int, NumeriDelGioco + 1> Presenze() const;
     void SetCombVincente(const TCombinazione& c) { CombVin = c; }
 
     void Esplora();
@@ -118,6 +121,10 @@ public:
     // line; false when some cell can take no number (it and all later cells stay empty).
     bool InserisciNumeri(int x, int y, TCombinazione& comb, const TCombinazione& fs,
                          bool distribuzioneCasuale);
+    // "Cambia Distribuzione": the grid's own numbers placed again at random, the numbers common
+    // to every line first when the grid plays fixed numbers. False when they cannot fill the grid
+    // again (the partial placement stays, so the user sees where it stopped).
+    bool CambiaDistribuzione();
 
     // The sentence that says how the system wins, from the played lines; n is its phrase count.
     void ImpostaComeSivince(QString& s, int& n, bool breve) const;

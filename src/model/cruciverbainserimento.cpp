@@ -233,3 +233,14 @@ bool TCruciverba::InserisciNumeri(int x, int y, TCombinazione& comb, const TComb
     }
     return true;
 }
+
+bool TCruciverba::CambiaDistribuzione() {
+    TCombinazione pool;
+    NumeriSelezionati(pool);
+    Esplora();
+    TCombinazione fisse;
+    if (NumFisse > 0)
+        fisse = Fisse;
+    ClearEvidenziati();
+    return InserisciNumeri(1, 1, pool, fisse, true);
+}

@@ -111,3 +111,13 @@ void NomeSviluppo(bool ridotto, bool ortogonale, int garanziaRid, int garanziaOr
         (ridotto ? QStringLiteral("Ridotto a Garanzia del ") : QStringLiteral("Ortogonale a Garanzia del ")) +
         cifra;
 }
+
+void TDataElaborazione::ImpostaUniforme(bool ridotto, bool ortogonale, int garanzia) {
+    Preset = true;
+    Ridotto = ridotto;
+    Ortogonale = !ridotto && ortogonale;
+    if (Ridotto)
+        GaranziaRid = garanzia;
+    else if (Ortogonale)
+        GaranziaOrto = garanzia;
+}

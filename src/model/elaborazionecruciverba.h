@@ -51,6 +51,9 @@ struct TDataElaborazione {
     std::int32_t GaranziaOrto = 0;
     TCustomized Customized;
     bool operator==(const TDataElaborazione&) const = default;
+    // One choice for every line: integral, or reduced or orthogonal at `garanzia`. The custom
+    // choices stay for when the user goes back to them.
+    void ImpostaUniforme(bool ridotto, bool ortogonale, int garanzia);
 };
 
 // How each line of the grid is developed into columns, with a saved copy that the custom

@@ -152,7 +152,9 @@ bool T_GestoreListaColonne::AggiungiMatriceMappata(const T_GestoreListaColonne& 
                 return false;
     Lista.reserve(Lista.size() + matrice.Lista.size());
     for (T_Colonna col : matrice.Lista) {
-        for (int i = 0; i < LunghezzaColonna(col); ++i) {
+        // The length is taken before mapping: an empty cell maps to 0, which would end the entry.
+        const int lunghezza = LunghezzaColonna(col);
+        for (int i = 0; i < lunghezza; ++i) {
             const int v = col[static_cast<std::size_t>(i)];
             col[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(disposti.Numeri[static_cast<std::size_t>(v)] & 0xFF);
         }

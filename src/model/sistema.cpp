@@ -155,6 +155,24 @@ TEsito TSistema::Carica(const QString& nome) {
     return Carica(buffer);
 }
 
+bool TSistema::SvuotaNumeri(TModificaSistema modifica) {
+    switch (modifica) {
+    case TModificaSistema::Schema:
+    case TModificaSistema::Dimensioni:
+    case TModificaSistema::Fisse:
+    case TModificaSistema::Linee: return true;
+    case TModificaSistema::Sviluppo:
+    case TModificaSistema::Garanzia: return false;
+    }
+    return false;
+}
+
+void TSistema::Modifica(TModificaSistema modifica) {
+    Modificato = true;
+    if (SvuotaNumeri(modifica))
+        Cruciverba.ClearNumeri();
+}
+
 TCombinazione TSistema::DisponiFisse(const TCombinazione& linea, const TCombinazione& fisse, int numFisse) {
     TCombinazione disposti = linea;
     if (numFisse <= 0)
@@ -168,7 +186,7 @@ TCombinazione TSistema::DisponiFisse(const TCombinazione& linea, const TCombinaz
         disposti.Numeri[static_cast<std::size_t>(i + spostamento)] = disposti.Numeri[static_cast<std::size_t>(i)];
     for (int i = 1; i <= spostamento; ++i)
         disposti.Numeri[static_cast<std::size_t>(i)] = fisse.Numeri[static_cast<std::size_t>(i)];
-    disposti.NumeroDiNumeri = static_cast<std::int16_t>(resto + numFisse);
+    disposti.NumeroDiNumeri = static_cast<std::int16_t>(resto + spostamento);
     return disposti;
 }
 
@@ -187,7 +205,7 @@ TEsito TSistema::SviluppaColonne(T_GestoreListaColonne& colonne, const QString& 
         const TElaborazioneCombinazione scelta = Elaborazione.ElaborazioneLinea(linea);
         if ((!scelta.Ridotto && !scelta.Ortogonale) || l == 10) {
             // An entry holds at most 14 numbers: a longer line cannot be played whole.
-            if (linea.Comb.NumeroDiNumeri > 14) {
+            if (linea.Comb.NumeroDiNumeri > LunghezzaMassimaColonna) {
                 return TEsito::Fallito(QStringLiteral("Non è possibile sviluppare integralmente combinazioni di ") +
                                        QString::number(l) + QStringLiteral(" numeri !"));
             }

@@ -18,6 +18,9 @@
 #include "listasoci.h"
 #include "logoprospetto.h"
 
+// The edits of the first step that change the system, each by its control.
+enum class TModificaSistema { Schema, Dimensioni, Fisse, Linee, Sviluppo, Garanzia };
+
 // One complete system: the grid with its numbers, the development, the draw it is played for,
 // the stake, the subscription, the participants, a comment and the logo of its summary sheet.
 class TSistema {
@@ -42,6 +45,12 @@ public:
     bool PrimaVoltaSN = true;
     QStringList Commento;
     TListaSoci Soci;
+
+    // Records an edit of the first step: the system counts as modified, and an edit of the grid's
+    // shape (schema, size, fixed numbers, lines played) empties the grid, since its numbers were
+    // placed for the old shape. The development and its guarantee keep the numbers.
+    void Modifica(TModificaSistema modifica);
+    static bool SvuotaNumeri(TModificaSistema modifica);
 
     void ImpostaProssimoConcorso(TProssimoConcorso prossimoConcorso) { ProssimoConcorso = std::move(prossimoConcorso); }
 
@@ -78,8 +87,9 @@ public:
     // The participants, at least 1.
     std::int32_t NumeroDiSoci() const;
 
-    // The arranged numbers of a reduced line: the fixed numbers first, in their order, then the
-    // line's other numbers ascending.
+    // The arranged numbers of a reduced line: `fisse` holds the numbers common to every line, the
+    // first `numFisse` of them the fixed numbers. They come first, in their order, then the line's
+    // other numbers ascending; every number of the line is kept, however many are common.
     static TCombinazione DisponiFisse(const TCombinazione& linea, const TCombinazione& fisse, int numFisse);
     // Tuesday, Thursday or Saturday on or after `giorno`.
     static QDate ProssimoGiornoDiConcorso(QDate giorno);

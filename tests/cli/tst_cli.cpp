@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -181,6 +182,48 @@ private slots:
         QCOMPARE(senza.Codice, 1);
         QVERIFY(QString::fromUtf8(senza.Errori).contains(QStringLiteral("Non è possibile ridurre combinazioni di 12 numeri !")));
         QVERIFY(Esegui({QStringLiteral("costo"), file, QStringLiteral("--schedina"), QStringLiteral("5")}).Codice == 2);
+    }
+
+    // A 12 x 12 Latin square: every row and column holds the numbers 1..12, so all twelve are
+    // common to every line, more than the fixed numbers played. Each entry keeps ten distinct
+    // numbers of the line, and there are as many as the cost counts.
+    void fisseConPiuNumeriComuni_data() {
+        QTest::addColumn<int>("fisse");
+        QTest::newRow("una fissa") << 1;
+        QTest::newRow("due fisse") << 2;
+    }
+    void fisseConPiuNumeriComuni() {
+        QFETCH(int, fisse);
+        QTemporaryDir dir;
+        TSistema s;
+        s.Cruciverba.SetLarghezza(12);
+        s.Cruciverba.SetAltezza(12);
+        for (int x = 1; x <= 12; ++x)
+            for (int y = 1; y <= 12; ++y)
+                s.Cruciverba.Caselle(x, y).Numero = static_cast<std::uint8_t>((x + y) % 12 + 1);
+        s.Cruciverba.NumFisse = fisse;
+        s.Elaborazione.Data.Preset = true;
+        s.Elaborazione.Data.Ridotto = true;
+        s.Elaborazione.Data.GaranziaRid = 8;
+        const QString file = dir.filePath(QStringLiteral("latino.TSY"));
+        QVERIFY(s.Salva(file).Ok);
+        const QString matrici = QStringLiteral(WFL_DATI_MATRICI);
+
+        const TRisultato colonne = Esegui({QStringLiteral("colonne"), file, QStringLiteral("--matrici"), matrici, QStringLiteral("--json")});
+        QCOMPARE(colonne.Codice, 0);
+        const QJsonArray lista = colonne.Json().value(QStringLiteral("colonne")).toArray();
+        QVERIFY(!lista.isEmpty());
+        for (const auto& voce : lista) {
+            QSet<int> numeri;
+            for (const auto& n : voce.toArray()) {
+                QVERIFY(n.toInt() >= 1 && n.toInt() <= 12);
+                numeri.insert(n.toInt());
+            }
+            QCOMPARE(numeri.size(), 10);
+        }
+        const TRisultato costo = Esegui({QStringLiteral("costo"), file, QStringLiteral("--matrici"), matrici, QStringLiteral("--json")});
+        QCOMPARE(costo.Codice, 0);
+        QCOMPARE(costo.Json().value(QStringLiteral("costo")).toDouble(), static_cast<double>(lista.size()));
     }
 
     void erroriDelSistema() {

@@ -135,6 +135,14 @@ private slots:
         QCOMPARE(sistema[0], Col({4, 8, 9, 12, 13, 15, 16, 17, 18, 20}));
         QCOMPARE(sistema[1], Col({8, 9, 12, 13, 15, 16, 17, 18, 19, 20}));
 
+        // An empty cell (0) among the line's numbers: the positions after it are mapped too, so no
+        // raw matrix position is left in the entry.
+        TCombinazione conVuota = Comb({4, 8, 9, 12, 13, 15, 16, 17, 18, 19, 20});
+        conVuota.Numeri[2] = 0;
+        T_GestoreListaColonne mappata;
+        QVERIFY(mappata.AggiungiMatriceMappata(matrice, conVuota));
+        QCOMPARE(mappata[0], Col({4, 0, 9, 12, 13, 15, 16, 17, 18, 20}));
+
         // A matrix pointing past the line's numbers is refused whole.
         disposti.NumeroDiNumeri = 10;
         T_GestoreListaColonne altro;

@@ -21,6 +21,11 @@ void TInterazioneRegistrata::Messaggio(const QString& testo, TTipoMessaggio) {
     Registro << (QStringLiteral("Messaggio: ") + testo);
 }
 
+void TInterazioneRegistrata::Errore(const QString& testo, const QString& motivo) {
+    Registro << (QStringLiteral("Messaggio: ") + testo);
+    Motivi << motivo;
+}
+
 TRisposta TInterazioneRegistrata::Domanda(const QString& testo, TPulsanti pulsanti) {
     Registro << (QStringLiteral("Domanda: ") + testo);
     if (!Risposte.isEmpty())

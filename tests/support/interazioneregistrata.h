@@ -20,6 +20,8 @@ public:
     // Lines like "Messaggio: text", "Domanda: text", "ApriFile: title", "ApriIndirizzo: url".
     QStringList Registro;
     QStringList Messaggi() const;
+    // The reasons the failures gave, in order, beside their messages.
+    QStringList Motivi;
     QStringList IndirizziAperti;
     // The folder or proposed name each chooser was opened with, in order.
     QStringList Proposte;
@@ -27,6 +29,7 @@ public:
 
     void Messaggio(const QString& testo, TTipoMessaggio tipo) override;
     TRisposta Domanda(const QString& testo, TPulsanti pulsanti) override;
+    void Errore(const QString& testo, const QString& motivo) override;
     QString ScegliFileDaAprire(const QString& titolo, const QString& cartella,
                                const QList<TFiltroFile>& filtri) override;
     QString ScegliFileDaSalvare(const QString& titolo, const QString& nomeProposto,

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include "gioco.h"
 #include "servizi/adattaform.h"
 #include "casuale.h"
 #include "gestore20numeri.h"
@@ -54,7 +55,7 @@ QSlider* TFormInserimentoAutomatico::Traccia(const QString& titolo, const QStrin
     auto* gruppo = new QGroupBox(titolo, this);
     auto* traccia = new QSlider(Qt::Horizontal, gruppo);
     traccia->setObjectName(nome);
-    traccia->setRange(0, 20);
+    traccia->setRange(0, NumeriDelGioco);
     traccia->setTickPosition(QSlider::TicksBelow);
     traccia->setValue(predefinito);
     auto* box = new QLineEdit(gruppo);
@@ -93,9 +94,9 @@ TCombinazione TFormInserimentoAutomatico::ComponiPool(const TArchivio& archivio,
 
     TCombinazione pool = fisse;
     // Distinct random numbers; at most 20 exist, so a larger request stops there.
-    const int casuali = std::min(20, caso + fisse.NumeroDiNumeri);
+    const int casuali = std::min(NumeriDelGioco, caso + fisse.NumeroDiNumeri);
     while (pool.NumeroDiNumeri < casuali)
-        pool.Aggiungi(static_cast<std::uint8_t>(1 + GeneratoreCasuale().Intero(20)));
+        pool.Aggiungi(static_cast<std::uint8_t>(1 + GeneratoreCasuale().Intero(NumeriDelGioco)));
     AggiungiPrimi(pool, eventi, TGestoreEventi::PerAssenza, ritardati);
     AggiungiPrimi(pool, eventi, TGestoreEventi::PerUscite, frequenti);
     AggiungiPrimi(pool, eventi, TGestoreEventi::PerIC, convenienti);

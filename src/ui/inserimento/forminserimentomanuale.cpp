@@ -3,14 +3,16 @@
 #include <QHideEvent>
 #include <QVBoxLayout>
 
+#include "gioco.h"
 #include "servizi/adattaform.h"
 #include "controlli/graphnumselector.h"
 #include "interazione.h"
+#include "servizi/bloccomodifiche.h"
+#include "servizi/notifichesistema.h"
 #include "sistema.h"
 
-TFormInserimentoManuale::TFormInserimentoManuale(TSistema& sistema, TCollegamentiInserimentoManuale collegamenti,
-                                                 QWidget* genitore)
-    : QDialog(genitore, Qt::Tool | Qt::WindowStaysOnTopHint), Sistema(sistema), Collegamenti(std::move(collegamenti)) {
+TFormInserimentoManuale::TFormInserimentoManuale(TSistema& sistema, TNotificheSistema& notifiche, QWidget* genitore)
+    : QDialog(genitore, Qt::Tool | Qt::WindowStaysOnTopHint), Sistema(sistema), Notifiche(notifiche) {
     setObjectName(QStringLiteral("FormInserimentoManuale"));
     setWindowTitle(QStringLiteral("Inserisci i Numeri"));
     setModal(false);
@@ -20,12 +22,12 @@ TFormInserimentoManuale::TFormInserimentoManuale(TSistema& sistema, TCollegament
     ProSelector->SetRowCount(4);
     ProSelector->SetDefaultColWidth(44);
     ProSelector->SetDefaultRowHeight(49);
-    ProSelector->SetMaxNumeri(20);
+    ProSelector->SetMaxNumeri(NumeriDelGioco);
     ProSelector->SetColoreSelezionati(Qt::blue);
     ProSelector->SetColoreSfondoSelezionati(Qt::white);
     ProSelector->ConsentiDeselezione = false;
     TCombinazione selezionabili;
-    for (int n = 1; n <= 20; ++n)
+    for (int n = 1; n <= NumeriDelGioco; ++n)
         selezionabili.Aggiungi(static_cast<std::uint8_t>(n));
     ProSelector->ImpostaSelezionabili(selezionabili);
     auto* layout = new QVBoxLayout(this);
@@ -38,8 +40,10 @@ TFormInserimentoManuale::TFormInserimentoManuale(TSistema& sistema, TCollegament
 }
 
 void TFormInserimentoManuale::Mostra() {
-    CurrX = 1;
-    CurrY = 1;
+    if (!isVisible()) {
+        CurrX = 1;
+        CurrY = 1;
+    }
     MostraDaCella();
 }
 
@@ -53,18 +57,12 @@ void TFormInserimentoManuale::ImpostaPosizione(int currX, int currY) {
     CurrY = currY;
 }
 
-void TFormInserimentoManuale::AggiornaGriglia() {
-    if (Collegamenti.AggiornaGriglia)
-        Collegamenti.AggiornaGriglia();
-}
-
 void TFormInserimentoManuale::Aggiorna() {
     move(10, 10);
     TCombinazione presenti;
     Sistema.Cruciverba.NumeriSelezionati(presenti);
-    ChangeEnabled = false;
+    const TBloccoModifiche blocco(ChangeEnabled);
     ProSelector->ImpostaSelezionati(presenti);
-    ChangeEnabled = true;
 }
 
 void TFormInserimentoManuale::showEvent(QShowEvent* e) {
@@ -73,7 +71,7 @@ void TFormInserimentoManuale::showEvent(QShowEvent* e) {
     if (CurrX >= 1 && CurrX <= c.Larghezza() && CurrY >= 1 && CurrY <= c.Altezza())
         c.Caselle(CurrX, CurrY).Evidenziata = true;
     Aggiorna();
-    AggiornaGriglia();
+    emit Notifiche.EvidenziateCambiate();
     QDialog::showEvent(e);
 }
 
@@ -88,14 +86,13 @@ void TFormInserimentoManuale::hideEvent(QHideEvent* e) {
         c.Esplora();
         if (c.Fisse.NumeroDiNumeri != c.NumFisse) {
             c.NumFisse = 0;
-            if (Collegamenti.AzzeraComboFisse)
-                Collegamenti.AzzeraComboFisse();
+            emit Notifiche.SviluppoCambiato();
             Interazione().Messaggio(QStringLiteral("Il numero di fisse verrà azzerato perchè il cruciverba non contiene "
                                                    "più la quantità di fisse selezionate."),
                                     TTipoMessaggio::Avviso);
         }
     }
-    AggiornaGriglia();
+    emit Notifiche.EvidenziateCambiate();
 }
 
 QString TFormInserimentoManuale::MessaggioConflitto(std::uint8_t utilizzo) {
@@ -163,8 +160,6 @@ void TFormInserimentoManuale::NumeroScelto(int numero) {
     }
     c.Caselle(CurrX, CurrY).Evidenziata = true;
     Aggiorna();
-    if (Collegamenti.AggiornaTabellaPresenze)
-        Collegamenti.AggiornaTabellaPresenze();
     Sistema.Modificato = true;
-    AggiornaGriglia();
+    emit Notifiche.GrigliaCambiata();
 }

@@ -2,32 +2,26 @@
 
 #include <QDialog>
 
-#include <functional>
-
 #include "inserimento/finestrainserimentomanuale.h"
 
 class TGraphNumSelector;
+class TNotificheSistema;
 class TSistema;
-
-// What the manual insertion window asks of its owner (the main window) after it changed the grid.
-struct TCollegamentiInserimentoManuale {
-    std::function<void()> AggiornaGriglia;         // repaint the grid control
-    std::function<void()> AggiornaTabellaPresenze; // recount the numbers in the grid
-    std::function<void()> AzzeraComboFisse;        // the fixed-number choice back to "0"
-};
 
 // "Inserisci i Numeri": writes the number picked on its board into the current cell of the grid
 // and moves on to the next cell that is not black, in reading order. A number already standing in
 // a played line through the cell is refused with a message. The window lives for the whole run and
-// is shown and closed; while shown exactly the current cell is highlighted in the grid.
+// is shown and closed; while shown exactly the current cell is highlighted in the grid. What it
+// changes it tells through the system's notifications: the numbers placed, the highlighted cell,
+// and the fixed numbers dropped on closing.
 class TFormInserimentoManuale : public QDialog, public TFinestraInserimentoManuale {
     Q_OBJECT
 public:
-    TFormInserimentoManuale(TSistema& sistema, TCollegamentiInserimentoManuale collegamenti = {},
-                            QWidget* genitore = nullptr);
+    TFormInserimentoManuale(TSistema& sistema, TNotificheSistema& notifiche, QWidget* genitore = nullptr);
 
     // TFinestraInserimentoManuale
     bool Visibile() const override { return isVisible(); }
+    // Shows the window from its first cell; pressed while it is open, it only brings it forward.
     void Mostra() override;
     void MostraDaCella() override;
     void Chiudi() override { close(); }
@@ -48,10 +42,8 @@ protected:
     void hideEvent(QHideEvent* e) override;
 
 private:
-    void AggiornaGriglia();
-
     TSistema& Sistema;
-    TCollegamentiInserimentoManuale Collegamenti;
+    TNotificheSistema& Notifiche;
     TGraphNumSelector* ProSelector;
     bool ChangeEnabled = true;
 };

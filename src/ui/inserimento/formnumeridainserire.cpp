@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "gioco.h"
 #include "controlli/casselector.h"
 #include "controlli/graphnumselector.h"
 #include "interazione.h"
@@ -19,14 +20,14 @@ TFormNumeriDaInserire::TFormNumeriDaInserire(TSistema& sistema, std::function<vo
     ProSelector->setObjectName(QStringLiteral("ProSelector"));
     ProSelector->SetColCount(5);
     ProSelector->SetRowCount(4);
-    ProSelector->SetMaxNumeri(20);
+    ProSelector->SetMaxNumeri(NumeriDelGioco);
     ProSelector->SetColoreSelezionati(Qt::white);
     ProSelector->SetColoreSfondoSelezionati(QColor(0, 128, 255));
     ProSelector->SetColoreSelezionabili(Qt::black);
     ProSelector->SetColoreSfondo(Qt::white);
     ProSelector->SetUsaCursore(false);
     TCombinazione selezionabili;
-    for (int n = 1; n <= 20; ++n)
+    for (int n = 1; n <= NumeriDelGioco; ++n)
         selezionabili.Aggiungi(static_cast<std::uint8_t>(n));
     ProSelector->ImpostaSelezionabili(selezionabili);
 
@@ -69,7 +70,7 @@ int TFormNumeriDaInserire::NumFisse() const {
 }
 
 int TFormNumeriDaInserire::Capacita() const {
-    return std::min(20, Sistema.Cruciverba.CaselleDisponibili());
+    return std::min(NumeriDelGioco, Sistema.Cruciverba.CaselleDisponibili());
 }
 
 void TFormNumeriDaInserire::showEvent(QShowEvent* e) {

@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "gioco.h"
 #include "servizi/adattaform.h"
 #include "controlli/graphnumselector.h"
 
@@ -27,7 +28,7 @@ TFormSelezionaNumeriDaIns::TFormSelezionaNumeriDaIns(TSistema& sistema, std::fun
 
     connect(tutti, &QPushButton::clicked, this, [this] {
         TCombinazione c;
-        for (int n = 1; n <= 20; ++n)
+        for (int n = 1; n <= NumeriDelGioco; ++n)
             c.Aggiungi(static_cast<std::uint8_t>(n));
         ProSelector->ImpostaSelezionati(c);
     });

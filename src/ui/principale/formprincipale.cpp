@@ -1,34 +1,27 @@
 #include "principale/formprincipale.h"
 
-#include <QApplication>
 #include <QCloseEvent>
-#include <QComboBox>
-#include <QDialog>
 #include <QFile>
 #include <QFileInfo>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QPushButton>
-#include <QRadioButton>
 
 #include "cartelle.h"
 #include "contesto.h"
 #include "controlli/editcruciverba.h"
 #include "inserimento/finestrainserimentomanuale.h"
-#include "scelta/formcustomrid.h"
-#include "schemi/formeditorschemi.h"
-#include "inserimento/forminserimentoautomatico.h"
-#include "servizi/formsaver.h"
-#include "inserimento/formselezionanumeridains.h"
-#include "schemi/formselezionaschema.h"
 #include "interazione.h"
 #include "principale/listapassi.h"
-#include "principale/pannellopasso.h"
+#include "principale/passoinserimento.h"
+#include "principale/passoscelta.h"
+#include "principale/passospoglio.h"
+#include "principale/passostampe.h"
 #include "principale/sfondoaffiancato.h"
+#include "servizi/formsaver.h"
+#include "servizi/notifichesistema.h"
 #include "valoriprocesso.h"
 
 TFormPrincipale::TFormPrincipale(TContestoProcesso& contesto, QWidget* parent)
-    : QMainWindow(parent), Contesto(contesto) {
+    : QMainWindow(parent), Contesto(contesto), FNotifiche(std::make_unique<TNotificheSistema>()),
+      FFormSaver(std::make_unique<TFormSaver>()) {
     setObjectName(QStringLiteral("FormPrincipale"));
     setWindowTitle(QStringLiteral(" Tessara WinForLife ") + VersioneProgramma());
     CreaComandi();
@@ -38,36 +31,18 @@ TFormPrincipale::TFormPrincipale(TContestoProcesso& contesto, QWidget* parent)
     ListView = new TListaPassi(Sfondo);
     CaricaSfondo();
 
-    CreaPasso1();
-    CreaPasso2();
-    PanelStampe = CreaPassoVuoto(3, QStringLiteral("PanelStampe"), QStringLiteral("Stampe"),
-                                 QStringLiteral("Le stampe del sistema: prospetto, cedoline, schedine e tabulati."));
-    PanelSpoglio = CreaPassoVuoto(4, QStringLiteral("PanelSpoglio"), QStringLiteral("Spoglio"),
-                                  QStringLiteral("Lo spoglio del sistema in memoria e dei sistemi su disco."));
-    Pannelli = {PanelTipoCruciverba, PanelSelezionaNumeri, PanelStampe, PanelSpoglio};
-    for (TPannelloPasso* p : Pannelli)
+    PassoScelta = new TPassoScelta(Contesto, *FNotifiche, Sfondo);
+    PassoInserimento = new TPassoInserimento(Contesto, *FNotifiche, *FFormSaver, Sfondo);
+    PassoStampe = new TPassoStampe(Contesto, Sfondo);
+    PassoSpoglio = new TPassoSpoglio(Contesto, Sfondo);
+    Passi = {PassoScelta, PassoInserimento, PassoStampe, PassoSpoglio};
+    for (TPasso* p : Passi) {
         p->hide();
-
-    FFormSaver = std::make_unique<TFormSaver>();
-    const auto parametri = [this] { return Contesto.ParametriCosto(); };
-    const auto aggiornaGriglia = [this] { FInsCruciverba->viewport()->update(); };
-    const auto dialogo = [this](TDialogo d) -> TCreaDialogo& { return Dialoghi[static_cast<std::size_t>(d)]; };
-    dialogo(TDialogo::ImpostaPersonale) = [this, parametri](QWidget* genitore) {
-        return std::make_unique<TFormCustomRid>(Sistema(), parametri, genitore);
-    };
-    dialogo(TDialogo::InserimentoAutomatico) = [this, aggiornaGriglia](QWidget* genitore) {
-        return std::make_unique<TFormInserimentoAutomatico>(Sistema(), Contesto.Archivio(), aggiornaGriglia, genitore);
-    };
-    dialogo(TDialogo::SelezionaNumeri) = [this, aggiornaGriglia](QWidget* genitore) {
-        return std::make_unique<TFormSelezionaNumeriDaIns>(Sistema(), aggiornaGriglia, genitore);
-    };
-    ScegliSchema = [this, parametri](QWidget* genitore, const QString& attuale) {
-        const auto editor = [this, parametri](QWidget* g, const QString& nomeFile) {
-            TFormEditorSchemi::Modifica(g, Sistema(), parametri, nomeFile);
-        };
-        return TFormSelezionaSchema::Scegli(genitore, Sistema(), parametri, attuale, editor);
-    };
-    AbilitaPulsantiDialoghi();
+        connect(p, &TPasso::RichiestaPasso, this, &TFormPrincipale::VaiAllaSezione);
+    }
+    connect(PassoInserimento, &TPasso::Ridimensionato, this, &TFormPrincipale::PannelloRidimensionato);
+    connect(FNotifiche.get(), &TNotificheSistema::SistemaCambiato, this, &TFormPrincipale::ImpostaTutto);
+    connect(FNotifiche.get(), &TNotificheSistema::SistemaSalvato, this, &TFormPrincipale::ImpostaTutto);
 
     // A click or the arrow keys change the step; a click on the current entry prepares it again.
     connect(ListView, &QListWidget::currentRowChanged, this, [this] {
@@ -80,9 +55,9 @@ TFormPrincipale::TFormPrincipale(TContestoProcesso& contesto, QWidget* parent)
     });
     connect(Sfondo, &TSfondoAffiancato::Ridimensionato, this, &TFormPrincipale::Centra);
 
-    // Room for the largest panel beside the list, and never less than the documented minimum.
+    // Room for the largest panel beside the list, and never less than the window's minimum.
     QSize spazio(LarghezzaMinima, AltezzaMinima);
-    for (const TPannelloPasso* p : Pannelli)
+    for (const TPasso* p : Passi)
         spazio = spazio.expandedTo(QSize(TListaPassi::Larghezza + p->width() + 24, p->height() + 16));
     Sfondo->setMinimumSize(spazio);
 }
@@ -91,46 +66,6 @@ TFormPrincipale::~TFormPrincipale() = default;
 
 TSistema& TFormPrincipale::Sistema() const {
     return Contesto.Sistema();
-}
-
-TCruciverba& TFormPrincipale::Cruciverba() const {
-    return Contesto.Sistema().Cruciverba;
-}
-
-TPannelloPasso* TFormPrincipale::CreaPassoVuoto(int passo, const QString& nome, const QString& intestazione,
-                                                const QString& testo) {
-    auto* panel = new TPannelloPasso(nome, intestazione, Sfondo);
-    auto* strati = new QVBoxLayout(panel);
-    strati->setContentsMargins(16, TPannelloPasso::AltezzaIntestazione + 16, 12, 12);
-    auto* descrizione = new QLabel(testo, panel);
-    descrizione->setWordWrap(true);
-    strati->addWidget(descrizione);
-    strati->addStretch();
-    auto* navigazione = new QHBoxLayout;
-    navigazione->addStretch();
-    navigazione->addWidget(PulsanteIndietro(panel, passo));
-    navigazione->addWidget(PulsanteAvanti(panel, passo));
-    strati->addLayout(navigazione);
-    panel->setFixedSize(520, 300);
-    return panel;
-}
-
-QPushButton* TFormPrincipale::PulsanteIndietro(TPannelloPasso* panel, int passo) {
-    auto* b = new QPushButton(QStringLiteral("< Indietro"), panel);
-    b->setObjectName(panel->objectName() + QStringLiteral("Indietro"));
-    b->setEnabled(passo > 1);
-    b->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Left)); // only the visible panel's button answers
-    connect(b, &QPushButton::clicked, this, [this, passo] { VaiAllaSezione(passo - 1); });
-    return b;
-}
-
-QPushButton* TFormPrincipale::PulsanteAvanti(TPannelloPasso* panel, int passo) {
-    auto* b = new QPushButton(QStringLiteral("Avanti >"), panel);
-    b->setObjectName(panel->objectName() + QStringLiteral("Avanti"));
-    b->setEnabled(passo < 4);
-    b->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Right));
-    connect(b, &QPushButton::clicked, this, [this, passo] { VaiAllaSezione(passo + 1); });
-    return b;
 }
 
 void TFormPrincipale::CaricaSfondo() {
@@ -142,47 +77,19 @@ void TFormPrincipale::CaricaSfondo() {
 }
 
 void TFormPrincipale::ImpostaInserimentoManuale(TFinestraInserimentoManuale* finestra) {
-    InserimentoManuale = finestra;
-    AbilitaPulsantiDialoghi();
+    PassoInserimento->ImpostaInserimentoManuale(finestra);
 }
 
-void TFormPrincipale::ImpostaDialogo(TDialogo dialogo, TCreaDialogo crea) {
-    Dialoghi[static_cast<std::size_t>(dialogo)] = std::move(crea);
-    AbilitaPulsantiDialoghi();
+TEditCruciverba* TFormPrincipale::InsCruciverba() const {
+    return PassoInserimento->InsCruciverba();
 }
 
-void TFormPrincipale::ImpostaSceltaSchema(TScegliSchema scegli) {
-    ScegliSchema = std::move(scegli);
-    AbilitaPulsantiDialoghi();
-}
-
-void TFormPrincipale::AbilitaPulsantiDialoghi() {
-    const auto presente = [this](TDialogo d) { return static_cast<bool>(Dialoghi[static_cast<std::size_t>(d)]); };
-    BtnAutomatico->setEnabled(presente(TDialogo::InserimentoAutomatico));
-    BtnSelezionaNum->setEnabled(presente(TDialogo::SelezionaNumeri));
-    BtnCercaDistribuzione->setEnabled(presente(TDialogo::CercaDistribuzione));
-    BtnImpPers->setEnabled(presente(TDialogo::ImpostaPersonale));
-    BtnManuale->setEnabled(InserimentoManuale != nullptr);
-    BtnSeleziona->setEnabled(RadioConSchema->isChecked() && ScegliSchema);
-}
-
-void TFormPrincipale::EseguiDialogo(TDialogo dialogo, bool conFormSaver) {
-    const TCreaDialogo& crea = Dialoghi[static_cast<std::size_t>(dialogo)];
-    if (!crea)
-        return;
-    std::unique_ptr<QDialog> d = crea(this);
-    if (conFormSaver)
-        FFormSaver->RipristinaForm(d.get());
-    d->exec();
-    if (conFormSaver)
-        FFormSaver->SalvaForm(d.get());
+QComboBox* TFormPrincipale::ComboFisse() const {
+    return PassoScelta->ComboFisse();
 }
 
 int TFormPrincipale::SezioneCorrente() const {
-    for (std::size_t i = 0; i < Pannelli.size(); ++i)
-        if (Pannelli[i] == CurrentPanel && CurrentPanel != nullptr)
-            return static_cast<int>(i) + 1;
-    return 0;
+    return CurrentPanel != nullptr ? CurrentPanel->Numero() : 0;
 }
 
 void TFormPrincipale::VaiAllaSezione(int n) {
@@ -197,50 +104,50 @@ void TFormPrincipale::VaiAllaSezione(int n) {
 
 void TFormPrincipale::CambiaSezione() {
     const int scelta = ListView->currentRow();
-    if (scelta < 0 || scelta > 3)
+    if (scelta < 0 || scelta >= static_cast<int>(Passi.size()))
         return;
-    if (InserimentoManuale != nullptr && InserimentoManuale->Visibile())
-        InserimentoManuale->Chiudi();
-    if (CurrentPanel == PanelTipoCruciverba && CurrentPanel != nullptr && scelta != 0) {
-        if (!ControllaTipoCruciverba(14)) {
-            Interazione().Messaggio(
-                QStringLiteral("Non è possibile creare un cruciverba integrale con combinazioni di lunghezza maggiore di 14"),
-                TTipoMessaggio::Avviso);
-            VaiAllaSezione(1);
-            return;
-        }
-        if (Cruciverba().CaselleNonValide != 0) {
-            Interazione().Messaggio(QStringLiteral("Lo schema selezionato contiene delle caselle non valide"),
-                                    TTipoMessaggio::Avviso);
-            VaiAllaSezione(1);
-            return;
-        }
-        if (!Sistema().ImpostaColonne(Colonne, false)) {
-            VaiAllaSezione(1);
-            return;
-        }
+    TFinestraInserimentoManuale* manuale = PassoInserimento->InserimentoManuale();
+    if (manuale != nullptr && manuale->Visibile())
+        manuale->Chiudi();
+    TPasso* prossimo = Passi[static_cast<std::size_t>(scelta)];
+    if (CurrentPanel != nullptr && CurrentPanel != prossimo && !CurrentPanel->PuoLasciare(prossimo->Numero())) {
+        VaiAllaSezione(CurrentPanel->Numero());
+        return;
     }
-    CurrentPanel = Pannelli[static_cast<std::size_t>(scelta)];
-    switch (scelta) {
-    case 0: Scelta_Imposta(); break;
-    case 1: Inserimento_Imposta(); break;
-    case 2: Stampe_Imposta(); break;
-    default: Spoglio_Imposta(); break;
-    }
+    CurrentPanel = prossimo;
+    CurrentPanel->Prepara();
     CentraPanel(CurrentPanel);
     ListView->ImpostaMarcatore(scelta);
-    for (TPannelloPasso* p : Pannelli)
+    for (TPasso* p : Passi)
         p->setVisible(p == CurrentPanel);
 }
 
+void TFormPrincipale::AggiornaCosto() {
+    PassoScelta->AggiornaCosto();
+}
+
+void TFormPrincipale::AggiornaTabellaPresenze() {
+    PassoInserimento->AggiornaTabellaPresenze();
+}
+
+void TFormPrincipale::Scelta_Imposta() {
+    PassoScelta->Prepara();
+}
+
+void TFormPrincipale::Inserimento_Imposta() {
+    PassoInserimento->Prepara();
+}
+
+void TFormPrincipale::Stampe_Imposta() {
+    PassoStampe->Prepara();
+}
+
+void TFormPrincipale::Spoglio_Imposta() {
+    PassoSpoglio->Prepara();
+}
+
 bool TFormPrincipale::ControllaTipoCruciverba(int maxL) const {
-    const TDataElaborazione& d = Sistema().Elaborazione.Data;
-    if (d.Ridotto || d.Ortogonale || !d.Preset || maxL >= TCruciverba::LatoMassimo)
-        return true;
-    for (int l = maxL + 1; l <= TCruciverba::LatoMassimo; ++l)
-        if (Cruciverba().Lunghezze[static_cast<std::size_t>(l)] != 0)
-            return false;
-    return true;
+    return PassoScelta->ControllaTipoCruciverba(maxL);
 }
 
 void TFormPrincipale::CentraPanel(QWidget* panel) {
@@ -259,11 +166,14 @@ void TFormPrincipale::Centra() {
     CentraPanel(CurrentPanel);
 }
 
-void TFormPrincipale::Stampe_Imposta() {
-    Sistema().ImpostaColonne(Colonne, false);
+// Step 2 grows with the grid: the window keeps at least its minimum size and the step stays centred.
+void TFormPrincipale::PannelloRidimensionato() {
+    if (width() < LarghezzaMinima)
+        resize(LarghezzaMinima, height());
+    if (height() < AltezzaMinima)
+        resize(width(), AltezzaMinima);
+    CentraPanel(CurrentPanel);
 }
-
-void TFormPrincipale::Spoglio_Imposta() {}
 
 void TFormPrincipale::ImpostaTutto() {
     setWindowTitle(QStringLiteral(" Tessara WinForLife ") + VersioneProgramma() + QStringLiteral(" - ") +
@@ -279,8 +189,9 @@ void TFormPrincipale::showEvent(QShowEvent* e) {
 }
 
 void TFormPrincipale::PrimaVisualizzazione() {
-    FInsCruciverba->SetCruciverba(&Cruciverba());
-    FInsCruciverba->SetEditSchemaMode(false);
+    TEditCruciverba* griglia = InsCruciverba();
+    griglia->SetCruciverba(&Sistema().Cruciverba);
+    griglia->SetEditSchemaMode(false);
     VaiAllaSezione(1);
     ImpostaTutto();
     DoveriDiAvvio();
@@ -300,12 +211,4 @@ void TFormPrincipale::DoveriDiAvvio() {
         return;
     ApriIndirizzo(riga.mid(10));
     nota.remove();
-}
-
-int TFormPrincipale::IndiceDaUna() const {
-    return ComboAbbonamento->currentIndex();
-}
-
-void TFormPrincipale::ImpostaIndiceDaUna(int indice) {
-    ComboAbbonamento->setCurrentIndex(indice >= 0 && indice < ComboAbbonamento->count() ? indice : -1);
 }

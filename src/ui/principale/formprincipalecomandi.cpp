@@ -14,15 +14,17 @@
 
 #include "cartelle.h"
 #include "contesto.h"
-#include "scelta/formcommento.h"
+#include "gestorelistacolonne.h"
 #include "impostazioni/formdatiricevitoria.h"
 #include "interazione.h"
+#include "scelta/formcommento.h"
+#include "servizi/confermasalvataggio.h"
+#include "servizi/notifichesistema.h"
 #include "valoriprocesso.h"
 
 namespace {
 
 const TFiltroFile FiltroSistemi{QStringLiteral("Cruciverba"), {QStringLiteral("TSY")}};
-const QString DomandaSovrascrivi = QStringLiteral("Il file esiste gia. Vuoi sovrascriverlo ? ");
 
 } // namespace
 
@@ -159,14 +161,8 @@ void TFormPrincipale::closeEvent(QCloseEvent* e) {
 bool TFormPrincipale::Conferma(bool canAnnull) {
     if (!Sistema().Modificato)
         return true;
-    const TRisposta r = Interazione().Domanda(QStringLiteral("Il Sistema non è stato salvato. Vuoi salvarlo ? "),
-                                              canAnnull ? TPulsanti::SiNoAnnulla : TPulsanti::SiNo);
-    if (r == TRisposta::Si) {
-        SalvaClick();
-        // A save that failed or was cancelled in its own dialog must not let the changes go.
-        return !Sistema().Modificato;
-    }
-    return r != TRisposta::Annulla;
+    return ConfermaSalvataggio(QStringLiteral("Il Sistema non è stato salvato. Vuoi salvarlo ? "), canAnnull,
+                               [this] { return SalvaClick(); });
 }
 
 void TFormPrincipale::NuovoClick() {
@@ -174,24 +170,24 @@ void TFormPrincipale::NuovoClick() {
         return;
     Sistema().Clear();
     VaiAllaSezione(1);
-    ImpostaTutto();
+    emit FNotifiche->SistemaCambiato();
     Sistema().Modificato = false;
 }
 
 bool TFormPrincipale::CaricaSistema(const QString& file) {
     // A file that cannot be loaded leaves the current system as it was, under its own name, so
     // that saving it never writes over the file that failed.
-    const bool caricato = static_cast<bool>(Sistema().Carica(file));
-    if (caricato) {
+    const TEsito esito = Sistema().Carica(file);
+    if (esito) {
         Sistema().NomeSistema = file;
         Sistema().Modificato = false;
     } else {
-        Interazione().Messaggio(QStringLiteral("Impossibile Caricare il Cruciverba"), TTipoMessaggio::Errore);
+        Interazione().Errore(QStringLiteral("Impossibile Caricare il Cruciverba"), esito.Errore);
     }
     // Step 1 shows the loaded schema choice and sizes without writing them back.
     VaiAllaSezione(1);
-    ImpostaTutto();
-    return caricato;
+    emit FNotifiche->SistemaCambiato();
+    return esito.Ok;
 }
 
 void TFormPrincipale::CaricaClick() {
@@ -205,36 +201,40 @@ void TFormPrincipale::CaricaClick() {
 
 bool TFormPrincipale::SalvaConNome(const QString& file, const QString& errore) {
     // The name changes only once the file is written: a failed save keeps the old one.
-    if (!Sistema().Salva(file)) {
-        Interazione().Messaggio(errore, TTipoMessaggio::Errore);
+    const TEsito esito = Sistema().Salva(file);
+    if (!esito) {
+        Interazione().Errore(errore, esito.Errore);
         return false;
     }
     Sistema().NomeSistema = file;
     Sistema().PrimaVoltaSN = false;
+    emit FNotifiche->SistemaSalvato();
     return true;
 }
 
-void TFormPrincipale::SalvaClick() {
+bool TFormPrincipale::SalvaClick() {
     const TSistema& s = Sistema();
     const QString nome = QFileInfo(s.NomeSistema).fileName();
     const QString errore = QStringLiteral("Impossibile Salvare il Sistema");
     if (s.PrimaVoltaSN && nome.toUpper() == QStringLiteral("SENZANOME.TSY")) {
         const QString file = ScegliFileNuovo(QStringLiteral("Salva il Cruciverba"), Percorso(CartellaSistemi(), nome),
-                                             FiltroSistemi, DomandaSovrascrivi);
-        if (!file.isEmpty())
-            SalvaConNome(file, errore);
-    } else if (!Sistema().Salva(s.NomeSistema)) {
-        Interazione().Messaggio(errore, TTipoMessaggio::Errore);
+                                             FiltroSistemi, DomandaSovrascrivi());
+        return !file.isEmpty() && SalvaConNome(file, errore);
     }
-    ImpostaTutto();
+    const TEsito esito = Sistema().Salva(s.NomeSistema);
+    if (!esito) {
+        Interazione().Errore(errore, esito.Errore);
+        return false;
+    }
+    emit FNotifiche->SistemaSalvato();
+    return true;
 }
 
 void TFormPrincipale::SalvaComeClick() {
     const QString file = ScegliFileNuovo(QStringLiteral("Salva il Cruciverba"), Sistema().NomeSistema, FiltroSistemi,
-                                         DomandaSovrascrivi);
+                                         DomandaSovrascrivi());
     if (!file.isEmpty())
         SalvaConNome(file, QStringLiteral("Impossibile Salvare Il Sistema"));
-    ImpostaTutto();
 }
 
 void TFormPrincipale::CancellaClick() {
@@ -245,7 +245,7 @@ void TFormPrincipale::CancellaClick() {
     // A file that cannot even be read is not offered for deletion.
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly)) {
-        Interazione().Messaggio(QStringLiteral("Impossibile Cancellare il Sistema"), TTipoMessaggio::Errore);
+        Interazione().Errore(QStringLiteral("Impossibile Cancellare il Sistema"), f.errorString());
         return;
     }
     f.close();
@@ -254,7 +254,7 @@ void TFormPrincipale::CancellaClick() {
         TRisposta::Si)
         return;
     if (!f.remove())
-        Interazione().Messaggio(QStringLiteral("Impossibile Cancellare il Sistema"), TTipoMessaggio::Errore);
+        Interazione().Errore(QStringLiteral("Impossibile Cancellare il Sistema"), f.errorString());
 }
 
 void TFormPrincipale::EsportaClick(TFormatoColonne formato) {
@@ -278,7 +278,7 @@ void TFormPrincipale::EsportaClick(TFormatoColonne formato) {
         return;
     const TEsito esito = ostrella ? colonne.EsportaCmb(file) : colonne.EsportaAscii(file);
     if (!esito)
-        Interazione().Messaggio(QStringLiteral("Errore Durante la Scrittura del file di testo"), TTipoMessaggio::Errore);
+        Interazione().Errore(QStringLiteral("Errore Durante la Scrittura del file di testo"), esito.Errore);
 }
 
 void TFormPrincipale::CommentoClick() {

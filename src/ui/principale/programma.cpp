@@ -4,9 +4,6 @@
 #include <QPointer>
 
 #include "contesto.h"
-#include <QComboBox>
-
-#include "controlli/editcruciverba.h"
 #include "inserimento/forminserimentomanuale.h"
 #include "principale/formprincipale.h"
 
@@ -22,13 +19,11 @@ QList<TFormIntro::TCreaFinestra> TFinestreProgramma::Creatori() {
                 return Principale.get();
             },
             [this]() -> QWidget* {
-                // Owned by the main window, above which it stays.
+                // Owned by the main window, above which it stays; the window's steps follow what it
+                // changes through the system's notifications.
                 TFormPrincipale* principale = Principale.get();
-                TCollegamentiInserimentoManuale collegamenti;
-                collegamenti.AggiornaGriglia = [principale] { principale->InsCruciverba()->viewport()->update(); };
-                collegamenti.AggiornaTabellaPresenze = [principale] { principale->AggiornaTabellaPresenze(); };
-                collegamenti.AzzeraComboFisse = [principale] { principale->ComboFisse()->setCurrentIndex(0); };
-                InserimentoManuale = new TFormInserimentoManuale(Contesto.Sistema(), collegamenti, principale);
+                InserimentoManuale =
+                    new TFormInserimentoManuale(Contesto.Sistema(), principale->Notifiche(), principale);
                 principale->ImpostaInserimentoManuale(InserimentoManuale);
                 return InserimentoManuale;
             }};

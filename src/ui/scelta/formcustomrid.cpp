@@ -11,7 +11,9 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "gioco.h"
 #include "servizi/adattaform.h"
+#include "servizi/bloccomodifiche.h"
 
 namespace {
 
@@ -148,10 +150,13 @@ TFormCustomRid::TFormCustomRid(TSistema& sistema, std::function<TParametriCosto(
     rigaCosto->addStretch();
 
     auto* pulsanti = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
-    pulsanti->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Annulla"));
+    QPushButton* annulla = pulsanti->button(QDialogButtonBox::Cancel);
+    annulla->setText(QStringLiteral("Annulla"));
+    annulla->setObjectName(QStringLiteral("BtnAnnulla"));
     pulsanti->button(QDialogButtonBox::Help)->setText(QStringLiteral("Aiuto"));
     connect(pulsanti, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(pulsanti, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    // Only "Annulla" takes the changes back; the border and Esc close and keep them.
+    connect(pulsanti, &QDialogButtonBox::rejected, this, &TFormCustomRid::Annulla);
 
     auto* principale = new QVBoxLayout(this);
     principale->addWidget(gruppo);
@@ -187,9 +192,12 @@ void TFormCustomRid::showEvent(QShowEvent* e) {
         return;
     Aperto = true;
     Sistema.Elaborazione.Push();
-    ChangeEnabled = false;
-    Aggiorna();
-    AggiornaRadio();
+    {
+        const TBloccoModifiche blocco(ChangeEnabled);
+        Aggiorna();
+        AggiornaRadio();
+    }
+    // The handlers stay quiet from construction until the controls show the system.
     ChangeEnabled = true;
     AggiornaCosto();
 }
@@ -211,7 +219,7 @@ void TFormCustomRid::ImpostaComboItem(QChar tipo) {
     const int sviluppo = e.Ridotto ? 1 : e.Ortogonale ? 2 : 0;
     ComboSviluppo(tipo)->setCurrentIndex(sviluppo);
     AggiornaComboGaranzie(tipo);
-    const int g = e.Ridotto ? e.GaranziaRid - 7 : e.Ortogonale ? e.GaranziaOrto - 7 : 2;
+    const int g = e.Ridotto ? e.GaranziaRid - GaranziaMinima : e.Ortogonale ? e.GaranziaOrto - GaranziaMinima : 2;
     const QSignalBlocker blocco(ComboGaranzia(tipo));
     ComboGaranzia(tipo)->setCurrentIndex(std::clamp(g, 0, ComboGaranzia(tipo)->count() - 1));
 }
@@ -284,7 +292,7 @@ void TFormCustomRid::AcquisisceCombo() {
         const int sviluppo = ComboSviluppo(tipo)->currentIndex();
         e.Ridotto = sviluppo == 1;
         e.Ortogonale = sviluppo == 2;
-        const int g = ComboGaranzia(tipo)->currentIndex() + 7;
+        const int g = ComboGaranzia(tipo)->currentIndex() + GaranziaMinima;
         if (e.Ridotto)
             e.GaranziaRid = g;
         if (e.Ortogonale)
@@ -321,7 +329,7 @@ void TFormCustomRid::accept() {
     QDialog::accept();
 }
 
-void TFormCustomRid::reject() {
+void TFormCustomRid::Annulla() {
     Sistema.Elaborazione.Pop();
     QDialog::reject();
 }

@@ -15,7 +15,8 @@ class QTableWidget;
 // "Personalizzazione dello sviluppo delle combinazioni": the custom development of the current
 // system, either per kind of line (rows, columns, diagonals) or per line length 11..26, with the
 // system's cost shown as it changes. Changes are written into the system's development as they are
-// made; OK rewrites it from the controls, "Annulla" restores the copy kept on opening.
+// made; OK rewrites it from the controls, "Annulla" restores the copy kept on opening, and closing
+// the window by its border or Esc keeps what is written.
 class TFormCustomRid : public QDialog {
     Q_OBJECT
 public:
@@ -27,7 +28,7 @@ public:
     static int Numero(const QString& parola);
 
     void accept() override; // OK: Acquisisce
-    void reject() override; // "Annulla": Pop
+    void Annulla();         // "Annulla": Pop
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -16,11 +16,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "gioco.h"
 #include "cartelle.h"
 #include "disegnaanteprima.h"
 #include "controlli/editcruciverba.h"
 #include "interazione.h"
 #include "controlli/selcolgrid.h"
+#include "servizi/bloccomodifiche.h"
+#include "servizi/confermasalvataggio.h"
 #include "sistema.h"
 
 namespace {
@@ -241,8 +244,9 @@ void TFormEditorSchemi::showEvent(QShowEvent* e) {
         Aperto = true;
         EditCruciverba->SetCruciverba(&LocalCruciverba);
         if (!NomeFile.isEmpty()) {
-            if (!LocalCruciverba.CaricaSchema(NomeFile).Ok)
-                Interazione().Messaggio(QStringLiteral("Impossibile Caricare lo Schema"), TTipoMessaggio::Errore);
+            const TEsito esito = LocalCruciverba.CaricaSchema(NomeFile);
+            if (!esito)
+                Interazione().Errore(QStringLiteral("Impossibile Caricare lo Schema"), esito.Errore);
         } else {
             NomeFile = Percorso(CartellaSchemi(), QStringLiteral("NuovoSchema.Tsk"));
             PrimaVoltaSN = true;
@@ -255,15 +259,16 @@ void TFormEditorSchemi::showEvent(QShowEvent* e) {
 }
 
 void TFormEditorSchemi::RiempiControlli() {
-    ChangeEnabled = false;
-    const TProprietaSchema& p = LocalCruciverba.ProprietaSchema;
-    CheckDisCasEscluse->setChecked(p.DisegnaCaselleNere);
-    ComboSfasX->setCurrentIndex(std::clamp(p.SfasamentoOrizzontale + 1, 0, 2));
-    ComboSfasY->setCurrentIndex(std::clamp(p.SfasamentoVerticale + 1, 0, 2));
-    AggiornaTitolo();
-    TrackLarghezza->setValue(std::max(LatoMinimo, LocalCruciverba.Larghezza()));
-    TrackAltezza->setValue(std::max(LatoMinimo, LocalCruciverba.Altezza()));
-    ChangeEnabled = true;
+    {
+        const TBloccoModifiche blocco(ChangeEnabled);
+        const TProprietaSchema& p = LocalCruciverba.ProprietaSchema;
+        CheckDisCasEscluse->setChecked(p.DisegnaCaselleNere);
+        ComboSfasX->setCurrentIndex(std::clamp(p.SfasamentoOrizzontale + 1, 0, 2));
+        ComboSfasY->setCurrentIndex(std::clamp(p.SfasamentoVerticale + 1, 0, 2));
+        AggiornaTitolo();
+        TrackLarghezza->setValue(std::max(LatoMinimo, LocalCruciverba.Larghezza()));
+        TrackAltezza->setValue(std::max(LatoMinimo, LocalCruciverba.Altezza()));
+    }
     AggiornaAnteprima();
 }
 
@@ -311,9 +316,8 @@ void TFormEditorSchemi::SfasamentoCambiato(QComboBox* lista) {
     (lista == ComboSfasX ? p.SfasamentoOrizzontale : p.SfasamentoVerticale) = valore;
     // At most one stagger is active.
     if (valore != 0) {
-        ChangeEnabled = false;
+        const TBloccoModifiche blocco(ChangeEnabled);
         altra->setCurrentIndex(1);
-        ChangeEnabled = true;
         (lista == ComboSfasX ? p.SfasamentoVerticale : p.SfasamentoOrizzontale) = 0;
     }
     AggiornaAnteprima();
@@ -354,9 +358,9 @@ void TFormEditorSchemi::AggiornaTabella() {
         }
         double p = CostoLinea(l, par);
         if (scelta >= Ridotto7 && scelta < Ortogonale7) {
-            p = colonne(true, scelta - Ridotto7 + 7, l);
+            p = colonne(true, scelta - Ridotto7 + GaranziaMinima, l);
         } else if (scelta >= Ortogonale7 && scelta < Personalizzata) {
-            p = colonne(false, scelta - Ortogonale7 + 7, l);
+            p = colonne(false, scelta - Ortogonale7 + GaranziaMinima, l);
         } else if (personalizzata && l > TCruciverba::LineaMinima) {
             const TElaborazioneCombinazione& e = d.Customized.PerLunghezza(l);
             if (e.Ridotto)
@@ -379,15 +383,18 @@ void TFormEditorSchemi::AggiornaTabella() {
     LabelCNV->setText(QStringLiteral("Caselle non Valide : ") + QString::number(LocalCruciverba.CaselleNonValide));
     LabelCD->setText(QStringLiteral("Caselle Disponibili : ") + QString::number(LocalCruciverba.CaselleDisponibili()));
 
-    double totale = 0;
+    // The choice becomes a development setting priced as the system's own: the custom choice is
+    // the system's custom setting, the others play every line one way.
+    TElaborazioneCruciverba sviluppo = Sistema.Elaborazione;
     if (scelta == Integrale)
-        totale = CostoIntegrale(LocalCruciverba, par);
+        sviluppo.Data.ImpostaUniforme(false, false, 0);
     else if (scelta < Ortogonale7)
-        totale = CostoRidottoOrtogonale(LocalCruciverba, true, scelta - Ridotto7 + 7, par);
+        sviluppo.Data.ImpostaUniforme(true, false, scelta - Ridotto7 + GaranziaMinima);
     else if (scelta < Personalizzata)
-        totale = CostoRidottoOrtogonale(LocalCruciverba, false, scelta - Ortogonale7 + 7, par);
+        sviluppo.Data.ImpostaUniforme(false, true, scelta - Ortogonale7 + GaranziaMinima);
     else
-        totale = CostoCustom(LocalCruciverba, Sistema.Elaborazione, par);
+        sviluppo.Data.Preset = false;
+    const double totale = ::Costo(LocalCruciverba, sviluppo, par);
     EditCosto->setText(nonDisponibile ? QStringLiteral("n.d.") : QStringLiteral("€ ") + FormattaImporto(totale));
     Tabella->viewport()->update();
 }
@@ -400,12 +407,12 @@ bool TFormEditorSchemi::SalvaConNome(bool saveAs) {
     QString file = NomeFile;
     if (saveAs || (PrimaVoltaSN && QFileInfo(NomeFile).fileName() == u"NuovoSchema.Tsk")) {
         file = ScegliFileNuovo(QStringLiteral("Salva lo Schema"), Percorso(CartellaSchemi(), QFileInfo(NomeFile).fileName()),
-                               FiltroSchemi.first(), QStringLiteral("Il file esiste gia. Vuoi sovrascriverlo ? "));
+                               FiltroSchemi.first(), DomandaSovrascrivi());
         if (file.isEmpty())
             return false;
     }
-    if (!LocalCruciverba.SalvaSchema(file).Ok) {
-        Interazione().Messaggio(QStringLiteral("Impossibile Salvare le Combinazioni"), TTipoMessaggio::Errore);
+    if (const TEsito esito = LocalCruciverba.SalvaSchema(file); !esito) {
+        Interazione().Errore(QStringLiteral("Impossibile Salvare le Combinazioni"), esito.Errore);
         return false;
     }
     NomeFile = file;
@@ -422,8 +429,8 @@ void TFormEditorSchemi::Carica() {
     if (file.isEmpty())
         return;
     // A refused file leaves the schema as it was.
-    if (!LocalCruciverba.CaricaSchema(file).Ok) {
-        Interazione().Messaggio(QStringLiteral("Impossibile Caricare lo Schema"), TTipoMessaggio::Errore);
+    if (const TEsito esito = LocalCruciverba.CaricaSchema(file); !esito) {
+        Interazione().Errore(QStringLiteral("Impossibile Caricare lo Schema"), esito.Errore);
         return;
     }
     PrimaVoltaSN = false;
@@ -436,11 +443,8 @@ void TFormEditorSchemi::Carica() {
 bool TFormEditorSchemi::Conferma(bool canAnnull) {
     if (!Modificato)
         return true;
-    const TRisposta r = Interazione().Domanda(QStringLiteral("Lo schema non è stato salvato. Vuoi salvarlo ? "),
-                                              canAnnull ? TPulsanti::SiNoAnnulla : TPulsanti::SiNo);
-    if (r == TRisposta::Si)
-        SalvaConNome(false);
-    return r != TRisposta::Annulla;
+    return ConfermaSalvataggio(QStringLiteral("Lo schema non è stato salvato. Vuoi salvarlo ? "), canAnnull,
+                               [this] { return SalvaConNome(false); });
 }
 
 // "Chiudi", the border and Esc all end here (a dialog's close runs reject); a cancelled question

@@ -53,6 +53,12 @@ void TInterazioneQt::Messaggio(const QString& testo, TTipoMessaggio tipo) {
     }
 }
 
+void TInterazioneQt::Errore(const QString& testo, const QString& motivo) {
+    QMessageBox box(QMessageBox::Critical, TitoloProgramma, testo, QMessageBox::Ok, Genitore());
+    box.setInformativeText(motivo);
+    box.exec();
+}
+
 TRisposta TInterazioneQt::Domanda(const QString& testo, TPulsanti pulsanti) {
     QMessageBox::StandardButtons tasti;
     switch (pulsanti) {

@@ -10,6 +10,8 @@
 class TInterazioneQt : public TInterazione {
 public:
     void Messaggio(const QString& testo, TTipoMessaggio tipo) override;
+    // The reason goes under the message, in the box's smaller informative text.
+    void Errore(const QString& testo, const QString& motivo) override;
     TRisposta Domanda(const QString& testo, TPulsanti pulsanti) override;
     QString ScegliFileDaAprire(const QString& titolo, const QString& cartella,
                                const QList<TFiltroFile>& filtri) override;

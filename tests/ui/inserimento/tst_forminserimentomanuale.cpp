@@ -4,12 +4,16 @@
 #include "inserimento/forminserimentomanuale.h"
 #include "controlli/graphnumselector.h"
 #include "interazioneregistrata.h"
+#include "servizi/notifichesistema.h"
 #include "sistema.h"
 
 namespace {
 
 struct TAmbiente {
     TAmbiente() {
+        QObject::connect(&Notifiche, &TNotificheSistema::GrigliaCambiata, [this] { ++Griglia, ++Presenze; });
+        QObject::connect(&Notifiche, &TNotificheSistema::EvidenziateCambiate, [this] { ++Griglia; });
+        QObject::connect(&Notifiche, &TNotificheSistema::SviluppoCambiato, [this] { ++ComboAzzerate; });
         Sistema.Cruciverba.Esplora();
         Form.Mostra();
     }
@@ -23,7 +27,10 @@ struct TAmbiente {
     TInterazioneRegistrata Ui;
     TSistema Sistema; // 10 x 10 without schema, rows and columns
     int Griglia = 0, Presenze = 0, ComboAzzerate = 0;
-    TFormInserimentoManuale Form{Sistema, {[this] { ++Griglia; }, [this] { ++Presenze; }, [this] { ++ComboAzzerate; }}};
+    // Repaints (numbers or highlight), recounts (numbers) and fixed-number changes, as the main
+    // window's views see them.
+    TNotificheSistema Notifiche;
+    TFormInserimentoManuale Form{Sistema, Notifiche};
 };
 
 // Every row and column of the 10 x 10 grid holds 7 (on the diagonal) and nine numbers that differ
@@ -139,6 +146,23 @@ private slots:
         QTest::newRow("fissa intatta") << false;
         QTest::newRow("fissa tolta da una riga") << true;
     }
+    // "Inserimento Manuale" pressed again while the window is open keeps the insertion point; only
+    // a window being shown starts again from the first cell.
+    void mostraSenzaSpostarsi() {
+        TAmbiente a;
+        QVERIFY(a.Form.isVisible());
+        a.Form.ImpostaPosizione(4, 3);
+        a.Form.Mostra();
+        QCOMPARE(a.Form.CurrX, 4);
+        QCOMPARE(a.Form.CurrY, 3);
+        a.Form.NumeroScelto(5);
+        QCOMPARE(Cella(a.Sistema.Cruciverba, 4, 3).Numero, 5);
+        a.Form.Chiudi();
+        a.Form.Mostra();
+        QCOMPARE(a.Form.CurrX, 1);
+        QCOMPARE(a.Form.CurrY, 1);
+    }
+
     void chiusuraConFisse() {
         QFETCH(bool, togliFissa);
         TAmbiente a;

@@ -133,6 +133,9 @@ private slots:
         A->Ui.ProssimoFile(Sistemi(QStringLiteral("manca/Nuovo.TSY")));
         Esegui("ComSalvaCome");
         QCOMPARE(A->Ui.Messaggi(), QStringList{QStringLiteral("Impossibile Salvare Il Sistema")});
+        // The reason the save gave is shown with the message.
+        QCOMPARE(A->Ui.Motivi.size(), 1);
+        QVERIFY(!A->Ui.Motivi.first().isEmpty());
         QCOMPARE(A->Sistema().NomeSistema, prima);
         QVERIFY(A->Sistema().PrimaVoltaSN);
     }
@@ -154,6 +157,7 @@ private slots:
         A->Ui.ProssimoFile(rotto);
         Esegui("ComCarica");
         QCOMPARE(A->Ui.Messaggi(), QStringList{QStringLiteral("Impossibile Caricare il Cruciverba")});
+        QCOMPARE(A->Ui.Motivi, QStringList{QStringLiteral("File di sistema non valido o incompleto")});
         QCOMPARE(A->Cruciverba().Larghezza(), 12);
         QCOMPARE(A->Sistema().NomeSistema, buono);
         QCOMPARE(A->Ui.Proposte.last(), buono); // the dialog starts on the current file

@@ -257,8 +257,8 @@ private slots:
         F->VaiAllaSezione(1);
         QVERIFY(Trova<QWidget>(QStringLiteral("cbAbbonamento5"))->isVisible());
         QVERIFY(!Trova<QLabel>(QStringLiteral("LabelAbb"))->isVisible());
-        QVERIFY(F->OraSpuntata(2));
-        QVERIFY(!F->OraSpuntata(3));
+        QVERIFY(Trova<TListaSpunte>(QStringLiteral("cbOra"))->Spuntata(2));
+        QVERIFY(!Trova<TListaSpunte>(QStringLiteral("cbOra"))->Spuntata(3));
         QCOMPARE(Trova<TListaSpunte>(QStringLiteral("cbOra"))->Testo(), QStringLiteral("10.00"));
         QCOMPARE(Trova<TListaSpunte>(QStringLiteral("cbGiorno"))->Testo(), QStringLiteral("Nessuno"));
     }

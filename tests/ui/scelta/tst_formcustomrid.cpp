@@ -1,6 +1,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLocale>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
@@ -120,9 +121,34 @@ private slots:
         Trova<QComboBox>(f, "ComboSvR")->setCurrentIndex(1);
         Trova<QComboBox>(f, "ComboSvC")->setCurrentIndex(2);
         QVERIFY(!(a.Sistema.Elaborazione.Data == prima));
-        f.reject();
+        Trova<QPushButton>(f, "BtnAnnulla")->click();
+        QVERIFY(!f.isVisible());
         QVERIFY(a.Sistema.Elaborazione.Data == prima);
         QCOMPARE(Costo(a.Sistema.Cruciverba, a.Sistema.Elaborazione, a.Parametri()), costoPrima);
+    }
+
+    // Closed by the window border or Esc, the dialog keeps the changes it has already written.
+    void chiusuraTieneLeModifiche_data() {
+        QTest::addColumn<bool>("esc");
+        QTest::newRow("bordo") << false;
+        QTest::newRow("Esc") << true;
+    }
+    void chiusuraTieneLeModifiche() {
+        QFETCH(bool, esc);
+        TAmbiente a;
+        const TDataElaborazione prima = a.Sistema.Elaborazione.Data;
+        TFormCustomRid f(a.Sistema, [&a] { return a.Parametri(); });
+        f.show();
+        Trova<QRadioButton>(f, "RadioRCD")->setChecked(true);
+        Trova<QComboBox>(f, "ComboSvR")->setCurrentIndex(1);
+        const TDataElaborazione scritta = a.Sistema.Elaborazione.Data;
+        QVERIFY(!(scritta == prima));
+        if (esc)
+            QTest::keyClick(&f, Qt::Key_Escape);
+        else
+            f.close();
+        QVERIFY(!f.isVisible());
+        QVERIFY(a.Sistema.Elaborazione.Data == scritta);
     }
 
     void parole() {

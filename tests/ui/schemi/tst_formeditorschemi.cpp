@@ -178,6 +178,30 @@ private slots:
         QCOMPARE(a.Ui.Registro.filter(QStringLiteral("Domanda: Lo schema non è stato salvato. Vuoi salvarlo ? ")).size(), 2);
     }
 
+    // "Sì" to saving a modified schema on closing: a save that is cancelled in its chooser or
+    // fails keeps the editor open with the edits; one that succeeds closes it.
+    void chiusuraConSalvataggio_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("aperto");
+        QTest::newRow("scelta annullata") << QString() << true;
+        QTest::newRow("cartella mancante") << QStringLiteral("manca/Nuovo.Tsk") << true;
+        QTest::newRow("salvato") << QStringLiteral("Nuovo.Tsk") << false;
+    }
+    void chiusuraConSalvataggio() {
+        QFETCH(QString, file);
+        QFETCH(bool, aperto);
+        TAmbiente a;
+        TFormEditorSchemi* f = a.Editor();
+        Trova<QSlider>(*f, "TrackLarghezza")->setValue(13);
+        a.Ui.ProssimaRisposta(TRisposta::Si);
+        if (!file.isEmpty())
+            a.Ui.ProssimoFile(Percorso(CartellaSchemi(), file));
+        a.Clic("BtnChiudi");
+        QCOMPARE(f->isVisible(), aperto);
+        QCOMPARE(f->LocalCruciverba.Larghezza(), 13);
+        QCOMPARE(a.SceltiFile(), 1);
+    }
+
     // A schema drawn and saved in the editor opened from the chooser is offered by the chooser.
     void giroConIlSelettore() {
         TAmbiente a;

@@ -1,5 +1,4 @@
-// Step 2 of the main window: the grid with its rulers, the numbers in it and the presence table.
-#include "principale/formprincipale.h"
+#include "principale/passoinserimento.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -7,11 +6,14 @@
 
 #include "contesto.h"
 #include "controlli/editcruciverba.h"
-#include "inserimento/finestrainserimentomanuale.h"
-#include "interazione.h"
-#include "principale/pannellopasso.h"
 #include "controlli/selcolgrid.h"
-#include "principale/sfondoaffiancato.h"
+#include "gioco.h"
+#include "inserimento/finestrainserimentomanuale.h"
+#include "inserimento/forminserimentoautomatico.h"
+#include "inserimento/formselezionanumeridains.h"
+#include "interazione.h"
+#include "servizi/formsaver.h"
+#include "servizi/notifichesistema.h"
 
 namespace {
 
@@ -42,10 +44,44 @@ QFont FontRighello(QFont f, int cella) {
 
 } // namespace
 
-void TFormPrincipale::CreaPasso2() {
-    auto* panel = new TPannelloPasso(QStringLiteral("PanelSelezionaNumeri"),
-                                     QStringLiteral("Seleziona i Numeri da Inserire nel Cruciverba"), Sfondo);
-    PanelSelezionaNumeri = panel;
+TPassoInserimento::TPassoInserimento(TContestoProcesso& contesto, TNotificheSistema& notifiche, TFormSaver& formSaver,
+                                     QWidget* genitore)
+    : TPasso(2, QStringLiteral("PanelSelezionaNumeri"), QStringLiteral("Seleziona i Numeri da Inserire nel Cruciverba"),
+             genitore),
+      Contesto(contesto), Notifiche(notifiche), FormSaver(formSaver) {
+    CreaControlli();
+    connect(&Notifiche, &TNotificheSistema::GrigliaCambiata, this, [this] {
+        AggiornaGriglia();
+        AggiornaTabellaPresenze();
+    });
+    connect(&Notifiche, &TNotificheSistema::EvidenziateCambiate, this, &TPassoInserimento::AggiornaGriglia);
+}
+
+TSistema& TPassoInserimento::Sistema() const {
+    return Contesto.Sistema();
+}
+
+TCruciverba& TPassoInserimento::Cruciverba() const {
+    return Contesto.Sistema().Cruciverba;
+}
+
+void TPassoInserimento::AggiornaGriglia() {
+    FInsCruciverba->viewport()->update();
+}
+
+void TPassoInserimento::ImpostaInserimentoManuale(TFinestraInserimentoManuale* finestra) {
+    FInserimentoManuale = finestra;
+    BtnManuale->setEnabled(FInserimentoManuale != nullptr);
+}
+
+void TPassoInserimento::EseguiDialogo(QDialog& dialogo) {
+    FormSaver.RipristinaForm(&dialogo);
+    dialogo.exec();
+    FormSaver.SalvaForm(&dialogo);
+}
+
+void TPassoInserimento::CreaControlli() {
+    QWidget* panel = this;
 
     const QColor blu(0, 128, 255);
     GridTop = Striscia(QStringLiteral("GridTop"), panel);
@@ -106,7 +142,7 @@ void TFormPrincipale::CreaPasso2() {
     PanelInsPres = intestazione(QStringLiteral("Presenze"), QStringLiteral("PanelInsPres"));
     TabellaPresenze = Striscia(QStringLiteral("TabellaPresenze"), panel);
     TabellaPresenze->SetColCount(2);
-    TabellaPresenze->SetRowCount(20);
+    TabellaPresenze->SetRowCount(NumeriDelGioco);
     TabellaPresenze->SetDefaultRowHeight(18);
     TabellaPresenze->SetColWidth(0, larghezza / 2);
     TabellaPresenze->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -114,52 +150,44 @@ void TFormPrincipale::CreaPasso2() {
     TabellaPresenze->setFocusPolicy(Qt::StrongFocus);
     LabelNumIns = new QLabel(panel);
     LabelNumIns->setObjectName(QStringLiteral("LabelNumIns"));
-    BtnIndietroSn = pulsante(QStringLiteral("< Indietro"), QStringLiteral("BtnIndietroSn"));
-    btnavantiSn = pulsante(QStringLiteral("Avanti >"), QStringLiteral("btnavantiSn"));
-    BtnIndietroSn->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Left));
-    btnavantiSn->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Right));
+    BtnIndietroSn = PulsanteIndietro(QStringLiteral("BtnIndietroSn"));
+    btnavantiSn = PulsanteAvanti(QStringLiteral("btnavantiSn"));
 
-    connect(BtnAutomatico, &QPushButton::clicked, this, [this] {
-        EseguiDialogo(TDialogo::InserimentoAutomatico);
-        AggiornaTabellaPresenze();
+    // The dialogs place numbers through the system's notifications, which refresh the grid and
+    // the table as they go.
+    const auto grigliaCambiata = [this] { emit Notifiche.GrigliaCambiata(); };
+    connect(BtnAutomatico, &QPushButton::clicked, this, [this, grigliaCambiata] {
+        TFormInserimentoAutomatico dialogo(Sistema(), Contesto.Archivio(), grigliaCambiata, this);
+        EseguiDialogo(dialogo);
     });
-    connect(BtnSelezionaNum, &QPushButton::clicked, this, [this] {
-        EseguiDialogo(TDialogo::SelezionaNumeri);
-        FInsCruciverba->viewport()->update();
-        AggiornaTabellaPresenze();
+    connect(BtnSelezionaNum, &QPushButton::clicked, this, [this, grigliaCambiata] {
+        TFormSelezionaNumeriDaIns dialogo(Sistema(), grigliaCambiata, this);
+        EseguiDialogo(dialogo);
     });
     connect(BtnManuale, &QPushButton::clicked, this, [this] {
-        if (InserimentoManuale == nullptr)
-            return;
-        InserimentoManuale->Mostra();
-        AggiornaTabellaPresenze();
+        if (FInserimentoManuale != nullptr)
+            FInserimentoManuale->Mostra();
     });
-    connect(BtnCambiaDistr, &QPushButton::clicked, this, &TFormPrincipale::CambiaDistribuzioneClick);
-    connect(BtnCercaDistribuzione, &QPushButton::clicked, this, [this] {
-        if (Cruciverba().Completo())
-            EseguiDialogo(TDialogo::CercaDistribuzione);
-        else
-            Interazione().Messaggio(QStringLiteral("Il cruciverba non è completo."), TTipoMessaggio::Avviso);
-    });
-    connect(BtnAzzera, &QPushButton::clicked, this, &TFormPrincipale::AzzeraClick);
-    connect(BtnIndietroSn, &QPushButton::clicked, this, [this] { VaiAllaSezione(1); });
-    connect(btnavantiSn, &QPushButton::clicked, this, [this] { VaiAllaSezione(3); });
-    connect(FInsCruciverba, &TEditCruciverba::OnClick, this, &TFormPrincipale::GrigliaClick);
+    BtnManuale->setEnabled(false);
+    connect(BtnCambiaDistr, &QPushButton::clicked, this, &TPassoInserimento::CambiaDistribuzioneClick);
+    // The search for the best distribution has no window of its own yet.
+    BtnCercaDistribuzione->setEnabled(false);
+    connect(BtnAzzera, &QPushButton::clicked, this, &TPassoInserimento::AzzeraClick);
+    connect(FInsCruciverba, &TEditCruciverba::OnClick, this, &TPassoInserimento::GrigliaClick);
     connect(TabellaPresenze, &TSelColGrid::OnClick, this, [this](int, int row) { PresenzeClick(row); });
     // Moving along the table with the keys shows the number's cells as a click does.
     connect(TabellaPresenze, &TSelColGrid::OnSelectCell, this, [this](int, int row) { PresenzeClick(row); });
-    connect(panel, &TPannelloPasso::Ridimensionato, this, &TFormPrincipale::PannelloInserimentoRidimensionato);
 
-    Inserimento_ImpostaDimensioni();
+    ImpostaDimensioni();
 }
 
-void TFormPrincipale::Inserimento_Imposta() {
+void TPassoInserimento::Prepara() {
     Cruciverba().ClearEvidenziati();
-    Inserimento_ImpostaDimensioni();
+    ImpostaDimensioni();
     AggiornaTabellaPresenze();
 }
 
-void TFormPrincipale::Inserimento_ImpostaDimensioni() {
+void TPassoInserimento::ImpostaDimensioni() {
     const TCruciverba& c = Cruciverba();
     const int w = c.Larghezza();
     const int h = c.Altezza();
@@ -212,29 +240,15 @@ void TFormPrincipale::Inserimento_ImpostaDimensioni() {
     btnavantiSn->setGeometry(larghezza - navigazione.width() - 12, basso, navigazione.width(), navigazione.height());
     BtnIndietroSn->setGeometry(btnavantiSn->x() - navigazione.width() - 4, basso, navigazione.width(),
                                navigazione.height());
-    PanelSelezionaNumeri->setFixedSize(larghezza, basso + navigazione.height() + 12);
-    CentraPanel(CurrentPanel);
+    setFixedSize(larghezza, basso + navigazione.height() + 12);
 }
 
-void TFormPrincipale::PannelloInserimentoRidimensionato() {
-    if (width() < LarghezzaMinima)
-        resize(LarghezzaMinima, height());
-    if (height() < AltezzaMinima)
-        resize(width(), AltezzaMinima);
-}
-
-void TFormPrincipale::AggiornaTabellaPresenze() {
+void TPassoInserimento::AggiornaTabellaPresenze() {
     TabellaPresenze->SetColWidth(1, TabellaPresenze->viewport()->width() - TabellaPresenze->ColWidth(0) -
                                         2 * TabellaPresenze->GridLineWidth());
     const TCruciverba& c = Cruciverba();
-    std::array<int, 21> presenze{};
-    for (int x = 1; x <= c.Larghezza(); ++x)
-        for (int y = 1; y <= c.Altezza(); ++y) {
-            const TCasella& casella = c.Caselle(x, y);
-            if (casella.Tipo != TCasella::Nera && casella.Numero >= 1 && casella.Numero <= 20)
-                ++presenze[casella.Numero];
-        }
-    for (int i = 1; i <= 20; ++i) {
+    const auto presenze = c.Presenze();
+    for (int i = 1; i <= NumeriDelGioco; ++i) {
         TabellaPresenze->SetCells(0, i - 1, QString::number(i));
         TabellaPresenze->SetCells(1, i - 1, QString::number(presenze[static_cast<std::size_t>(i)]));
     }
@@ -243,51 +257,40 @@ void TFormPrincipale::AggiornaTabellaPresenze() {
     LabelNumIns->setText(QStringLiteral("Numeri Inseriti : ") + QString::number(usati.NumeroDiNumeri));
 }
 
-void TFormPrincipale::CambiaDistribuzioneClick() {
-    TSistema& s = Sistema();
-    TCruciverba& c = s.Cruciverba;
-    TCombinazione pool;
-    c.NumeriSelezionati(pool);
-    c.Esplora();
-    TCombinazione fisse;
-    if (c.NumFisse > 0)
-        fisse = c.Fisse;
-    c.ClearEvidenziati();
-    if (!c.InserisciNumeri(1, 1, pool, fisse, true))
+void TPassoInserimento::CambiaDistribuzioneClick() {
+    if (!Cruciverba().CambiaDistribuzione())
         Interazione().Messaggio(QStringLiteral("La quantità di numeri selezionati è insufficiente."),
                                 TTipoMessaggio::Avviso);
-    AggiornaTabellaPresenze();
-    s.Modificato = true;
-    FInsCruciverba->viewport()->update();
+    Sistema().Modificato = true;
+    emit Notifiche.GrigliaCambiata();
 }
 
-void TFormPrincipale::AzzeraClick() {
+void TPassoInserimento::AzzeraClick() {
     Cruciverba().ClearNumeri();
-    FInsCruciverba->viewport()->update();
-    AggiornaTabellaPresenze();
+    emit Notifiche.GrigliaCambiata();
 }
 
-void TFormPrincipale::GrigliaClick(int col, int row) {
+void TPassoInserimento::GrigliaClick(int col, int row) {
     TCruciverba& c = Cruciverba();
     const int x = col + 1;
     const int y = row + 1;
     if (x < 1 || y < 1 || x > c.Larghezza() || y > c.Altezza() || c.Caselle(x, y).Tipo == TCasella::Nera)
         return;
-    if (InserimentoManuale != nullptr) {
-        InserimentoManuale->ImpostaPosizione(x, y);
-        if (!InserimentoManuale->Visibile())
-            InserimentoManuale->MostraDaCella();
+    if (FInserimentoManuale != nullptr) {
+        FInserimentoManuale->ImpostaPosizione(x, y);
+        if (!FInserimentoManuale->Visibile())
+            FInserimentoManuale->MostraDaCella();
     }
     c.ClearEvidenziati();
     c.Caselle(x, y).Evidenziata = true;
-    if (InserimentoManuale != nullptr)
-        InserimentoManuale->Aggiorna();
-    FInsCruciverba->viewport()->update();
+    if (FInserimentoManuale != nullptr)
+        FInserimentoManuale->Aggiorna();
+    AggiornaGriglia();
 }
 
-void TFormPrincipale::PresenzeClick(int row) {
+void TPassoInserimento::PresenzeClick(int row) {
     const int n = row + 1;
-    if (n < 1 || n > 20)
+    if (n < 1 || n > NumeriDelGioco)
         return;
     TCruciverba& c = Cruciverba();
     c.ClearEvidenziati();
@@ -297,5 +300,5 @@ void TFormPrincipale::PresenzeClick(int row) {
             if (casella.Tipo != TCasella::Nera)
                 casella.Evidenziata = casella.Numero == n;
         }
-    FInsCruciverba->viewport()->update();
+    AggiornaGriglia();
 }

@@ -1,5 +1,4 @@
-// Step 1 of the main window: the kind of crossword, its lines, their development and the cost.
-#include "principale/formprincipale.h"
+#include "principale/passoscelta.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -18,11 +17,16 @@
 #include "cartelle.h"
 #include "contesto.h"
 #include "costi.h"
+#include "gioco.h"
+#include "interazione.h"
 #include "disegnaanteprima.h"
 #include "controlli/editcruciverba.h"
 #include "controlli/listaspunte.h"
-#include "principale/pannellopasso.h"
-#include "principale/sfondoaffiancato.h"
+#include "scelta/formcustomrid.h"
+#include "schemi/formeditorschemi.h"
+#include "schemi/formselezionaschema.h"
+#include "servizi/bloccomodifiche.h"
+#include "servizi/notifichesistema.h"
 
 namespace {
 
@@ -60,11 +64,29 @@ void TieniSpazio(QWidget* w) {
 
 } // namespace
 
-void TFormPrincipale::CreaPasso1() {
-    auto* panel = new TPannelloPasso(QStringLiteral("PanelTipoCruciverba"), QStringLiteral("Scelta del Cruciverba"), Sfondo);
-    PanelTipoCruciverba = panel;
+TPassoScelta::TPassoScelta(TContestoProcesso& contesto, TNotificheSistema& notifiche, QWidget* genitore)
+    : TPasso(1, QStringLiteral("PanelTipoCruciverba"), QStringLiteral("Scelta del Cruciverba"), genitore),
+      Contesto(contesto), Notifiche(notifiche) {
+    CreaControlli();
+    connect(&Notifiche, &TNotificheSistema::SviluppoCambiato, this, [this] {
+        const TBloccoModifiche blocco(ChangeEnabled);
+        FComboFisse->setCurrentIndex(Cruciverba().NumFisse);
+        AggiornaCosto();
+    });
+}
+
+TSistema& TPassoScelta::Sistema() const {
+    return Contesto.Sistema();
+}
+
+TCruciverba& TPassoScelta::Cruciverba() const {
+    return Contesto.Sistema().Cruciverba;
+}
+
+void TPassoScelta::CreaControlli() {
+    QWidget* panel = this;
     auto* griglia = new QGridLayout(panel);
-    griglia->setContentsMargins(14, TPannelloPasso::AltezzaIntestazione + 12, 14, 12);
+    griglia->setContentsMargins(14, AltezzaIntestazione + 12, 14, 12);
     griglia->setHorizontalSpacing(12);
     griglia->setVerticalSpacing(10);
 
@@ -233,15 +255,15 @@ void TFormPrincipale::CreaPasso1() {
 
     auto* navigazione = new QHBoxLayout;
     navigazione->addStretch();
-    navigazione->addWidget(PulsanteIndietro(panel, 1));
-    navigazione->addWidget(PulsanteAvanti(panel, 1));
+    navigazione->addWidget(PulsanteIndietro());
+    navigazione->addWidget(PulsanteAvanti());
     griglia->addLayout(navigazione, 4, 0, 1, 2);
     griglia->setRowStretch(5, 1);
 
     panel->setFixedSize(panel->sizeHint());
 
     // Handlers. Programmatic changes of the radios, spin editors and check boxes reach them too;
-    // ChangeEnabled keeps them out while the window fills the controls.
+    // ChangeEnabled keeps them out while the step fills the controls.
     for (QRadioButton* r : {RadioSenzaSchema, RadioConSchema})
         connect(r, &QRadioButton::toggled, this, [this, r](bool acceso) {
             if (acceso)
@@ -252,18 +274,50 @@ void TFormPrincipale::CreaPasso1() {
     connect(FComboFisse, &QComboBox::activated, this, [this] { DimensioniChange(FComboFisse); });
     for (QCheckBox* c : {CheckOrizzontali, CheckVerticali, CheckDiagonaliPrincipali, CheckDiagonaliSecondarie})
         connect(c, &QCheckBox::toggled, this, [this, c] { LineeClick(c); });
-    connect(GruppoSviluppo, &QButtonGroup::buttonClicked, this, &TFormPrincipale::SviluppoClick);
-    connect(ComboGaranzia, &QComboBox::activated, this, &TFormPrincipale::GaranziaChange);
-    connect(Radio1Euro, &QRadioButton::toggled, this, &TFormPrincipale::PuntataClick);
-    connect(ComboAbbonamento, &QComboBox::currentIndexChanged, this, &TFormPrincipale::AbbonamentoChange);
-    connect(cbOra, &TListaSpunte::SpunteCambiate, this, &TFormPrincipale::AbbonamentoChange);
-    connect(cbGiorno, &TListaSpunte::SpunteCambiate, this, &TFormPrincipale::AbbonamentoChange);
-    connect(BtnSeleziona, &QPushButton::clicked, this, &TFormPrincipale::SelezionaClick);
-    connect(BtnImpPers, &QPushButton::clicked, this, &TFormPrincipale::ImpostaPersonaleClick);
+    connect(GruppoSviluppo, &QButtonGroup::buttonClicked, this, &TPassoScelta::SviluppoClick);
+    connect(ComboGaranzia, &QComboBox::activated, this, &TPassoScelta::GaranziaChange);
+    connect(Radio1Euro, &QRadioButton::toggled, this, &TPassoScelta::PuntataClick);
+    connect(ComboAbbonamento, &QComboBox::currentIndexChanged, this, &TPassoScelta::AbbonamentoChange);
+    connect(cbOra, &TListaSpunte::SpunteCambiate, this, &TPassoScelta::AbbonamentoChange);
+    connect(cbGiorno, &TListaSpunte::SpunteCambiate, this, &TPassoScelta::AbbonamentoChange);
+    connect(BtnSeleziona, &QPushButton::clicked, this, &TPassoScelta::SelezionaClick);
+    connect(BtnImpPers, &QPushButton::clicked, this, &TPassoScelta::ImpostaPersonaleClick);
 }
 
-void TFormPrincipale::Scelta_Imposta() {
-    ChangeEnabled = false;
+void TPassoScelta::Prepara() {
+    {
+        const TBloccoModifiche blocco(ChangeEnabled);
+        RiempiControlli();
+    }
+    SchemaClick(this);
+}
+
+bool TPassoScelta::PuoLasciare(int) {
+    if (!ControllaTipoCruciverba(LunghezzaMassimaColonna)) {
+        Interazione().Messaggio(
+            QStringLiteral("Non è possibile creare un cruciverba integrale con combinazioni di lunghezza maggiore di 14"),
+            TTipoMessaggio::Avviso);
+        return false;
+    }
+    if (Cruciverba().CaselleNonValide != 0) {
+        Interazione().Messaggio(QStringLiteral("Lo schema selezionato contiene delle caselle non valide"),
+                                TTipoMessaggio::Avviso);
+        return false;
+    }
+    return Sistema().ImpostaColonne(Colonne, false); // the system says why it cannot
+}
+
+bool TPassoScelta::ControllaTipoCruciverba(int maxL) const {
+    const TDataElaborazione& d = Sistema().Elaborazione.Data;
+    if (d.Ridotto || d.Ortogonale || !d.Preset || maxL >= TCruciverba::LatoMassimo)
+        return true;
+    for (int l = maxL + 1; l <= TCruciverba::LatoMassimo; ++l)
+        if (Cruciverba().Lunghezze[static_cast<std::size_t>(l)] != 0)
+            return false;
+    return true;
+}
+
+void TPassoScelta::RiempiControlli() {
     const TSistema& s = Sistema();
     const TCruciverba& c = Cruciverba();
     s.Abbonamento.Imposta(*this);
@@ -293,11 +347,9 @@ void TFormPrincipale::Scelta_Imposta() {
     CheckDiagonaliPrincipali->setChecked(c.UtilizzoCombinazioni & TCruciverba::UsaDiagonaliPrincipali);
     CheckDiagonaliSecondarie->setChecked(c.UtilizzoCombinazioni & TCruciverba::UsaDiagonaliSecondarie);
     AggiornaCosto();
-    ChangeEnabled = true;
-    SchemaClick(this);
 }
 
-void TFormPrincipale::ImpostaComboFisse() {
+void TPassoScelta::ImpostaComboFisse() {
     FComboFisse->clear();
     FComboFisse->addItem(QStringLiteral("0"));
     if (SpinLarghezza->value() == SpinAltezza->value()) {
@@ -314,7 +366,7 @@ void TFormPrincipale::ImpostaComboFisse() {
     }
 }
 
-void TFormPrincipale::RegolaF() {
+void TPassoScelta::RegolaF() {
     const bool abilitata =
         (RadioSenzaSchema->isChecked() && !CheckDiagonaliPrincipali->isChecked() &&
          !CheckDiagonaliSecondarie->isChecked()) ||
@@ -326,7 +378,7 @@ void TFormPrincipale::RegolaF() {
     }
 }
 
-void TFormPrincipale::AggiornaComboGaranzie() {
+void TPassoScelta::AggiornaComboGaranzie() {
     const TDataElaborazione& d = Sistema().Elaborazione.Data;
     const bool ridotto = d.Preset && d.Ridotto;
     const bool ortogonale = d.Preset && !d.Ridotto && d.Ortogonale;
@@ -341,14 +393,14 @@ void TFormPrincipale::AggiornaComboGaranzie() {
                                  QStringLiteral("Nove con 10 Estratti")});
         garanzia = d.GaranziaRid;
     }
-    const int indice = garanzia - 7;
+    const int indice = garanzia - GaranziaMinima;
     ComboGaranzia->setCurrentIndex(indice >= 0 && indice < ComboGaranzia->count() ? indice : -1);
     ComboGaranzia->setVisible(ridotto || ortogonale);
     LabelGaranzia->setVisible(ridotto || ortogonale);
     BtnImpPers->setVisible(!d.Preset);
 }
 
-void TFormPrincipale::SchemaClick(QObject* sender) {
+void TPassoScelta::SchemaClick(QObject* sender) {
     if (ChangeEnabled) {
         TSistema& s = Sistema();
         TCruciverba& c = s.Cruciverba;
@@ -357,14 +409,12 @@ void TFormPrincipale::SchemaClick(QObject* sender) {
             c.ProprietaSchema.SfasamentoOrizzontale = 0;
             c.ProprietaSchema.SfasamentoVerticale = 0;
         }
-        BtnSeleziona->setEnabled(!s.SenzaSchema && ScegliSchema);
+        BtnSeleziona->setEnabled(!s.SenzaSchema);
         SpinLarghezza->setEnabled(s.SenzaSchema);
         SpinAltezza->setEnabled(s.SenzaSchema);
         RegolaF();
-        if (sender == RadioSenzaSchema || sender == RadioConSchema) {
-            s.Modificato = true;
-            c.ClearNumeri();
-        }
+        if (sender == RadioSenzaSchema || sender == RadioConSchema)
+            s.Modifica(TModificaSistema::Schema);
         if (s.SenzaSchema) {
             c.ClearSchema();
             DimensioniChange(this);
@@ -374,10 +424,9 @@ void TFormPrincipale::SchemaClick(QObject* sender) {
         } else {
             // The disabled size editors show the schema's size: the fixed-number choices below
             // depend on them, and a square schema must offer its fixed numbers.
-            ChangeEnabled = false;
+            const TBloccoModifiche blocco(ChangeEnabled);
             SpinLarghezza->setValue(c.Larghezza());
             SpinAltezza->setValue(c.Altezza());
-            ChangeEnabled = true;
         }
         LineeClick(this);
         ImpostaComboFisse();
@@ -386,10 +435,10 @@ void TFormPrincipale::SchemaClick(QObject* sender) {
     AggiornaCosto();
 }
 
-void TFormPrincipale::DimensioniChange(QObject* sender) {
+void TPassoScelta::DimensioniChange(QObject* sender) {
     if (ChangeEnabled && SpinLarghezza->value() <= TCruciverba::LatoMassimo &&
         SpinAltezza->value() <= TCruciverba::LatoMassimo) {
-        ChangeEnabled = false;
+        const TBloccoModifiche blocco(ChangeEnabled);
         const bool spin = sender == SpinLarghezza || sender == SpinAltezza;
         if (spin)
             ImpostaComboFisse();
@@ -401,26 +450,23 @@ void TFormPrincipale::DimensioniChange(QObject* sender) {
         }
         c.NumFisse = FComboFisse->currentText().toInt();
         AggiornaPreview();
-        if (spin || sender == FComboFisse) {
-            s.Modificato = true;
-            c.ClearNumeri();
-        }
-        ChangeEnabled = true;
+        if (spin)
+            s.Modifica(TModificaSistema::Dimensioni);
+        else if (sender == FComboFisse)
+            s.Modifica(TModificaSistema::Fisse);
     }
     AggiornaCosto();
 }
 
-void TFormPrincipale::LineeClick(QObject* sender) {
+void TPassoScelta::LineeClick(QObject* sender) {
     if (!ChangeEnabled)
         return;
-    ChangeEnabled = false;
+    const TBloccoModifiche blocco(ChangeEnabled);
     TSistema& s = Sistema();
     TCruciverba& c = s.Cruciverba;
     if (sender == CheckOrizzontali || sender == CheckVerticali || sender == CheckDiagonaliPrincipali ||
-        sender == CheckDiagonaliSecondarie) {
-        s.Modificato = true;
-        c.ClearNumeri();
-    }
+        sender == CheckDiagonaliSecondarie)
+        s.Modifica(TModificaSistema::Linee);
     // A staggered schema is played in one direction only.
     if (c.ProprietaSchema.SfasamentoOrizzontale != 0) {
         CheckOrizzontali->setEnabled(true);
@@ -458,67 +504,69 @@ void TFormPrincipale::LineeClick(QObject* sender) {
     }
     c.Esplora();
     AggiornaCosto();
-    ChangeEnabled = true;
 }
 
-void TFormPrincipale::SviluppoClick(QAbstractButton* pulsante) {
+void TPassoScelta::SviluppoClick(QAbstractButton* pulsante) {
     TSistema& s = Sistema();
     TDataElaborazione& d = s.Elaborazione.Data;
     d.Preset = pulsante != SpeedPersonale;
     d.Ridotto = pulsante == SpeedRidotto;
     d.Ortogonale = pulsante == SpeedOrtogonale;
-    s.Modificato = true;
+    s.Modifica(TModificaSistema::Sviluppo);
     AggiornaComboGaranzie();
     AggiornaCosto();
 }
 
-void TFormPrincipale::GaranziaChange() {
+void TPassoScelta::GaranziaChange() {
     TSistema& s = Sistema();
-    const int garanzia = ComboGaranzia->currentIndex() + 7;
+    const int garanzia = ComboGaranzia->currentIndex() + GaranziaMinima;
     if (SpeedRidotto->isChecked())
         s.Elaborazione.Data.GaranziaRid = garanzia;
     else
         s.Elaborazione.Data.GaranziaOrto = garanzia;
-    s.Modificato = true;
+    s.Modifica(TModificaSistema::Garanzia);
     AggiornaCosto();
 }
 
-void TFormPrincipale::PuntataClick() {
+void TPassoScelta::PuntataClick() {
     if (!ChangeEnabled)
         return;
     Sistema().Puntata1Euro = Radio1Euro->isChecked();
     AggiornaCosto();
 }
 
-void TFormPrincipale::AbbonamentoChange() {
+void TPassoScelta::AbbonamentoChange() {
     if (!ChangeEnabled)
         return;
     Sistema().Abbonamento.Acquisisce(*this);
     AggiornaCosto();
 }
 
-void TFormPrincipale::SelezionaClick() {
-    if (!ScegliSchema)
-        return;
+void TPassoScelta::SelezionaClick() {
     TSistema& s = Sistema();
     TCruciverba& c = s.Cruciverba;
-    const QString scelto = ScegliSchema(this, QFileInfo(c.NomeSchema).fileName());
+    const auto parametri = [this] { return Contesto.ParametriCosto(); };
+    const auto editor = [this, parametri](QWidget* g, const QString& nomeFile) {
+        TFormEditorSchemi::Modifica(g, Sistema(), parametri, nomeFile);
+    };
+    const QString scelto =
+        TFormSelezionaSchema::Scegli(this, Sistema(), parametri, QFileInfo(c.NomeSchema).fileName(), editor);
     if (!scelto.isEmpty()) {
         c.NomeSchema = QFileInfo(scelto).fileName().left(255);
-        s.Modificato = true;
-        c.ClearNumeri();
+        s.Modifica(TModificaSistema::Schema);
     }
     SchemaClick(this);
     c.Esplora();
     AggiornaCosto();
 }
 
-void TFormPrincipale::ImpostaPersonaleClick() {
-    EseguiDialogo(TDialogo::ImpostaPersonale, false);
+void TPassoScelta::ImpostaPersonaleClick() {
+    TFormCustomRid dialogo(Sistema(), [this] { return Contesto.ParametriCosto(); }, this);
+    dialogo.exec();
     AggiornaCosto();
 }
 
-void TFormPrincipale::AggiornaPreview() {
+void TPassoScelta::AggiornaPreview() {
     QPixmap immagine(LatoAnteprima, LatoAnteprima);
     immagine.fill(QColor(0, 255, 255));
     QPainter p(&immagine);
@@ -530,23 +578,31 @@ void TFormPrincipale::AggiornaPreview() {
     Anteprima->setPixmap(immagine);
 }
 
-void TFormPrincipale::AggiornaCosto() {
+void TPassoScelta::AggiornaCosto() {
     const double importo = ::Costo(Cruciverba(), Sistema().Elaborazione, Contesto.ParametriCosto());
     Costo->setText(QStringLiteral("€ ") + FormattaImporto(importo));
 }
 
-bool TFormPrincipale::OraSpuntata(int voce) const {
+bool TPassoScelta::OraSpuntata(int voce) const {
     return cbOra->Spuntata(voce);
 }
 
-void TFormPrincipale::SpuntaOra(int voce, bool spuntata) {
+void TPassoScelta::SpuntaOra(int voce, bool spuntata) {
     cbOra->Spunta(voce, spuntata);
 }
 
-bool TFormPrincipale::GiornoSpuntato(int voce) const {
+bool TPassoScelta::GiornoSpuntato(int voce) const {
     return cbGiorno->Spuntata(voce);
 }
 
-void TFormPrincipale::SpuntaGiorno(int voce, bool spuntato) {
+void TPassoScelta::SpuntaGiorno(int voce, bool spuntato) {
     cbGiorno->Spunta(voce, spuntato);
+}
+
+int TPassoScelta::IndiceDaUna() const {
+    return ComboAbbonamento->currentIndex();
+}
+
+void TPassoScelta::ImpostaIndiceDaUna(int indice) {
+    ComboAbbonamento->setCurrentIndex(indice >= 0 && indice < ComboAbbonamento->count() ? indice : -1);
 }
