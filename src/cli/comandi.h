@@ -10,3 +10,4 @@ int ComandoCosto(const QStringList& parole);
 int ComandoSpoglio(const QStringList& parole);
 int ComandoStorico(const QStringList& parole);
 int ComandoSistemi(const QStringList& parole);
+int ComandoArchivio(const QStringList& parole);

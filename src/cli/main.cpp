@@ -59,6 +59,7 @@ int main(int argc, char* argv[]) {
         {QStringLiteral("integrali"), ComandoIntegrali},
         {QStringLiteral("matrici"), ComandoMatrici},
         {QStringLiteral("numeri"), ComandoNumeri},
+        {QStringLiteral("archivio"), ComandoArchivio},
     };
     const auto trovato = comandi.find(comando);
     if (trovato == comandi.end()) {
