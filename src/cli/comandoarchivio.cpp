@@ -53,7 +53,7 @@ int Importa(const QStringList& parole) {
     const TEsito esito = TCsvArchivio::ImportaFile(a.Valore(QStringLiteral("--csv")), a.Valore(QStringLiteral("--archivio")),
                                                    sostituisci, &conto, &risultato);
     if (!esito) {
-        if (esito.Errore.contains(QStringLiteral("non è successivo")))
+        if (conto.RigaConflitto > 0)
             return Errore(esito.Errore + QStringLiteral("\nCon --sostituisci l'archivio diventa quello del file."));
         return Errore(esito.Errore);
     }
