@@ -18,6 +18,10 @@ TForm20Numeri::TForm20Numeri(const TArchivio& archivio, QWidget* genitore) : QDi
     setObjectName(QStringLiteral("Form20Numeri"));
     setWindowTitle(QStringLiteral("Analisi dei 20 numeri WinForLife"));
     auto* layout = new QVBoxLayout(this);
+    Sintesi = new QLabel(this);
+    Sintesi->setObjectName(QStringLiteral("Sintesi"));
+    Sintesi->setWordWrap(true);
+    layout->addWidget(Sintesi);
     auto* corpo = new QHBoxLayout;
     Tabella = new QTableWidget(0, 6, this);
     Tabella->setObjectName(QStringLiteral("Tabella"));
@@ -73,5 +77,11 @@ void TForm20Numeri::CaricaDati() {
         ritardi[static_cast<std::size_t>(riga)] = e.SettimaneDiAssenza;
     }
     Grafico->Imposta(uscite, ritardi);
+    // A new installation has no draws yet: say so, and where they come from.
+    Sintesi->setText(EstrazioniValide > 0
+                         ? QStringLiteral("Concorsi analizzati: %1").arg(EstrazioniValide)
+                         : QStringLiteral("L'archivio delle estrazioni è vuoto. Per riempirlo: \"Aggiornamento delle Estrazioni\" "
+                                          "dal servizio, l'importazione da un file CSV, oppure \"Aggiornamento Estrazioni\" "
+                                          "per inserire i concorsi a mano."));
     Tabella->selectRow(0);
 }

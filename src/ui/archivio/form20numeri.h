@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+class QLabel;
 class QTableWidget;
 class TArchivio;
 class TGraficoNumeri;
@@ -19,6 +20,7 @@ public:
 
 private:
     const TArchivio& Archivio;
+    QLabel* Sintesi;
     QTableWidget* Tabella;
     TGraficoNumeri* Grafico;
 };

@@ -10,6 +10,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -41,6 +42,8 @@ QDoubleSpinBox* CasellaImporto(QWidget* genitore) {
     s->setRange(0, 1e12);
     s->setDecimals(2);
     s->setSuffix(QStringLiteral(" €"));
+    s->setLocale(QLocale(QLocale::Italian, QLocale::Italy)); // decimal comma, as the user writes amounts
+    s->setGroupSeparatorShown(true);
     s->setButtonSymbols(QAbstractSpinBox::NoButtons);
     s->setAlignment(Qt::AlignRight);
     return s;

@@ -19,7 +19,7 @@ TFormDownload::TFormDownload(TConfigurazione& configurazione, TArchivio& archivi
     setObjectName(QStringLiteral("FormDownload"));
     setWindowTitle(QStringLiteral("Aggiornamento tramite Internet"));
     auto* layout = new QVBoxLayout(this);
-    Stato = new QLabel(this);
+    Stato = new QLabel(QStringLiteral("Collegamento al servizio..."), this);
     Stato->setObjectName(QStringLiteral("Stato"));
     EtichettaPasso = new QLabel(this);
     EtichettaPasso->setObjectName(QStringLiteral("Passo"));

@@ -70,13 +70,18 @@ TFrmImpostazioni::TFrmImpostazioni(TConfigurazione& configurazione, TPagina pagi
     Servizio = new QLineEdit(Configurazione.Internet.Servizio, account);
     Servizio->setObjectName(QStringLiteral("Servizio"));
     Servizio->setPlaceholderText(QStringLiteral("https://..."));
+    la->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     la->addRow(QStringLiteral("&Codice Cliente"), Codice);
     la->addRow(QStringLiteral("&Password"), Password);
     la->addRow(QStringLiteral("&Indirizzo del servizio"), Servizio);
     auto* recupera = new QPushButton(QStringLiteral("&Recupera di tuoi dati"), account);
     recupera->setObjectName(QStringLiteral("Recupera"));
     connect(recupera, &QPushButton::clicked, this, &TFrmImpostazioni::RecuperaDati);
-    la->addRow(new QLabel(QStringLiteral("Se hai smarrito i tuoi dati clicca su questo bottone:"), account), recupera);
+    auto* rigaRecupero = new QHBoxLayout;
+    rigaRecupero->addWidget(new QLabel(QStringLiteral("Se hai smarrito i tuoi dati clicca su questo bottone:"), account));
+    rigaRecupero->addStretch();
+    rigaRecupero->addWidget(recupera);
+    la->addRow(rigaRecupero);
     li->addWidget(account);
 
     auto* proxy = new QGroupBox(QStringLiteral("Proxy"), internet);

@@ -262,6 +262,7 @@ private slots:
             QCOMPARE(t->item(6, 0)->text(), QStringLiteral(" 7"));
             QCOMPARE(t->item(6, 1)->text(), QStringLiteral("0"));
             QCOMPARE(t->item(6, 2)->text(), QStringLiteral("0.00"));
+            QVERIFY(Trova<QLabel>(&f, QStringLiteral("Sintesi"))->text().startsWith(QStringLiteral("L'archivio delle estrazioni è vuoto.")));
         }
         TArchivio archivio(TArchivio::Vuoto{});
         archivio.Estrazioni = Anni();
