@@ -1,6 +1,7 @@
 #include "csvarchivio.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QRegularExpression>
@@ -12,7 +13,9 @@
 #include <map>
 
 #include "archivio.h"
+#include "cartelle.h"
 #include "fileatomico.h"
+#include "interazione.h"
 #include "quote.h"
 
 namespace {
@@ -342,6 +345,8 @@ TEsito TCsvArchivio::Unisci(std::vector<TEstrazione>& estrazioni, std::vector<TR
                              .arg(Descrivi(primo->Estrazione), Descrivi(estrazioni.back()));
         if (conflitti.size() > 1)
             motivo += QStringLiteral("; altre righe in conflitto: %1").arg(conflitti.size() - 1);
+        if (conteggio)
+            conteggio->RigaConflitto = primo->Linea;
         return TEsito::Fallito(Riga(primo->Linea, motivo));
     }
     conto.Aggiunte = static_cast<int>(nuove.size());
@@ -377,8 +382,11 @@ TEsito TCsvArchivio::ImportaFile(const QString& nomeCsv, const QString& fileArch
     std::vector<TEstrazione> estrazioni = sostituisci ? std::vector<TEstrazione>() : TArchivio::Leggi(QByteArrayView(vecchio));
     TConteggio conto;
     esito = Unisci(estrazioni, std::move(righe), sostituisci, &conto);
-    if (!esito)
+    if (!esito) {
+        if (conteggio)
+            *conteggio = conto;
         return esito;
+    }
 
     TArchivio nuovo(TArchivio::Vuoto{});
     nuovo.Estrazioni = std::move(estrazioni);
@@ -398,4 +406,49 @@ TEsito TCsvArchivio::ImportaFile(const QString& nomeCsv, const QString& fileArch
     if (risultato)
         *risultato = std::move(nuovo.Estrazioni);
     return TEsito::Riuscito();
+}
+
+bool TCsvArchivio::EsportaArchivio(const TArchivio& archivio) {
+    const QString nome = ScegliFileNuovo(QStringLiteral("Esporta l'archivio in CSV"),
+                                         Percorso(CartellaDati(), QStringLiteral("EstrazioniWinForLife.csv")),
+                                         {QStringLiteral("File CSV"), {QStringLiteral("csv")}},
+                                         QStringLiteral("Il file esiste già. Sostituirlo ?"));
+    if (nome.isEmpty())
+        return false;
+    const TEsito esito = EsportaFile(archivio.Estrazioni, nome);
+    if (!esito) {
+        Interazione().Messaggio(esito.Errore, TTipoMessaggio::Errore);
+        return false;
+    }
+    Interazione().Messaggio(QStringLiteral("Esportati %1 concorsi in %2.").arg(archivio.Estrazioni.size()).arg(nome));
+    return true;
+}
+
+bool TCsvArchivio::ImportaArchivio(TArchivio& archivio) {
+    const QString nome = Interazione().ScegliFileDaAprire(QStringLiteral("Importa l'archivio da CSV"), CartellaDati(),
+                                                          {{QStringLiteral("File CSV"), {QStringLiteral("csv")}}});
+    if (nome.isEmpty())
+        return false;
+    QDir().mkpath(CartellaConcorsi());
+    const QString file = TArchivio::PercorsoFile({});
+    TConteggio conto;
+    TEsito esito = ImportaFile(nome, file, false, &conto);
+    bool sostituito = false;
+    if (!esito && conto.RigaConflitto > 0 &&
+        Interazione().Domanda(esito.Errore + QStringLiteral("\n\nSostituire l'archivio con i concorsi del file ?"), TPulsanti::SiNo) ==
+            TRisposta::Si) {
+        esito = ImportaFile(nome, file, true, &conto);
+        sostituito = true;
+    } else if (!esito && conto.RigaConflitto > 0) {
+        return false;
+    }
+    if (!esito) {
+        Interazione().Messaggio(QStringLiteral("Importazione non eseguita: l'archivio non è stato modificato.\n\n") + esito.Errore,
+                                TTipoMessaggio::Errore);
+        return false;
+    }
+    archivio.Carica();
+    Interazione().Messaggio(sostituito ? QStringLiteral("Archivio sostituito: %1 concorsi.").arg(archivio.Estrazioni.size())
+                                       : QStringLiteral("Aggiunti %1 concorsi, %2 già presenti.").arg(conto.Aggiunte).arg(conto.Saltate));
+    return true;
 }

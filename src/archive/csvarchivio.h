@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "esito.h"
+#include "archivio.h"
 #include "estrazione.h"
 
 // The archive as a spreadsheet table: UTF-8, fields separated by ";", decimal comma, one header
@@ -32,7 +33,8 @@ public:
 
     struct TConteggio {
         int Aggiunte = 0;
-        int Saltate = 0; // equal to draws already in the archive
+        int Saltate = 0;        // equal to draws already in the archive
+        int RigaConflitto = 0;  // set when the merge failed on a conflict: only replacing can take the table
     };
     // The rows merged into `estrazioni`: rows equal to a draw of the archive are skipped, the rest
     // are appended in date and hour order when later than the last draw. A row not in the archive
@@ -46,4 +48,10 @@ public:
     // archive file is left as it was. `risultato` receives the archive after the merge.
     static TEsito ImportaFile(const QString& nomeCsv, const QString& fileArchivio, bool sostituisci,
                               TConteggio* conteggio = nullptr, std::vector<TEstrazione>* risultato = nullptr);
+
+    // The archive menu's commands on the draws folder's archive, with the file choosers, the
+    // question about replacing after a conflict and the messages; the archive in memory is
+    // reloaded after an import. False when nothing was done.
+    static bool EsportaArchivio(const TArchivio& archivio);
+    static bool ImportaArchivio(TArchivio& archivio);
 };

@@ -12,3 +12,4 @@ int ComandoStorico(const QStringList& parole);
 int ComandoSistemi(const QStringList& parole);
 int ComandoStampa(const QStringList& parole);
 int ComandoDistribuzione(const QStringList& parole);
+int ComandoArchivio(const QStringList& parole);

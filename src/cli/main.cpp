@@ -29,6 +29,7 @@ const char* const Uso =
     "  stampa SISTEMA.TSY --pdf FILE [opzioni]                 schedine in PDF (stampa --help)\n"
     "  distribuzione SISTEMA.TSY --archivio FILE --tentativi N [opzioni]\n"
     "                                                          ricerca della distribuzione migliore\n"
+    "  archivio COMANDO         archivio delle estrazioni (esporta, importa, aggiorna)\n"
     "  matrici COMANDO          matrici di riduzione (verifica, genera, importa, rapporto)\n"
     "  --help                                                  questo aiuto\n"
     "  --version                                               versione del programma\n"
@@ -65,6 +66,7 @@ int main(int argc, char* argv[]) {
         {QStringLiteral("numeri"), ComandoNumeri},
         {QStringLiteral("stampa"), ComandoStampa},
         {QStringLiteral("distribuzione"), ComandoDistribuzione},
+        {QStringLiteral("archivio"), ComandoArchivio},
     };
     const auto trovato = comandi.find(comando);
     if (trovato == comandi.end()) {

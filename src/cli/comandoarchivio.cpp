@@ -1,0 +1,148 @@
+#include <QFile>
+#include <QJsonObject>
+#include <QTextStream>
+
+#include <cstdio>
+#include <termios.h>
+#include <unistd.h>
+
+#include "aggiornamentoarchivi.h"
+#include "argomenti.h"
+#include "comandi.h"
+#include "csvarchivio.h"
+#include "fonti.h"
+#include "interazione.h"
+#include "scaricatore.h"
+#include "uscita.h"
+
+namespace {
+
+const char* const Uso =
+    "Uso: tessara-cli archivio esporta --archivio FILE --csv OUT.csv [--json]\n"
+    "     tessara-cli archivio importa --csv IN.csv --archivio FILE [--sostituisci] [--json]\n"
+    "     tessara-cli archivio aggiorna --archivio FILE --servizio URL --utente CODICE [--namespace URI] [--json]\n"
+    "La password di aggiorna si legge dalla variabile TESSARA_PASSWORD o da una riga dello standard input.";
+
+int Esporta(const QStringList& parole) {
+    const TArgomenti a = AnalizzaArgomenti(parole, {QStringLiteral("--archivio"), QStringLiteral("--csv")});
+    if (!a.Errore.isEmpty() || !a.Posizionali.isEmpty() || !a.Ha(QStringLiteral("--archivio")) || !a.Ha(QStringLiteral("--csv")))
+        return ErroreUso(a.Errore.isEmpty() ? QStringLiteral("servono --archivio FILE e --csv OUT.csv") : a.Errore, Uso);
+    TArchivio archivio(TArchivio::Vuoto{});
+    if (!CaricaArchivio(a.Valore(QStringLiteral("--archivio")), archivio))
+        return Errore(QStringLiteral("Impossibile caricare gli archivi."));
+    const QString csv = a.Valore(QStringLiteral("--csv"));
+    const TEsito esito = TCsvArchivio::EsportaFile(archivio.Estrazioni, csv);
+    if (!esito)
+        return Errore(esito.Errore);
+    const int concorsi = static_cast<int>(archivio.Estrazioni.size());
+    if (a.Json())
+        StampaJson({{QStringLiteral("concorsi"), concorsi}, {QStringLiteral("csv"), csv}});
+    else
+        StampaTesto(QStringLiteral("Esportati %1 concorsi in %2").arg(concorsi).arg(csv));
+    return UscitaOk;
+}
+
+int Importa(const QStringList& parole) {
+    const TArgomenti a = AnalizzaArgomenti(parole, {QStringLiteral("--archivio"), QStringLiteral("--csv")},
+                                           {QStringLiteral("--sostituisci")});
+    if (!a.Errore.isEmpty() || !a.Posizionali.isEmpty() || !a.Ha(QStringLiteral("--archivio")) || !a.Ha(QStringLiteral("--csv")))
+        return ErroreUso(a.Errore.isEmpty() ? QStringLiteral("servono --csv IN.csv e --archivio FILE") : a.Errore, Uso);
+    const bool sostituisci = a.Ha(QStringLiteral("--sostituisci"));
+    TCsvArchivio::TConteggio conto;
+    std::vector<TEstrazione> risultato;
+    const TEsito esito = TCsvArchivio::ImportaFile(a.Valore(QStringLiteral("--csv")), a.Valore(QStringLiteral("--archivio")),
+                                                   sostituisci, &conto, &risultato);
+    if (!esito) {
+        if (conto.RigaConflitto > 0)
+            return Errore(esito.Errore + QStringLiteral("\nCon --sostituisci l'archivio diventa quello del file."));
+        return Errore(esito.Errore);
+    }
+    const int concorsi = static_cast<int>(risultato.size());
+    if (a.Json())
+        StampaJson({{QStringLiteral("aggiunti"), conto.Aggiunte},
+                    {QStringLiteral("saltati"), conto.Saltate},
+                    {QStringLiteral("concorsi"), concorsi}});
+    else if (sostituisci)
+        StampaTesto(QStringLiteral("Archivio sostituito: %1 concorsi.").arg(concorsi));
+    else
+        StampaTesto(QStringLiteral("Aggiunti %1 concorsi, %2 già presenti; l'archivio ne contiene %3.")
+                        .arg(conto.Aggiunte)
+                        .arg(conto.Saltate)
+                        .arg(concorsi));
+    return UscitaOk;
+}
+
+// The password never comes from the command line, where other users can read it: the
+// environment, or one line of standard input (not echoed on a terminal).
+QString Password() {
+    const QByteArray ambiente = qgetenv("TESSARA_PASSWORD");
+    if (!ambiente.isEmpty())
+        return QString::fromLocal8Bit(ambiente);
+    const bool terminale = isatty(STDIN_FILENO) != 0;
+    termios prima{};
+    if (terminale) {
+        std::fputs("Password: ", stderr);
+        std::fflush(stderr);
+        tcgetattr(STDIN_FILENO, &prima);
+        termios senzaEco = prima;
+        senzaEco.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+        tcsetattr(STDIN_FILENO, TCSANOW, &senzaEco);
+    }
+    QTextStream ingresso(stdin);
+    const QString riga = ingresso.readLine();
+    if (terminale) {
+        tcsetattr(STDIN_FILENO, TCSANOW, &prima);
+        std::fputc('\n', stderr);
+    }
+    return riga;
+}
+
+int Aggiorna(const QStringList& parole) {
+    const TArgomenti a = AnalizzaArgomenti(parole, {QStringLiteral("--archivio"), QStringLiteral("--servizio"),
+                                                    QStringLiteral("--utente"), QStringLiteral("--namespace")});
+    if (!a.Errore.isEmpty() || !a.Posizionali.isEmpty() || !a.Ha(QStringLiteral("--archivio")) ||
+        !a.Ha(QStringLiteral("--servizio")) || !a.Ha(QStringLiteral("--utente")))
+        return ErroreUso(a.Errore.isEmpty() ? QStringLiteral("servono --archivio FILE, --servizio URL e --utente CODICE") : a.Errore,
+                         Uso);
+    TAccountServizio account;
+    account.Indirizzo = a.Valore(QStringLiteral("--servizio"));
+    account.SpazioNomi = a.Ha(QStringLiteral("--namespace")) ? a.Valore(QStringLiteral("--namespace")) : QStringLiteral("http://tempuri.org/");
+    account.CodiceUtente = a.Valore(QStringLiteral("--utente"));
+    account.Password = Password();
+    if (TAggiornamentoArchivi::CredenzialiMancanti(account.CodiceUtente, account.Password))
+        return Errore(QStringLiteral("Prima di effettuare l'aggiornamento è necessario inserire il codice utente e la password."));
+
+    TScaricatore scaricatore;
+    TAggiornamentoArchivi aggiornamento(scaricatore, account);
+    // Plain http to another host would need a person to confirm it; the console answers no.
+    TEsito esito = aggiornamento.ControllaIndirizzo();
+    if (esito)
+        esito = aggiornamento.ChiediServizio(15);
+    const QString file = a.Valore(QStringLiteral("--archivio"));
+    if (esito)
+        esito = aggiornamento.ScaricaArchivio(file);
+    if (!esito)
+        return Errore(esito.Errore);
+    TArchivio archivio(TArchivio::Vuoto{});
+    CaricaArchivio(file, archivio);
+    const int concorsi = static_cast<int>(archivio.Estrazioni.size());
+    if (a.Json())
+        StampaJson({{QStringLiteral("concorsi"), concorsi}, {QStringLiteral("scadenza"), aggiornamento.Risposta().DataScadenza}});
+    else
+        StampaTesto(TAggiornamentoArchivi::TestoCompletato + QStringLiteral(": %1 concorsi.").arg(concorsi));
+    return UscitaOk;
+}
+
+} // namespace
+
+int ComandoArchivio(const QStringList& parole) {
+    const QString sotto = parole.value(0);
+    if (sotto == u"esporta")
+        return Esporta(parole.mid(1));
+    if (sotto == u"importa")
+        return Importa(parole.mid(1));
+    if (sotto == u"aggiorna")
+        return Aggiorna(parole.mid(1));
+    return ErroreUso(sotto.isEmpty() ? QStringLiteral("manca il comando di archivio") : QStringLiteral("comando di archivio sconosciuto: ") + sotto,
+                     Uso);
+}

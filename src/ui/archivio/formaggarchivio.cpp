@@ -1,0 +1,319 @@
+#include "archivio/formaggarchivio.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include <initializer_list>
+
+#include "categorie.h"
+#include "interazione.h"
+#include "orologio.h"
+#include "quote.h"
+
+namespace {
+
+QSpinBox* CasellaNumero(QWidget* genitore, const QString& nome) {
+    auto* s = new QSpinBox(genitore);
+    s->setObjectName(nome);
+    s->setRange(0, 20);
+    s->setSpecialValueText(QStringLiteral(" ")); // 0: not typed yet
+    s->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    s->setAlignment(Qt::AlignCenter);
+    s->setFixedWidth(36);
+    return s;
+}
+
+QDoubleSpinBox* CasellaImporto(QWidget* genitore) {
+    auto* s = new QDoubleSpinBox(genitore);
+    s->setRange(0, 1e12);
+    s->setDecimals(2);
+    s->setSuffix(QStringLiteral(" €"));
+    s->setLocale(QLocale(QLocale::Italian, QLocale::Italy)); // decimal comma, as the user writes amounts
+    s->setGroupSeparatorShown(true);
+    s->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    s->setAlignment(Qt::AlignRight);
+    return s;
+}
+
+} // namespace
+
+TFormAggArchivo::TFormAggArchivo(TArchivio& archivio, QWidget* genitore) : QDialog(genitore), Manutenzione(archivio) {
+    setObjectName(QStringLiteral("FormAggArchivo"));
+    setWindowTitle(QStringLiteral("Aggiornamento Archivio"));
+    auto* layout = new QVBoxLayout(this);
+
+    auto* barra = new QToolBar(this);
+    barra->setObjectName(QStringLiteral("BarraArchivio"));
+    barra->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    auto azione = [&](const QString& nome, const QString& testo, const QKeySequence& tasto, void (TFormAggArchivo::*metodo)()) {
+        QAction* a = barra->addAction(testo, this, metodo);
+        a->setObjectName(nome);
+        a->setShortcut(tasto);
+        a->setToolTip(testo + QStringLiteral(" (") + tasto.toString(QKeySequence::NativeText) + u')');
+    };
+    azione(QStringLiteral("Primo"), QStringLiteral("|<"), QKeySequence(Qt::CTRL | Qt::Key_Home), &TFormAggArchivo::Primo);
+    azione(QStringLiteral("AnnoIndietro"), QStringLiteral("<< Anno"), QKeySequence(Qt::CTRL | Qt::Key_PageUp), &TFormAggArchivo::AnnoIndietro);
+    azione(QStringLiteral("Precedente"), QStringLiteral("<"), QKeySequence(Qt::CTRL | Qt::Key_Left), &TFormAggArchivo::Precedente);
+    azione(QStringLiteral("Successivo"), QStringLiteral(">"), QKeySequence(Qt::CTRL | Qt::Key_Right), &TFormAggArchivo::Successivo);
+    azione(QStringLiteral("AnnoAvanti"), QStringLiteral("Anno >>"), QKeySequence(Qt::CTRL | Qt::Key_PageDown), &TFormAggArchivo::AnnoAvanti);
+    azione(QStringLiteral("Ultimo"), QStringLiteral(">|"), QKeySequence(Qt::CTRL | Qt::Key_End), &TFormAggArchivo::Ultimo);
+    barra->addSeparator();
+    azione(QStringLiteral("Aggiungi"), QStringLiteral("Aggiungi"), QKeySequence(Qt::CTRL | Qt::Key_N), &TFormAggArchivo::Aggiungi);
+    azione(QStringLiteral("Elimina"), QStringLiteral("Elimina"), QKeySequence(Qt::CTRL | Qt::Key_Delete), &TFormAggArchivo::Elimina);
+    layout->addWidget(barra);
+
+    auto* testa = new QHBoxLayout;
+    Posizione = new QLabel(this);
+    Posizione->setObjectName(QStringLiteral("Posizione"));
+    Posizione->setMinimumWidth(50);
+    Concorso = new QSpinBox(this);
+    Concorso->setObjectName(QStringLiteral("Concorso"));
+    Concorso->setRange(1, 999999);
+    Data = new QDateEdit(this);
+    Data->setObjectName(QStringLiteral("Data"));
+    Data->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    Data->setCalendarPopup(true);
+    auto* oggi = PulsanteOggi = new QPushButton(QStringLiteral("&Oggi"), this);
+    oggi->setObjectName(QStringLiteral("Oggi"));
+    connect(oggi, &QPushButton::clicked, this, [this] { Data->setDate(Oggi()); });
+    Ora = new QComboBox(this);
+    Ora->setObjectName(QStringLiteral("Ora"));
+    for (int h = 8; h <= 22; ++h)
+        Ora->addItem(QStringLiteral("%1:00").arg(h), h);
+    auto etichetta = [this](const QString& testo, QWidget* compagno) {
+        auto* l = new QLabel(testo, this);
+        l->setBuddy(compagno);
+        return l;
+    };
+    testa->addWidget(new QLabel(QStringLiteral("Pos."), this));
+    testa->addWidget(Posizione);
+    testa->addWidget(etichetta(QStringLiteral("&Conc."), Concorso));
+    testa->addWidget(Concorso);
+    testa->addWidget(etichetta(QStringLiteral("&Data"), Data));
+    testa->addWidget(Data);
+    testa->addWidget(oggi);
+    testa->addWidget(etichetta(QStringLiteral("O&ra"), Ora));
+    testa->addWidget(Ora);
+    testa->addStretch();
+    layout->addLayout(testa);
+
+    auto* numeri = new QGroupBox(QStringLiteral("Combinazione Vincente"), this);
+    auto* rigaNumeri = new QHBoxLayout(numeri);
+    for (std::size_t i = 0; i < Numeri.size(); ++i) {
+        Numeri[i] = CasellaNumero(numeri, QStringLiteral("Numero%1").arg(i + 1));
+        rigaNumeri->addWidget(Numeri[i]);
+    }
+    rigaNumeri->addSpacing(16);
+    Numerone = CasellaNumero(numeri, QStringLiteral("Numerone"));
+    rigaNumeri->addWidget(etichetta(QStringLiteral("&Numerone"), Numerone));
+    rigaNumeri->addWidget(Numerone);
+    rigaNumeri->addStretch();
+    layout->addWidget(numeri);
+
+    auto* montepremi = new QFormLayout;
+    Montepremi = CasellaImporto(this);
+    Montepremi->setObjectName(QStringLiteral("Montepremi"));
+    montepremi->addRow(QStringLiteral("&Montepremi"), Montepremi);
+    layout->addLayout(montepremi);
+
+    Premi = new QTableWidget(static_cast<int>(TQuote::OrdineCodici.size()), 3, this);
+    Premi->setObjectName(QStringLiteral("Premi"));
+    Premi->setHorizontalHeaderLabels({QStringLiteral("Categoria"), QStringLiteral("Vincitori"), QStringLiteral("Quota")});
+    Premi->verticalHeader()->setVisible(false);
+    Premi->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    for (int r = 0; r < Premi->rowCount(); ++r) {
+        auto* nome = new QTableWidgetItem(u' ' + NomeCategoria(TQuote::OrdineCodici[static_cast<std::size_t>(r)]).value_or(QString()));
+        nome->setFlags(Qt::ItemIsEnabled);
+        Premi->setItem(r, 0, nome);
+        auto* vincitori = new QSpinBox(Premi);
+        vincitori->setRange(0, 2147483647);
+        vincitori->setButtonSymbols(QAbstractSpinBox::NoButtons);
+        vincitori->setAlignment(Qt::AlignRight);
+        Premi->setCellWidget(r, 1, vincitori);
+        Premi->setCellWidget(r, 2, CasellaImporto(Premi));
+    }
+    Premi->setMinimumHeight(Premi->horizontalHeader()->height() + 16 * Premi->verticalHeader()->defaultSectionSize() + 4);
+    layout->addWidget(Premi);
+
+    auto* pulsanti = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    pulsanti->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Ok"));
+    pulsanti->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Annulla"));
+    pulsanti->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("Ok"));
+    pulsanti->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("Annulla"));
+    connect(pulsanti, &QDialogButtonBox::accepted, this, &TFormAggArchivo::accept);
+    connect(pulsanti, &QDialogButtonBox::rejected, this, &TFormAggArchivo::reject);
+    layout->addWidget(pulsanti);
+
+    Aggiorna();
+}
+
+void TFormAggArchivo::Aggiorna() {
+    const int pos = Manutenzione.Current;
+    const bool vuoto = pos < 0;
+    const TEstrazione e = vuoto ? TEstrazione() : Manutenzione.Archivio.Estrazioni[static_cast<std::size_t>(pos)];
+    Posizione->setText(vuoto ? QStringLiteral("(archivio vuoto)") : QString::number(pos + 1));
+    Concorso->setValue(vuoto ? 1 : e.Numero);
+    const QDateTime dataOra = DataOraDaTDate(e.Data);
+    Data->setDate(dataOra.date());
+    const int ora = Ora->findData(dataOra.time().hour());
+    Ora->setCurrentIndex(ora < 0 ? 0 : ora);
+    bool zero = false;
+    for (std::size_t i = 0; i < Numeri.size(); ++i) {
+        zero = zero || e.Comb[i] == 0; // the numbers up to the first empty one
+        Numeri[i]->setValue(zero || e.Comb[i] > 20 ? 0 : e.Comb[i]);
+    }
+    Numerone->setValue(e.Numerone <= 20 ? e.Numerone : 0);
+    Montepremi->setValue(e.Quote.Montepremi);
+    for (int r = 0; r < Premi->rowCount(); ++r) {
+        const TCategoriaQuota& c = e.Quote.Categoria(TQuote::OrdineCodici[static_cast<std::size_t>(r)]);
+        static_cast<QSpinBox*>(Premi->cellWidget(r, 1))->setValue(c.Vincitori);
+        static_cast<QDoubleSpinBox*>(Premi->cellWidget(r, 2))->setValue(c.Vincitori >= 1 ? c.Quota : 0.0);
+    }
+    // An empty archive offers only "Aggiungi".
+    for (QWidget* w : std::initializer_list<QWidget*>{Concorso, Data, Ora, Numerone, Montepremi, Premi, PulsanteOggi})
+        w->setEnabled(!vuoto);
+    for (QSpinBox* n : Numeri)
+        n->setEnabled(!vuoto);
+}
+
+bool TFormAggArchivo::Acquisisce() {
+    const int pos = Manutenzione.Current;
+    if (pos < 0)
+        return true;
+    std::array<std::uint8_t, 10> comb{};
+    std::uint32_t visti = 0;
+    for (std::size_t i = 0; i < Numeri.size(); ++i) {
+        const int n = Numeri[i]->value();
+        if (n == 0) {
+            Interazione().Messaggio(QStringLiteral("Non sono stati inseriti tutti i numeri."), TTipoMessaggio::Avviso);
+            Numeri[i]->setFocus();
+            return false;
+        }
+        if (visti & (1u << n)) {
+            Interazione().Messaggio(QStringLiteral("Il numero %1 è ripetuto.").arg(n), TTipoMessaggio::Avviso);
+            Numeri[i]->setFocus();
+            return false;
+        }
+        visti |= 1u << n;
+        comb[i] = static_cast<std::uint8_t>(n);
+    }
+    if (Numerone->value() == 0) {
+        Interazione().Messaggio(QStringLiteral("Inserire il Numerone."), TTipoMessaggio::Avviso);
+        Numerone->setFocus();
+        return false;
+    }
+    // The record holds the draw number in 16 bits.
+    if (Concorso->value() > 65535) {
+        Interazione().Messaggio(QStringLiteral("Il numero del concorso non può superare 65535."), TTipoMessaggio::Avviso);
+        Concorso->setFocus();
+        return false;
+    }
+    const TDate data = TDateDaDataOra(QDateTime(Data->date(), QTime(Ora->currentData().toInt(), 0), Qt::UTC));
+    if (Manutenzione.Esiste(data, Concorso->value(), pos)) {
+        Interazione().Messaggio(QStringLiteral("Il concorso è già presente in memoria"), TTipoMessaggio::Avviso);
+        return false;
+    }
+    TEstrazione& e = Manutenzione.Archivio.Estrazioni[static_cast<std::size_t>(pos)];
+    e.Numero = static_cast<std::uint16_t>(Concorso->value());
+    e.Data = data;
+    e.Comb = comb;
+    e.Numerone = static_cast<std::uint8_t>(Numerone->value());
+    for (int r = 0; r < Premi->rowCount(); ++r) {
+        TCategoriaQuota& c = e.Quote.Categoria(TQuote::OrdineCodici[static_cast<std::size_t>(r)]);
+        c.Vincitori = static_cast<QSpinBox*>(Premi->cellWidget(r, 1))->value();
+        c.Quota = static_cast<QDoubleSpinBox*>(Premi->cellWidget(r, 2))->value();
+    }
+    e.Quote.Montepremi = Montepremi->value();
+    return true;
+}
+
+void TFormAggArchivo::Vai(int posizione) {
+    Manutenzione.Current = posizione;
+    Aggiorna();
+}
+
+void TFormAggArchivo::Primo() {
+    if (Acquisisce() && Manutenzione.Current >= 0)
+        Vai(0);
+}
+
+void TFormAggArchivo::Ultimo() {
+    if (Acquisisce())
+        Vai(Manutenzione.Ultima());
+}
+
+void TFormAggArchivo::Precedente() {
+    if (Acquisisce() && Manutenzione.Current > 0)
+        Vai(Manutenzione.Current - 1);
+}
+
+void TFormAggArchivo::Successivo() {
+    if (Acquisisce() && Manutenzione.Current < Manutenzione.Ultima())
+        Vai(Manutenzione.Current + 1);
+}
+
+void TFormAggArchivo::AnnoIndietro() {
+    if (Acquisisce())
+        Vai(Manutenzione.AnnoIndietro());
+}
+
+void TFormAggArchivo::AnnoAvanti() {
+    if (Acquisisce())
+        Vai(Manutenzione.AnnoAvanti());
+}
+
+void TFormAggArchivo::Aggiungi() {
+    if (!Acquisisce())
+        return;
+    const int numero = Manutenzione.Aggiungi();
+    Aggiorna();
+    Concorso->setValue(numero);
+    Numeri[0]->setFocus();
+}
+
+void TFormAggArchivo::Elimina() {
+    if (Manutenzione.Current < 0)
+        return;
+    if (Interazione().Domanda(QStringLiteral("Vuoi eliminare il concorso in esame ?"), TPulsanti::SiNo) != TRisposta::Si)
+        return;
+    Manutenzione.Elimina();
+    Aggiorna();
+}
+
+void TFormAggArchivo::accept() {
+    if (!Acquisisce())
+        return;
+    TCursoreAttesa attesa;
+    // A failed save has told the user; the dialog stays open so nothing typed is lost.
+    if (Manutenzione.Archivio.Salva())
+        QDialog::accept();
+}
+
+void TFormAggArchivo::reject() {
+    // "Annulla" discards every change by reloading the file; closing by the window frame keeps
+    // them in memory, to reach the file with the next save.
+    if (!ChiusaDallaCornice)
+        Manutenzione.Archivio.Carica();
+    ChiusaDallaCornice = false;
+    QDialog::reject();
+}
+
+void TFormAggArchivo::closeEvent(QCloseEvent* evento) {
+    ChiusaDallaCornice = true;
+    QDialog::closeEvent(evento);
+    ChiusaDallaCornice = false;
+}

@@ -1,0 +1,285 @@
+#include <QAction>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QBuffer>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTest>
+
+#include "archivio/form20numeri.h"
+#include "archivio/formaggarchivio.h"
+#include "archivio/formdownload.h"
+#include "archivio/frmimpostazioni.h"
+#include "configurazione.h"
+#include "interazioneregistrata.h"
+#include "radicitemporanee.h"
+#include "serverprova.h"
+#include "stampantisistema.h"
+
+namespace {
+
+template <typename W> W* Trova(const QObject* finestra, const QString& nome) {
+    W* w = finestra->findChild<W*>(nome);
+    if (w == nullptr)
+        qFatal("manca %s", qPrintable(nome));
+    return w;
+}
+
+TEstrazione Draw(int numero, QDate data, int primo) {
+    TEstrazione e;
+    e.Numero = static_cast<std::uint16_t>(numero);
+    e.Data = TDateDaDataOra(QDateTime(data, QTime(20, 0), Qt::UTC));
+    for (int i = 0; i < 10; ++i)
+        e.Comb[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>((primo + i) % 20 + 1);
+    e.Numerone = 5;
+    e.Quote.Montepremi = 1000;
+    e.Quote.Categoria(10) = {1, 500000};
+    e.Quote.Categoria(3) = {0, 7.5}; // a quota without winners shows as 0
+    return e;
+}
+
+std::vector<TEstrazione> Anni() {
+    return {Draw(100, QDate(2010, 4, 1), 0), Draw(150, QDate(2010, 6, 1), 1), Draw(160, QDate(2010, 7, 1), 2),
+            Draw(140, QDate(2011, 5, 1), 3), Draw(150, QDate(2011, 6, 1), 4), Draw(151, QDate(2011, 6, 2), 5)};
+}
+
+QByteArray Leggi(const QString& nome) {
+    QFile f(nome);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Saves what the window looks like when WFL_CATTURE names a folder (to look at it by eye).
+void Cattura(QWidget& w, const QString& nome) {
+    const QString cartella = qEnvironmentVariable("WFL_CATTURE");
+    if (cartella.isEmpty())
+        return;
+    w.show();
+    QApplication::processEvents();
+    w.grab().save(cartella + u'/' + nome + QStringLiteral(".png"));
+}
+
+void Esegui(QWidget& w, const QString& azione) {
+    Trova<QAction>(&w, azione)->trigger();
+}
+
+} // namespace
+
+class TstDialoghiArchivio : public QObject {
+    Q_OBJECT
+private slots:
+    void manutenzione() {
+        TRadiciTemporanee radici;
+        TInterazioneRegistrata ui;
+        TArchivio archivio(TArchivio::Vuoto{});
+        archivio.Estrazioni = Anni();
+        QVERIFY(archivio.Salva());
+        const QByteArray file = Leggi(TArchivio::PercorsoFile({}));
+
+        TFormAggArchivo f(archivio);
+        QCOMPARE(f.Current(), 5);
+        auto* premi = Trova<QTableWidget>(&f, QStringLiteral("Premi"));
+        QCOMPARE(premi->item(0, 0)->text(), QStringLiteral(" Tre+"));
+        QCOMPARE(premi->item(15, 0)->text(), QStringLiteral(" Sette+"));
+        QCOMPARE(static_cast<QDoubleSpinBox*>(premi->cellWidget(7, 2))->value(), 0.0); // Tre: no winners
+        Cattura(f, QStringLiteral("formaggarchivio"));
+
+        // Year jumps: from 150 of 2011 back to 150 of 2010, forward again.
+        Esegui(f, QStringLiteral("Precedente"));
+        QCOMPARE(f.Current(), 4);
+        Esegui(f, QStringLiteral("AnnoIndietro"));
+        QCOMPARE(f.Current(), 1);
+        Esegui(f, QStringLiteral("AnnoAvanti"));
+        QCOMPARE(f.Current(), 4);
+        // Storing the screen wrote 0 as the quota of a category without winners.
+        QCOMPARE(archivio.Estrazioni[1].Quote.Categoria(3).Quota, 0.0);
+
+        // A duplicate (number 140 on the day of draw 140) and a number beyond 16 bits are refused
+        // and the window stays on its draw.
+        auto* concorso = Trova<QSpinBox>(&f, QStringLiteral("Concorso"));
+        auto* data = Trova<QDateEdit>(&f, QStringLiteral("Data"));
+        concorso->setValue(140);
+        data->setDate(QDate(2011, 5, 1));
+        Esegui(f, QStringLiteral("Successivo"));
+        QCOMPARE(ui.Messaggi().last(), QStringLiteral("Il concorso è già presente in memoria"));
+        QCOMPARE(f.Current(), 4);
+        concorso->setValue(70000);
+        Esegui(f, QStringLiteral("Successivo"));
+        QCOMPARE(ui.Messaggi().last(), QStringLiteral("Il numero del concorso non può superare 65535."));
+        QCOMPARE(f.Current(), 4);
+        concorso->setValue(150);
+        data->setDate(QDate(2011, 6, 1));
+
+        // Adding twice without numbers: the second add is refused by the empty numbers.
+        Esegui(f, QStringLiteral("Aggiungi"));
+        QCOMPARE(f.Current(), 6);
+        QCOMPARE(concorso->value(), 152);
+        Esegui(f, QStringLiteral("Aggiungi"));
+        QCOMPARE(ui.Messaggi().last(), QStringLiteral("Non sono stati inseriti tutti i numeri."));
+        QCOMPARE(archivio.Estrazioni.size(), std::size_t(7));
+
+        // Deleting the last draw shows the new last one; "Annulla" reloads the file.
+        ui.ProssimaRisposta(TRisposta::Si);
+        Esegui(f, QStringLiteral("Elimina"));
+        QCOMPARE(f.Current(), 5);
+        archivio.Estrazioni[0].Numero = 99;
+        f.reject();
+        QCOMPARE(Leggi(TArchivio::PercorsoFile({})), file);
+        QCOMPARE(archivio.Estrazioni[0].Numero, 100);
+    }
+
+    void manutenzioneArchivioVuotoESalvataggio() {
+        TRadiciTemporanee radici;
+        TInterazioneRegistrata ui;
+        TArchivio archivio(TArchivio::Vuoto{});
+        TFormAggArchivo f(archivio);
+        QCOMPARE(f.Current(), -1);
+        QVERIFY(!Trova<QSpinBox>(&f, QStringLiteral("Numero1"))->isEnabled());
+        Esegui(f, QStringLiteral("Aggiungi"));
+        QCOMPARE(f.Current(), 0);
+        for (int i = 1; i <= 10; ++i)
+            Trova<QSpinBox>(&f, QStringLiteral("Numero%1").arg(i))->setValue(i * 2);
+        Trova<QSpinBox>(&f, QStringLiteral("Numerone"))->setValue(7);
+        f.accept();
+        QCOMPARE(f.result(), int(QDialog::Accepted));
+        TArchivio riletto(TArchivio::Vuoto{});
+        QVERIFY(riletto.Carica());
+        QCOMPARE(riletto.Estrazioni.size(), std::size_t(1));
+        QVERIFY(riletto.Estrazioni[0].Valida());
+        QCOMPARE(riletto.Estrazioni[0].Numerone, 7);
+        QVERIFY(ui.Messaggi().isEmpty());
+    }
+
+    void impostazioni() {
+        TRadiciTemporanee radici;
+        TInterazioneRegistrata ui;
+        TDepositoMemoria segreti;
+        TStampantiElenco stampanti;
+        QVERIFY(QDir().mkpath(CartellaImpostazioni()));
+        QVERIFY(QDir().mkpath(CartellaSfondi()));
+        const QString sfondo = CartellaSfondi() + QStringLiteral("/mio.bmp");
+        {
+            QFile f(sfondo);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        TConfigurazione c(segreti, stampanti);
+        {
+            TFrmImpostazioni f(c, TFrmImpostazioni::Internet);
+            Cattura(f, QStringLiteral("frmimpostazioni"));
+            // A missing background: the message, the dialog stays, nothing applied or written.
+            Trova<QLineEdit>(&f, QStringLiteral("Sfondo"))->clear();
+            Trova<QCheckBox>(&f, QStringLiteral("CostoGrande"))->setChecked(false);
+            f.accept();
+            QCOMPARE(ui.Messaggi(), QStringList{QStringLiteral("Lo sfondo selezionato non esiste.")});
+            QCOMPARE(f.result(), int(QDialog::Rejected));
+            QVERIFY(c.CostoGrande);
+            QVERIFY(!QFile::exists(TConfigurazione::PercorsoFile()));
+            // A bad port: the same.
+            Trova<QLineEdit>(&f, QStringLiteral("Sfondo"))->setText(sfondo);
+            Trova<QLineEdit>(&f, QStringLiteral("ProxyPorta"))->setText(QStringLiteral("80a"));
+            f.accept();
+            QCOMPARE(ui.Messaggi().last(), QStringLiteral("La porta del proxy non è valida"));
+            QVERIFY(c.CostoGrande);
+            QCOMPARE(c.Sfondo == sfondo, false);
+            QVERIFY(!QFile::exists(TConfigurazione::PercorsoFile()));
+            // All good: applied and saved; the password goes to the secret store only.
+            bool cambiato = false;
+            f.SfondoCambiato = [&cambiato](const QString&) { cambiato = true; };
+            Trova<QLineEdit>(&f, QStringLiteral("ProxyPorta"))->setText(QStringLiteral("3128"));
+            Trova<QLineEdit>(&f, QStringLiteral("ProxyIndirizzo"))->setText(QStringLiteral("proxy.negozio.esempio.invalid"));
+            Trova<QLineEdit>(&f, QStringLiteral("Codice"))->setText(QStringLiteral("C77"));
+            Trova<QLineEdit>(&f, QStringLiteral("Password"))->setText(QStringLiteral("segretissima"));
+            f.accept();
+            QCOMPARE(f.result(), int(QDialog::Accepted));
+            QVERIFY(cambiato);
+        }
+        QVERIFY(!c.CostoGrande);
+        QCOMPARE(c.Sfondo, sfondo);
+        QCOMPARE(c.Internet.Proxy.Porta, 3128);
+        QCOMPARE(c.Internet.Proxy.Indirizzo, QStringLiteral("proxy.negozio.esempio.invalid"));
+        const QByteArray ini = Leggi(TConfigurazione::PercorsoFile());
+        QVERIFY(ini.contains("NomeUtente=C77"));
+        QVERIFY(!ini.contains("segretissima"));
+        QCOMPARE(segreti.Valori.value(QStringLiteral("DownloadArchivi/Password")), QStringLiteral("segretissima"));
+    }
+
+    void download() {
+        TRadiciTemporanee radici;
+        TInterazioneRegistrata ui;
+        TDepositoMemoria segreti;
+        TStampantiElenco stampanti;
+        QVERIFY(QDir().mkpath(CartellaDati()));
+        TConfigurazione c(segreti, stampanti);
+        TArchivio archivio(TArchivio::Vuoto{});
+        TFormDownload f(c, archivio);
+        Cattura(f, QStringLiteral("formdownload"));
+        f.hide();
+
+        // No account: the message and the settings, nothing sent.
+        bool impostazioni = false;
+        f.ApriImpostazioni = [&impostazioni] { impostazioni = true; };
+        c.Internet.NomeUtente = QStringLiteral("   ");
+        f.Aggiorna();
+        QVERIFY(impostazioni);
+        QCOMPARE(ui.Messaggi(), QStringList{QStringLiteral("Prima di effettuare l'aggiornamento è necessario inserire il codice utente e la password.")});
+
+        // A local service grants the archive: downloaded, reported, loaded.
+        TServerProva server;
+        TArchivio fonte(TArchivio::Vuoto{});
+        fonte.Estrazioni = Anni();
+        QByteArray byte;
+        {
+            QBuffer b(&byte);
+            b.open(QIODevice::WriteOnly);
+            fonte.Scrivi(b);
+        }
+        server.Risposte.insert("/ws", {"<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body>"
+                                       "<RichiestaArchivi2Response xmlns=\"http://tempuri.org/\"><RichiestaArchivi2Result/>"
+                                       "<urlArchivi>" + server.Indirizzo(QStringLiteral("/a")).toEncoded() +
+                                       "</urlArchivi></RichiestaArchivi2Response></s:Body></s:Envelope>"});
+        server.Risposte.insert("/a/EstrazioniWinForLifeC.dat", {byte});
+        c.Internet.NomeUtente = QStringLiteral("C1");
+        c.Internet.Password = QStringLiteral("x");
+        c.Internet.Servizio = server.Indirizzo(QStringLiteral("/ws")).toString();
+        ui.Registro.clear();
+        f.Aggiorna();
+        QCOMPARE(ui.Messaggi(), QStringList{QStringLiteral("Aggiornamento degli archivi completato con successo")});
+        QCOMPARE(archivio.Estrazioni.size(), std::size_t(6));
+        QCOMPARE(Trova<QLabel>(&f, QStringLiteral("Passo"))->text(), QStringLiteral("Passo 1 di 1"));
+        QVERIFY(!f.isVisible());
+    }
+
+    void ventiNumeri() {
+        TArchivio vuoto(TArchivio::Vuoto{});
+        {
+            TForm20Numeri f(vuoto);
+            auto* t = Trova<QTableWidget>(&f, QStringLiteral("Tabella"));
+            QCOMPARE(t->rowCount(), 20);
+            QCOMPARE(t->item(6, 0)->text(), QStringLiteral(" 7"));
+            QCOMPARE(t->item(6, 1)->text(), QStringLiteral("0"));
+            QCOMPARE(t->item(6, 2)->text(), QStringLiteral("0.00"));
+            QVERIFY(Trova<QLabel>(&f, QStringLiteral("Sintesi"))->text().startsWith(QStringLiteral("L'archivio delle estrazioni è vuoto.")));
+        }
+        TArchivio archivio(TArchivio::Vuoto{});
+        archivio.Estrazioni = Anni();
+        TForm20Numeri f(archivio);
+        Cattura(f, QStringLiteral("form20numeri"));
+        auto* t = Trova<QTableWidget>(&f, QStringLiteral("Tabella"));
+        QCOMPARE(f.EstrazioniValide, 6);
+        // 6, 7, 8, 9, 10 come out in every draw: frequency 1.00, no delay, IC 0.00, in black.
+        QCOMPARE(t->item(5, 2)->text(), QStringLiteral("1.00"));
+        QCOMPARE(t->item(5, 3)->text(), QStringLiteral("0"));
+        QCOMPARE(t->item(5, 5)->text(), QStringLiteral("0.00"));
+        QVERIFY(t->item(5, 0)->foreground().color() != QColor(Qt::red));
+        // 1 only in the first draw: delay 5, shown in red when its IC reaches 1.
+        QCOMPARE(t->item(0, 3)->text(), QStringLiteral("5"));
+        QCOMPARE(t->item(0, 0)->foreground().color() == QColor(Qt::red), !t->item(0, 5)->text().startsWith(u'0'));
+    }
+};
+
+QTEST_MAIN(TstDialoghiArchivio)
+#include "tst_dialoghiarchivio.moc"
