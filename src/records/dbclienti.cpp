@@ -231,6 +231,13 @@ TEsito TDbClienti::Apri() {
     const QString cartella = QFileInfo(NomeFile).absolutePath();
     if (!QDir().mkpath(cartella))
         return TEsito::Fallito(QStringLiteral("impossibile creare la cartella %1").arg(QDir::toNativeSeparators(cartella)));
+    // What the file looked like when examined: if another program has meanwhile moved it aside
+    // and started a fresh register, that new register must not be moved aside in turn.
+    const auto impronta = [this] {
+        const QFileInfo info(NomeFile);
+        return std::pair(info.size(), info.lastModified());
+    };
+    const auto esaminato = impronta();
     TEsito esito = ApriConnessione();
     if (!esito)
         return esito;
@@ -238,6 +245,15 @@ TEsito TDbClienti::Apri() {
     TStato stato = Esamina(errore);
     if (stato == TStato::Estraneo) {
         Chiudi();
+        if (impronta() != esaminato) {
+            esito = ApriConnessione();
+            if (!esito)
+                return esito;
+            stato = Esamina(errore);
+            if (stato != TStato::Estraneo)
+                return Prosegui(stato, errore);
+            Chiudi();
+        }
         if (!MettiDaParte(errore))
             return TEsito::Fallito(QStringLiteral("il file non è un archivio clienti e non si può spostare: ") + errore);
         esito = ApriConnessione();
@@ -245,6 +261,11 @@ TEsito TDbClienti::Apri() {
             return esito;
         stato = Esamina(errore);
     }
+    return Prosegui(stato, errore);
+}
+
+TEsito TDbClienti::Prosegui(TStato stato, const QString& errore) {
+    TEsito esito;
     switch (stato) {
     case TStato::Registro:
         return TEsito::Riuscito();

@@ -49,6 +49,8 @@ private:
     TEsito ApriConnessione();
     TStato Esamina(QString& errore);
     TEsito CreaStruttura();
+    // The end of Apri once the file has been examined: a new file gets the table.
+    TEsito Prosegui(TStato stato, const QString& errore);
     bool MettiDaParte(QString& errore);
 
     QString NomeFile;

@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QTableWidget>
@@ -84,6 +85,9 @@ TFormAgendaGiocate::TFormAgendaGiocate(const QString& nomeFile, QWidget* genitor
     Griglia->sortByColumn(TModelloGiocate::ColData, Qt::DescendingOrder);
     Griglia->setSortingEnabled(true);
     connect(Griglia, &QTableView::doubleClicked, this, &TFormAgendaGiocate::Modifica);
+    // Enter on a row edits it too, so the whole window works from the keyboard.
+    for (const int tasto : {Qt::Key_Return, Qt::Key_Enter})
+        new QShortcut(QKeySequence(tasto), Griglia, this, &TFormAgendaGiocate::Modifica, Qt::WidgetShortcut);
     strati->addWidget(Griglia, 1);
 
     auto* gruppo = new QGroupBox(QStringLiteral("Riepilogo"), this);

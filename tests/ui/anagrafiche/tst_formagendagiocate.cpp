@@ -131,6 +131,17 @@ private slots:
                            }));
         QCOMPARE(f.ListaGiocate()[2].DescrizioneGiocata, QStringLiteral("Media cambiata"));
         QCOMPARE(f.GetCurrentID(), 3);
+        // Enter on the focused row opens the same play.
+        f.show();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        griglia->setFocus();
+        QVERIFY(ConDialogo([&] { QTest::keyClick(griglia, Qt::Key_Return); },
+                           [](QWidget* d) {
+                               QCOMPARE(Trova<QLineEdit>(d, QStringLiteral("EditDescrizione"))->text(),
+                                        QStringLiteral("Media cambiata"));
+                               qobject_cast<QDialog*>(d)->reject();
+                           }));
+        f.hide();
 
         // "Elimina" asks first; No keeps the play.
         griglia->setCurrentIndex(griglia->model()->index(1, 0)); // "Ultima", list position 2
