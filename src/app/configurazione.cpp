@@ -72,6 +72,13 @@ void TConfigurazione::CaricaIni(const TFileIni& ini) {
     Internet.Servizio = ini.LeggiTesto(Servizio, QStringLiteral("Indirizzo"));
     Internet.SpazioNomi = ini.LeggiTesto(Servizio, QStringLiteral("Namespace"), TInternet().SpazioNomi);
     Internet.PaginaRecupero = ini.LeggiTesto(Servizio, QStringLiteral("PaginaRecupero"));
+    const QString produttore = QStringLiteral("Produttore");
+    PagineProduttore.PaginaPrincipale = ini.LeggiTesto(produttore, QStringLiteral("PaginaPrincipale"));
+    PagineProduttore.Ordinazioni = ini.LeggiTesto(produttore, QStringLiteral("Ordinazioni"));
+    PagineProduttore.Aggiornamenti = ini.LeggiTesto(produttore, QStringLiteral("Aggiornamenti"));
+    PagineProduttore.Download = ini.LeggiTesto(produttore, QStringLiteral("Download"));
+    PagineProduttore.EMail = ini.LeggiTesto(produttore, QStringLiteral("EMail"));
+    PagineProduttore.AreaPersonale = ini.LeggiTesto(produttore, QStringLiteral("AreaPersonale"));
 
     ImpTabulato.Carica(ini);
     ImpProspetto.Carica(ini);

@@ -36,6 +36,17 @@ struct TInternet {
     QString PaginaRecupero;
 };
 
+// The maker's web pages and mail address that the "Valdoria sul Web" entries open; an empty one
+// leaves its entry disabled. Read from the settings file, never written by the program.
+struct TPagineProduttore {
+    QString PaginaPrincipale;
+    QString Ordinazioni;
+    QString Aggiornamenti;
+    QString Download;
+    QString EMail;
+    QString AreaPersonale;
+};
+
 // The program's settings: the INI file "Tessara WinForLife.ini" in the settings folder, the
 // playslip calibration in "Taratura.cfg", and the cost matrix built from the matrix files.
 // Settings are written only when a dialog that changed them is confirmed.
@@ -57,6 +68,7 @@ public:
     T_DatiRicevitoria DatiRicevitoria;
     TMatriceCostiRO MatriceCostiRO;
     TInternet Internet;
+    TPagineProduttore PagineProduttore;
     TImpTabulato ImpTabulato;
     TImpProspetto ImpProspetto;
     qint32 Tiposchedina = 1;

@@ -15,8 +15,10 @@
 #include "cartelle.h"
 #include "contesto.h"
 #include "gestorelistacolonne.h"
+#include "configurazione.h"
 #include "impostazioni/formdatiricevitoria.h"
 #include "interazione.h"
+#include "principale/finestrecomandi.h"
 #include "scelta/formcommento.h"
 #include "servizi/confermasalvataggio.h"
 #include "servizi/notifichesistema.h"
@@ -52,28 +54,44 @@ void TFormPrincipale::CreaComandi() {
     QAction* testo = comando(QStringLiteral("Formato Testo"), QStringLiteral("ComEsportaTesto"),
                              [this] { EsportaClick(TFormatoColonne::Testo); });
     QAction* commento = comando(QStringLiteral("Commento"), QStringLiteral("ComCommento"), [this] { CommentoClick(); });
-    QAction* partecipanti = comando(QStringLiteral("Partecipanti"), QStringLiteral("ComPartecipanti"), nullptr);
-    QAction* agenda = comando(QStringLiteral("Agenda delle Giocate"), QStringLiteral("ComAgenda"), nullptr);
+    QAction* partecipanti = comando(QStringLiteral("Partecipanti"), QStringLiteral("ComPartecipanti"), [this] {
+        if (FinestreComandi::Partecipanti(Contesto, this))
+            AggiornaCosto();
+    });
+    QAction* agenda = comando(QStringLiteral("Agenda delle Giocate"), QStringLiteral("ComAgenda"),
+                              [this] { FinestreComandi::Agenda(this); });
     QAction* uscita = comando(QStringLiteral("Uscita"), QStringLiteral("ComUscita"), [this] { close(); });
-    QAction* manutenzione =
-        comando(QStringLiteral("Aggiornamento Estrazioni"), QStringLiteral("ComAggiornamentoEstrazioni"), nullptr);
-    QAction* analisi = comando(QStringLiteral("Analisi dei 20 Numeri"), QStringLiteral("ComAnalisi"), nullptr);
+    QAction* manutenzione = comando(QStringLiteral("Aggiornamento Estrazioni"), QStringLiteral("ComAggiornamentoEstrazioni"),
+                                    [this] { FinestreComandi::ManutenzioneArchivio(Contesto, this); });
+    QAction* analisi = comando(QStringLiteral("Analisi dei 20 Numeri"), QStringLiteral("ComAnalisi"),
+                               [this] { FinestreComandi::Analisi20Numeri(Contesto, this); });
+    QAction* esportaCsv = comando(QStringLiteral("Esporta in CSV..."), QStringLiteral("ComEsportaCsv"),
+                                  [this] { FinestreComandi::EsportaArchivioCsv(Contesto); });
+    QAction* importaCsv = comando(QStringLiteral("Importa da CSV..."), QStringLiteral("ComImportaCsv"),
+                                  [this] { FinestreComandi::ImportaArchivioCsv(Contesto); });
     QAction* backup =
         comando(QStringLiteral("Backup"), QStringLiteral("ComBackup"), [this] { Contesto.Archivio().Backup(); });
     QAction* ripristino =
         comando(QStringLiteral("Ripristino"), QStringLiteral("ComRipristino"), [this] { Contesto.Archivio().Ripristina(); });
-    QAction* aggiornamento =
-        comando(QStringLiteral("Aggiornamento delle Estrazioni"), QStringLiteral("ComAggiornamentoInternet"), nullptr);
+    QAction* aggiornamento = comando(QStringLiteral("Aggiornamento delle Estrazioni"), QStringLiteral("ComAggiornamentoInternet"),
+                                     [this] { FinestreComandi::Aggiornamento(Contesto, 1, this); });
     QAction* aggiornaProgramma = comando(QStringLiteral("Aggiornamento di Tessara WinForLife"),
-                                         QStringLiteral("ComAggiornamentoProgramma"), nullptr);
+                                         QStringLiteral("ComAggiornamentoProgramma"),
+                                         [this] { FinestreComandi::Aggiornamento(Contesto, 2, this); });
     QAction* automatici = comando(QStringLiteral("Sistemi Automatici"), QStringLiteral("ComSistemiAutomatici"), nullptr);
     QAction* ricevitoria = comando(QStringLiteral("Dati Ricevitoria"), QStringLiteral("ComDatiRicevitoria"),
                                    [this] { DatiRicevitoriaClick(); });
-    QAction* varie = comando(QStringLiteral("Varie"), QStringLiteral("ComVarie"), nullptr);
+    QAction* varie = comando(QStringLiteral("Varie"), QStringLiteral("ComVarie"), [this] {
+        if (!FinestreComandi::Impostazioni(Contesto, this))
+            return;
+        CaricaSfondo();
+        if (SezioneCorrente() == 1)
+            Scelta_Imposta();
+    });
     QAction* prospetto = comando(QStringLiteral("Prospetto"), QStringLiteral("ComProspetto"), nullptr);
     QAction* stampante = comando(QStringLiteral("Stampante"), QStringLiteral("ComStampante"), nullptr);
     QAction* sommario = comando(QStringLiteral("Sommario"), QStringLiteral("ComSommario"), nullptr);
-    QAction* about = comando(QStringLiteral("About"), QStringLiteral("ComAbout"), nullptr);
+    QAction* about = comando(QStringLiteral("About"), QStringLiteral("ComAbout"), [this] { FinestreComandi::About(this); });
 
     nuovo->setIcon(icona(QStyle::SP_FileIcon));
     carica->setIcon(icona(QStyle::SP_DialogOpenButton));
@@ -103,6 +121,8 @@ void TFormPrincipale::CreaComandi() {
     archivio->addAction(analisi);
     archivio->addSeparator();
     archivio->addActions({backup, ripristino});
+    archivio->addSeparator();
+    archivio->addActions({importaCsv, esportaCsv});
 
     QMenu* internet = menuBar()->addMenu(QStringLiteral("&Internet"));
     internet->addAction(aggiornamento);
@@ -123,11 +143,26 @@ void TFormPrincipale::CreaComandi() {
     aiuto->addAction(sommario);
     aiuto->addSeparator();
     QMenu* web = aiuto->addMenu(QStringLiteral("Valdoria sul Web"));
-    web->setEnabled(false); // the maker's addresses are not part of the program yet
-    for (const QString& t : {QStringLiteral("Pagina principale"), QStringLiteral("Ordinazioni"),
-                             QStringLiteral("Aggiornamenti"), QStringLiteral("Download"), QStringLiteral("E-Mail"),
-                             QStringLiteral("Area Personale")})
-        web->addAction(t)->setEnabled(false);
+    web->setObjectName(QStringLiteral("MenuWeb"));
+    // The maker's pages come from the settings file; an entry without its address stays disabled.
+    // "Ordinazioni" opens the first reseller of Reseller.txt when there is one.
+    const TPagineProduttore& pagine = Contesto.Configurazione().PagineProduttore;
+    const QString ordinazioni = Rivenditori().isEmpty() ? pagine.Ordinazioni : Rivenditori().first();
+    const QString email = pagine.EMail.isEmpty() || pagine.EMail.startsWith(u"mailto:")
+                              ? pagine.EMail
+                              : QStringLiteral("mailto:") + pagine.EMail;
+    for (const auto& [testo, nome, indirizzo] :
+         {std::tuple{QStringLiteral("Pagina principale"), QStringLiteral("ComWebPrincipale"), pagine.PaginaPrincipale},
+          std::tuple{QStringLiteral("Ordinazioni"), QStringLiteral("ComWebOrdinazioni"), ordinazioni},
+          std::tuple{QStringLiteral("Aggiornamenti"), QStringLiteral("ComWebAggiornamenti"), pagine.Aggiornamenti},
+          std::tuple{QStringLiteral("Download"), QStringLiteral("ComWebDownload"), pagine.Download},
+          std::tuple{QStringLiteral("E-Mail"), QStringLiteral("ComWebEMail"), email},
+          std::tuple{QStringLiteral("Area Personale"), QStringLiteral("ComWebAreaPersonale"), pagine.AreaPersonale}}) {
+        QAction* voce = web->addAction(testo);
+        voce->setObjectName(nome);
+        voce->setEnabled(!indirizzo.trimmed().isEmpty());
+        connect(voce, &QAction::triggered, this, [a = indirizzo.trimmed()] { ApriIndirizzo(a); });
+    }
     aiuto->addSeparator();
     aiuto->addAction(about);
 

@@ -12,6 +12,7 @@
 
 #include "aiutidialoghi.h"
 #include "ambienteprincipale.h"
+#include "configurazione.h"
 #include "fileini.h"
 #include "scelta/formcommento.h"
 #include "impostazioni/formdatiricevitoria.h"
@@ -35,6 +36,8 @@ void Scrivi(const QString& file, const QByteArray& dati) {
 } // namespace
 
 // The main window's commands on the current system, the column exports and the small dialogs.
+using namespace Qt::StringLiterals;
+
 class TstComandiPrincipale : public QObject {
     Q_OBJECT
 
@@ -325,9 +328,51 @@ private slots:
 
     void comandiSenzaFinestraDisabilitati() {
         Apri();
-        for (const char* nome : {"ComPartecipanti", "ComAgenda", "ComAnalisi", "ComSistemiAutomatici", "ComVarie",
-                                 "ComSommario", "ComAbout"})
+        for (const char* nome : {"ComSistemiAutomatici", "ComProspetto", "ComStampante"})
             QVERIFY2(!F->findChild<QAction*>(QString::fromLatin1(nome))->isEnabled(), nome);
+    }
+
+    // Each archive, records and about entry opens its own dialog; closing it leaves the system as it was.
+    void comandiApronoLaFinestra_data() {
+        QTest::addColumn<QString>("comando");
+        QTest::addColumn<QString>("finestra");
+        QTest::newRow("manutenzione") << u"ComAggiornamentoEstrazioni"_s << u"TFormAggArchivo"_s;
+        QTest::newRow("analisi") << u"ComAnalisi"_s << u"TForm20Numeri"_s;
+        QTest::newRow("impostazioni") << u"ComVarie"_s << u"TFrmImpostazioni"_s;
+        QTest::newRow("partecipanti") << u"ComPartecipanti"_s << u"TFormPartecipanti"_s;
+        QTest::newRow("agenda") << u"ComAgenda"_s << u"TFormAgendaGiocate"_s;
+        QTest::newRow("about") << u"ComAbout"_s << u"TFormAbout"_s;
+    }
+    void comandiApronoLaFinestra() {
+        QFETCH(QString, comando);
+        QFETCH(QString, finestra);
+        Apri();
+        A->Sistema().Modificato = false;
+        QString aperta;
+        ConDialogo(qPrintable(comando), [&](QWidget* d) {
+            aperta = QString::fromLatin1(d->metaObject()->className());
+            d->close();
+        });
+        QCOMPARE(aperta, finestra);
+        QVERIFY(!A->Sistema().Modificato);
+    }
+
+    // The maker's pages come from the settings; "Ordinazioni" prefers the first reseller line.
+    void pagineDelProduttore() {
+        TPagineProduttore& pagine = A->Contesto->Configurazione().PagineProduttore;
+        pagine.PaginaPrincipale = u"https://www.valdoria.example/"_s;
+        pagine.Ordinazioni = u"https://www.valdoria.example/ordini"_s;
+        pagine.EMail = u"assistenza@valdoria.example"_s;
+        Rivenditori() = QStringList{u"https://rivenditore.example/"_s};
+        Apri();
+        Rivenditori().clear();
+        const auto voce = [this](const char* nome) { return F->findChild<QAction*>(QString::fromLatin1(nome)); };
+        QVERIFY(!voce("ComWebDownload")->isEnabled());
+        QVERIFY(!voce("ComWebAreaPersonale")->isEnabled());
+        for (const char* nome : {"ComWebPrincipale", "ComWebOrdinazioni", "ComWebEMail"})
+            Esegui(nome);
+        QCOMPARE(A->Ui.IndirizziAperti, (QStringList{u"https://www.valdoria.example/"_s, u"https://rivenditore.example/"_s,
+                                                     u"mailto:assistenza@valdoria.example"_s}));
     }
 
     void selezionaPercorso_data() {
