@@ -18,6 +18,7 @@
 #include "editcruciverba.h"
 #include "formcombvincenti.h"
 #include "interazione.h"
+#include "letturavincente.h"
 #include "rapportospoglio.h"
 #include "sistema.h"
 
@@ -37,7 +38,6 @@ TFormSpoglio::TFormSpoglio(TSistema& sistema, int colonnePerSchedina, const QStr
     Numeri->setObjectName(QStringLiteral("CasSelector"));
     Numeri->SetTotaleNumeri(10);
     Numeri->SetNumeriPerRiga(10);
-    Numeri->MaxNumero = 20;
     strEntrata->addWidget(Numeri);
     sinistra->addWidget(entrata);
 
@@ -97,13 +97,13 @@ void TFormSpoglio::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);
     LocCruciverba.ClearEvidenziati();
     TCombinazione c;
-    if (Numeri->LeggiNumeri(c, true))
+    if (LeggiVincente(*Numeri, c, true))
         Esegui();
 }
 
 bool TFormSpoglio::Esegui() {
     TCombinazione letta;
-    if (!Numeri->LeggiNumeri(letta, false))
+    if (!LeggiVincente(*Numeri, letta, false))
         return false;
     FCombVin = letta;
     FColonne.Clear();

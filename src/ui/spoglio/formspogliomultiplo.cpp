@@ -10,6 +10,7 @@
 
 #include "casselector.h"
 #include "interazione.h"
+#include "letturavincente.h"
 
 TFormSpoglioMultiplo::TFormSpoglioMultiplo(const QStringList& file, const QString& cartellaMatrici, QWidget* genitore)
     : QDialog(genitore), File(file.mid(0, TSpoglioMultiplo::MassimoSistemi)), Matrici(cartellaMatrici) {
@@ -24,7 +25,6 @@ TFormSpoglioMultiplo::TFormSpoglioMultiplo(const QStringList& file, const QStrin
     Numeri->setObjectName(QStringLiteral("CasSelector"));
     Numeri->SetTotaleNumeri(10);
     Numeri->SetNumeriPerRiga(10);
-    Numeri->MaxNumero = 20;
     strEntrata->addWidget(Numeri);
     alto->addWidget(entrata);
     alto->addStretch();
@@ -73,7 +73,7 @@ void TFormSpoglioMultiplo::showEvent(QShowEvent* e) {
 
 bool TFormSpoglioMultiplo::Esegui() {
     TCombinazione vincente;
-    if (!Numeri->LeggiNumeri(vincente, false))
+    if (!LeggiVincente(*Numeri, vincente, false))
         return false;
     Spoglio(vincente);
     return true;
