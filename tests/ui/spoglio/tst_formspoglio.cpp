@@ -79,6 +79,8 @@ private slots:
         QFile file(pdf);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.readAll().startsWith("%PDF"));
+        if (const QString cartella = qEnvironmentVariable("WFL_CATTURE"); !cartella.isEmpty())
+            QFile::copy(pdf, QDir(cartella).filePath(QStringLiteral("rapportospoglio.pdf")));
     }
 
     // "Schedine": the highest score with columns first; with 5 columns a playslip the 12th
