@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QDialog>
+
+#include <array>
+
+#include "combinazione.h"
+#include "cruciverba.h"
+#include "gestorelistacolonne.h"
+#include "spoglio.h"
+
+class QLineEdit;
+class TCasSelector;
+class TEditCruciverba;
+class TSistema;
+
+// "Spoglio del Cruciverba in Memoria": the system's columns scored against the winning numbers
+// typed in, counted by points 0..10, the winning numbers marked on a private copy of the grid.
+// "Schedine" lists the winning columns with their playslips; "Stampa" writes the one-page report.
+class TFormSpoglio : public QDialog {
+    Q_OBJECT
+public:
+    // The system must outlive the dialog; it is only read. `colonnePerSchedina` numbers the
+    // playslips of the winning columns; `cartellaMatrici` empty means the user's matrix folder.
+    TFormSpoglio(TSistema& sistema, int colonnePerSchedina, const QString& cartellaMatrici = QString(),
+                 QWidget* genitore = nullptr);
+
+    // Reads the winning numbers and checks the system; false when they are not accepted (the entry
+    // has shown its message) or the columns cannot be built.
+    bool Esegui();
+    void Azzera();
+    void Schedine();
+    // Checks again and writes the report as a PDF file chosen by the user.
+    void Stampa();
+
+    const TCombinazione& CombVin() const { return FCombVin; }
+    const TRisultatoSpoglio& Risultato() const { return Ris; }
+    const T_GestoreListaColonne& Colonne() const { return FColonne; }
+    TCasSelector* Entrata() const { return Numeri; }
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    TSistema& Sistema;
+    int ColonnePerSchedina;
+    QString Matrici;
+    TCombinazione FCombVin;
+    T_GestoreListaColonne FColonne;
+    TRisultatoSpoglio Ris;
+    TCruciverba LocCruciverba;
+
+    TCasSelector* Numeri;
+    TEditCruciverba* Griglia;
+    std::array<QLineEdit*, 11> Risultati{};
+};

@@ -1,0 +1,135 @@
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "aiutidialoghi.h"
+#include "aiutispoglio.h"
+#include "interazioneregistrata.h"
+#include "spoglio/formcombvincenti.h"
+#include "spoglio/formspoglio.h"
+
+class TstFormSpoglio : public QObject {
+    Q_OBJECT
+private slots:
+    // The columns by score, the winning numbers marked on the dialog's own copy of the grid only.
+    void esegueEConta() {
+        TInterazioneRegistrata interazione;
+        TSistema s = SistemaDiProva();
+        const TCaselle prima = s.Cruciverba.Caselle;
+        TFormSpoglio f(s, 5);
+        f.show();
+        Scrivi(*f.Entrata(), {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+        QTest::mouseClick(Trova<QPushButton>(&f, QStringLiteral("BtnEsegui")), Qt::LeftButton);
+        int totale = 0;
+        for (int p = 0; p <= 10; ++p)
+            totale += Trova<QLineEdit>(&f, QStringLiteral("EditPunti%1").arg(p))->text().toInt();
+        QCOMPARE(totale, 20);
+        const TRisultatoSpoglio atteso = Spoglia(f.Colonne(), f.CombVin());
+        QCOMPARE(f.Risultato().Ris, atteso.Ris);
+        QCOMPARE(Trova<QLineEdit>(&f, QStringLiteral("EditPunti5"))->text(), QString::number(atteso.Ris[5]));
+        QVERIFY(s.Cruciverba.Caselle == prima);
+        QVERIFY(s.Cruciverba.CombVin.NumeroDiNumeri == 0);
+        Cattura(f, QStringLiteral("formspoglio"));
+
+        QTest::mouseClick(Trova<QPushButton>(&f, QStringLiteral("BtnAzzera")), Qt::LeftButton);
+        QCOMPARE(Trova<QLineEdit>(&f, QStringLiteral("EditPunti0"))->text(), QString());
+        QVERIFY(interazione.Messaggi().isEmpty());
+    }
+
+    // Numbers refused: the entry's message, no count changes, and "Stampa" prints nothing.
+    void numeriRifiutati_data() {
+        QTest::addColumn<QList<int>>("numeri");
+        QTest::addColumn<QString>("messaggio");
+        QTest::newRow("vuota") << QList<int>{} << QStringLiteral("Non sono stati inseriti tutti i numeri.");
+        QTest::newRow("ripetuto") << QList<int>{1, 1, 3, 4, 5, 6, 7, 8, 9, 10}
+                                  << QStringLiteral("Uno dei numeri è stato inserito più di una volta.");
+        QTest::newRow("21") << QList<int>{21, 2, 3, 4, 5, 6, 7, 8, 9, 10}
+                            << QStringLiteral("Uno o più numeri inseriti non sono validi.");
+        QTest::newRow("0") << QList<int>{0, 2, 3, 4, 5, 6, 7, 8, 9, 10}
+                           << QStringLiteral("Uno o più numeri inseriti non sono validi.");
+    }
+    void numeriRifiutati() {
+        QFETCH(QList<int>, numeri);
+        QFETCH(QString, messaggio);
+        TInterazioneRegistrata interazione;
+        TSistema s = SistemaDiProva();
+        TFormSpoglio f(s, 5);
+        Scrivi(*f.Entrata(), numeri);
+        QVERIFY(!f.Esegui());
+        QCOMPARE(interazione.Messaggi(), QStringList{messaggio});
+        QCOMPARE(Trova<QLineEdit>(&f, QStringLiteral("EditPunti0"))->text(), QString());
+        QTemporaryDir dir;
+        interazione.ProssimoFile(dir.filePath(QStringLiteral("r.pdf")));
+        f.Stampa();
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("r.pdf"))));
+    }
+
+    // "Stampa" writes the one-page report.
+    void stampa() {
+        TInterazioneRegistrata interazione;
+        TSistema s = SistemaDiProva();
+        TFormSpoglio f(s, 5);
+        Scrivi(*f.Entrata(), {11, 12, 13, 14, 15, 16, 17, 18, 19, 20});
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("rapporto.pdf"));
+        interazione.ProssimoFile(pdf);
+        f.Stampa();
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().startsWith("%PDF"));
+        if (const QString cartella = qEnvironmentVariable("WFL_CATTURE"); !cartella.isEmpty())
+            QFile::copy(pdf, QDir(cartella).filePath(QStringLiteral("rapportospoglio.pdf")));
+    }
+
+    // "Schedine": the highest score with columns first; with 5 columns a playslip the 12th
+    // column lies on playslip 3.
+    void combinazioniVincenti() {
+        TInterazioneRegistrata interazione;
+        TSistema s = SistemaDiProva();
+        TFormSpoglio f(s, 5);
+        Scrivi(*f.Entrata(), {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+        QVERIFY(f.Esegui());
+        TFormCombVincenti v(f.Colonne(), f.CombVin(), f.Risultato().Ris, 5);
+        int alto = -1;
+        for (int p = 0; p <= 10; ++p)
+            if (f.Risultato().Ris[static_cast<std::size_t>(p)] > 0)
+                alto = p;
+        QCOMPARE(v.CurrPunti(), alto);
+        auto* tabella = Trova<QTableWidget>(&v, QStringLiteral("GridCombinazioni"));
+        QCOMPARE(tabella->rowCount(), f.Risultato().Ris[static_cast<std::size_t>(alto)]);
+        for (int p = 0; p <= 10; ++p)
+            QCOMPARE(Trova<QPushButton>(&v, QStringLiteral("BtnPunti%1").arg(p))->isEnabled(),
+                     f.Risultato().Ris[static_cast<std::size_t>(p)] > 0);
+        // Every column listed under its score with the playslip it lies on.
+        int righe = 0;
+        for (int p = 0; p <= 10; ++p) {
+            if (f.Risultato().Ris[static_cast<std::size_t>(p)] == 0)
+                continue;
+            v.Mostra(p);
+            for (int r = 0; r < tabella->rowCount(); ++r) {
+                const auto& lista = f.Risultato().ListaVin[static_cast<std::size_t>(p)];
+                QCOMPARE(tabella->item(r, 1)->text().toInt(), (lista[static_cast<std::size_t>(r)].N - 1) / 5 + 1);
+                ++righe;
+            }
+        }
+        QCOMPARE(righe, 20);
+        Cattura(v, QStringLiteral("formcombvincenti"));
+
+        QTemporaryDir dir;
+        const QString xlsx = dir.filePath(QStringLiteral("vincenti.xlsx"));
+        interazione.ProssimoFile(xlsx);
+        QTest::mouseClick(Trova<QPushButton>(&v, QStringLiteral("BtnEsporta")), Qt::LeftButton);
+        QVERIFY(QFile::exists(xlsx));
+
+        // No column at all: the message, and the view does not open.
+        T_GestoreListaColonne nessuna;
+        TFormCombVincenti vuota(nessuna, f.CombVin(), TConteggi{}, 5);
+        QCOMPARE(vuota.exec(), int(QDialog::Rejected));
+        QCOMPARE(interazione.Messaggi().last(), QStringLiteral("Non ci sono combinazioni vincenti"));
+    }
+};
+
+QTEST_MAIN(TstFormSpoglio)
+#include "tst_formspoglio.moc"
