@@ -159,7 +159,9 @@ TFrmTaratura::TFrmTaratura(T_TaraturaSchedine& taratura, TStampantiSistema& stam
     Image = new QLabel(panelSC);
     Image->setObjectName(QStringLiteral("Image"));
     Image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    (new QVBoxLayout(panelSC))->addWidget(Image);
+    auto* layoutSC = new QVBoxLayout(panelSC);
+    layoutSC->addWidget(Image, 0, Qt::AlignTop | Qt::AlignHCenter);
+    layoutSC->addStretch();
 
     auto* pulsanti = new QDialogButtonBox(this);
     auto* btnTest = pulsanti->addButton(QStringLiteral("Test"), QDialogButtonBox::ActionRole);
