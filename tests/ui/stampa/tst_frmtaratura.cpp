@@ -1,0 +1,198 @@
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTest>
+
+#include "aiutidialoghi.h"
+#include "formstampabollette.h"
+#include "interazioneregistrata.h"
+#include "stampa/frmtaratura.h"
+#include "stampantisistema.h"
+#include "taraturaschedine.h"
+
+namespace {
+
+struct TBanco {
+    TInterazioneRegistrata Ui;
+    TStampantiElenco Stampanti{QStringList{QStringLiteral("Laser"), QStringLiteral("Getto")}};
+    T_TaraturaSchedine Taratura{Stampanti};
+    qint32 Tipo = 1;
+    int Salvataggi = 0;
+    std::unique_ptr<TFrmTaratura> Dialogo;
+
+    TFrmTaratura& Apri() {
+        Dialogo = std::make_unique<TFrmTaratura>(Taratura, Stampanti, Tipo);
+        Dialogo->SalvaConfigurazione = [this] {
+            ++Salvataggi;
+            return true;
+        };
+        return *Dialogo;
+    }
+    QString Testo(const QString& nome) const { return Trova<QLineEdit>(Dialogo.get(), nome)->text(); }
+    int Valore(const QString& nome) const { return Trova<QSpinBox>(Dialogo.get(), nome)->value(); }
+    void Scrivi(const QString& nome, const QString& testo) { Trova<QLineEdit>(Dialogo.get(), nome)->setText(testo); }
+    void Clic(const QString& nome) { QTest::mouseClick(Trova<QAbstractButton>(Dialogo.get(), nome), Qt::LeftButton); }
+    const TSchedinaWinforLife& Laser(int tipo) { return Taratura.DatiTaratura[0].Dati(tipo); }
+};
+
+bool Nero(const QImage& im, int x, int y) {
+    return qGray(im.pixel(x, y)) < 100;
+}
+
+} // namespace
+
+class TstFrmTaratura : public QObject {
+    Q_OBJECT
+private slots:
+    void valoriDiFabbrica() {
+        TBanco b;
+        b.Apri();
+        QCOMPARE(b.Dialogo->windowTitle(), QStringLiteral("Taratura per la Stampa delle Schedine"));
+        QCOMPARE(b.Dialogo->property("ContestoAiuto").toInt(), 45);
+        QCOMPARE(b.Testo(QStringLiteral("XPrimaCol")), QStringLiteral("130"));
+        QCOMPARE(b.Testo(QStringLiteral("YPrimaCol")), QStringLiteral("430"));
+        QCOMPARE(b.Valore(QStringLiteral("SpinLOval")), 30);
+        QCOMPARE(b.Valore(QStringLiteral("SpinAOval")), 20);
+        QCOMPARE(b.Valore(QStringLiteral("DistanzaSegniOriz")), 120);
+        QCOMPARE(b.Valore(QStringLiteral("distanzaSegniVert")), 114);
+        QVERIFY(Trova<QGroupBox>(b.Dialogo.get(), QStringLiteral("PanelDist"))->isHidden());
+        QCOMPARE(Trova<QComboBox>(b.Dialogo.get(), QStringLiteral("ComboPrn"))->currentText(), QStringLiteral("Laser"));
+
+        b.Clic(QStringLiteral("Radio5C"));
+        QCOMPARE(b.Dialogo->CurrTipo, 3);
+        QVERIFY(!Trova<QGroupBox>(b.Dialogo.get(), QStringLiteral("PanelDist"))->isHidden());
+        QCOMPARE(b.Valore(QStringLiteral("SpinDistquadri")), 150);
+        QCOMPARE(b.Testo(QStringLiteral("XPrimaCol")), QStringLiteral("120"));
+    }
+
+    void disegnoSegueIValori() {
+        TBanco b;
+        b.Apri();
+        // Number 1's mark: pixel (2 * 13 + 4, 2 * 43), 6 x 4 pixels.
+        QVERIFY(Nero(b.Dialogo->Disegno(), 26 + 4 + 3, 86 + 2));
+        b.Scrivi(QStringLiteral("XPrimaCol"), QStringLiteral("300"));
+        QVERIFY(!Nero(b.Dialogo->Disegno(), 26 + 4 + 3, 86 + 2));
+        QVERIFY(Nero(b.Dialogo->Disegno(), 60 + 4 + 3, 86 + 2));
+        // Drawn, not stored.
+        QCOMPARE(b.Laser(1).XPrimaCol, 13.0);
+        Trova<QSpinBox>(b.Dialogo.get(), QStringLiteral("SpinLOval"))->setValue(100);
+        QVERIFY(Nero(b.Dialogo->Disegno(), 60 + 4 + 15, 86 + 2));
+        QCOMPARE(b.Laser(1).LargOvale, 3.0);
+    }
+
+    void frecce() {
+        TBanco b;
+        b.Apri();
+        b.Clic(QStringLiteral("BtnDesS"));
+        QCOMPARE(b.Testo(QStringLiteral("XPrimaCol")), QStringLiteral("131"));
+        b.Clic(QStringLiteral("BtnGiu"));
+        QCOMPARE(b.Testo(QStringLiteral("YPrimaCol")), QStringLiteral("431"));
+        b.Scrivi(QStringLiteral("ScrittaX"), QStringLiteral("0"));
+        b.Clic(QStringLiteral("BtnSinS"));
+        QCOMPARE(b.Testo(QStringLiteral("ScrittaX")), QStringLiteral("0"));
+        b.Scrivi(QStringLiteral("ScrittaY"), QStringLiteral("x"));
+        b.Clic(QStringLiteral("BtnSuS"));
+        QCOMPARE(b.Testo(QStringLiteral("ScrittaY")), QStringLiteral("x"));
+        QCOMPARE(b.Ui.Messaggi().size(), 1);
+    }
+
+    void testoNonNumerico() {
+        TBanco b;
+        b.Apri();
+        b.Scrivi(QStringLiteral("YPrimaCol"), QStringLiteral("12a"));
+        b.Clic(QStringLiteral("RadioOriz"));
+        QCOMPARE(b.Dialogo->CurrTipo, 2);
+        b.Clic(QStringLiteral("RadioVert"));
+        QCOMPARE(b.Testo(QStringLiteral("YPrimaCol")), QStringLiteral("430"));
+        QCOMPARE(b.Laser(1).YPrimaCol, 43.0);
+    }
+
+    void annulla() {
+        // Edits since the last change of kind are undone.
+        TBanco b;
+        b.Apri();
+        b.Scrivi(QStringLiteral("XPrimaCol"), QStringLiteral("200"));
+        b.Dialogo->reject();
+        QCOMPARE(b.Laser(1).XPrimaCol, 13.0);
+
+        // A change of kind stores the edits and makes a new undo point.
+        b.Apri();
+        b.Scrivi(QStringLiteral("XPrimaCol"), QStringLiteral("200"));
+        b.Clic(QStringLiteral("Radio5C"));
+        b.Scrivi(QStringLiteral("XPrimaCol"), QStringLiteral("99"));
+        b.Dialogo->reject();
+        QCOMPARE(b.Laser(1).XPrimaCol, 20.0);
+        QCOMPARE(b.Laser(3).XPrimaCol, 12.0);
+
+        // "Reset" is not undone.
+        b.Taratura.DatiTaratura[0].Dati(1).YPrimaCol = 50;
+        b.Apri();
+        QCOMPARE(b.Testo(QStringLiteral("YPrimaCol")), QStringLiteral("500"));
+        b.Clic(QStringLiteral("BtnReset"));
+        QCOMPARE(b.Testo(QStringLiteral("YPrimaCol")), QStringLiteral("430"));
+        b.Dialogo->reject();
+        QCOMPARE(b.Laser(1).YPrimaCol, 43.0);
+        QCOMPARE(b.Salvataggi, 0);
+    }
+
+    void okEStampante() {
+        TBanco b;
+        b.Apri();
+        b.Scrivi(QStringLiteral("XPrimaCol"), QStringLiteral("141"));
+        // Another printer: the first one's values are stored, the other's shown.
+        auto* combo = Trova<QComboBox>(b.Dialogo.get(), QStringLiteral("ComboPrn"));
+        combo->setCurrentIndex(1);
+        emit combo->activated(1);
+        QCOMPARE(b.Stampanti.Selezionata(), QStringLiteral("Getto"));
+        QCOMPARE(b.Laser(1).XPrimaCol, 14.1);
+        QCOMPARE(b.Testo(QStringLiteral("XPrimaCol")), QStringLiteral("130"));
+        b.Scrivi(QStringLiteral("YPrimaCol"), QStringLiteral("425"));
+        Trova<QComboBox>(b.Dialogo.get(), QStringLiteral("ComboConsumo"))->setCurrentIndex(0);
+        b.Clic(QStringLiteral("Radio5C"));
+        b.Ui.ProssimaRisposta(TRisposta::Si);
+        b.Dialogo->accept();
+        QCOMPARE(b.Taratura.DatiTaratura[1].Dati(1).YPrimaCol, 42.5);
+        QCOMPARE(b.Taratura.DatiTaratura[1].Consumo, 0);
+        QCOMPARE(b.Ui.Registro.filter(QStringLiteral("Il tipo di stampa selezionato è diverso")).size(), 1);
+        QCOMPARE(b.Tipo, 3);
+        QCOMPARE(b.Taratura.ColPerSched, 5);
+        QCOMPARE(b.Salvataggi, 1);
+        QCOMPARE(b.Dialogo->result(), int(QDialog::Accepted));
+    }
+
+    void senzaStampanti() {
+        TInterazioneRegistrata ui;
+        TStampantiElenco nessuna;
+        T_TaraturaSchedine taratura(nessuna);
+        qint32 tipo = 1;
+        TFrmTaratura d(taratura, nessuna, tipo);
+        QCOMPARE(Trova<QComboBox>(&d, QStringLiteral("ComboPrn"))->currentText(), QStringLiteral("PDF"));
+        Trova<QLineEdit>(&d, QStringLiteral("XPrimaCol"))->setText(QStringLiteral("150"));
+        d.accept();
+        QCOMPARE(taratura.DefaultPrinter.Dati(1).XPrimaCol, 15.0);
+        QVERIFY(taratura.DatiTaratura.isEmpty());
+    }
+
+    void provaSuPdf() {
+        // Without a printer the test playslip is written to the PDF file the user names.
+        TInterazioneRegistrata ui;
+        TStampantiElenco nessuna;
+        T_TaraturaSchedine taratura(nessuna);
+        TFormStampaBollette stampa(taratura);
+        qint32 tipo = 1;
+        TFrmTaratura d(taratura, nessuna, tipo, &stampa);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("prova.pdf"));
+        ui.ProssimoFile(pdf);
+        QTest::mouseClick(Trova<QPushButton>(&d, QStringLiteral("BtnTest")), Qt::LeftButton);
+        QVERIFY(QFileInfo(pdf).size() > 0);
+        QVERIFY(ui.Messaggi().isEmpty());
+    }
+};
+
+QTEST_MAIN(TstFrmTaratura)
+#include "tst_frmtaratura.moc"
