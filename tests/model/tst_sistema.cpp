@@ -248,6 +248,31 @@ private slots:
         QCOMPARE(colonne.NumeroDiColonne(), 2);
     }
 
+    // Every edit of the first step marks the system modified; only those of the grid's shape
+    // empty the numbers placed for the old shape.
+    void modificheDelPrimoPasso_data() {
+        QTest::addColumn<TModificaSistema>("modifica");
+        QTest::addColumn<bool>("svuota");
+        QTest::newRow("schema") << TModificaSistema::Schema << true;
+        QTest::newRow("dimensioni") << TModificaSistema::Dimensioni << true;
+        QTest::newRow("fisse") << TModificaSistema::Fisse << true;
+        QTest::newRow("linee") << TModificaSistema::Linee << true;
+        QTest::newRow("sviluppo") << TModificaSistema::Sviluppo << false;
+        QTest::newRow("garanzia") << TModificaSistema::Garanzia << false;
+    }
+    void modificheDelPrimoPasso() {
+        QFETCH(TModificaSistema, modifica);
+        QFETCH(bool, svuota);
+        TSistema s;
+        Riempi(s);
+        s.Modificato = false;
+        s.Modifica(modifica);
+        QVERIFY(s.Modificato);
+        QCOMPARE(TSistema::SvuotaNumeri(modifica), svuota);
+        QCOMPARE(s.Cruciverba.Caselle(1, 1).Numero == 0, svuota);
+        QCOMPARE(s.Cruciverba.Completo(), !svuota);
+    }
+
     void disposizioneDelleFisse() {
         const TCombinazione d = TSistema::DisponiFisse(Comb({3, 5, 7, 9, 11, 13, 15, 17, 19, 20, 1}), Comb({7}), 1);
         QCOMPARE(d.Testo(false), QStringLiteral("7 1 3 5 9 11 13 15 17 19 20"));

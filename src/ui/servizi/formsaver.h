@@ -17,8 +17,9 @@ struct TDataForm {
 // afresh each time: the window restores a new dialog from here before showing it and records it
 // again after it closes. Nothing is written to disk.
 //
-// A line is: control name "*" kind tag "*" value. The kind tags are those of the original
-// desktop controls, kept so the records read the same; the Qt widget each one stands for:
+// A line is: control name "*" kind tag "*" value. The kind tag names the kind of control the
+// value belongs to, so a record restores only into a control of the same kind; the Qt widget
+// each tag stands for:
 //
 //   tag                  widget                                   value
 //   *TTrackBar*          QSlider                                  position
