@@ -7,6 +7,8 @@
 #include "controlli/graphnumselector.h"
 #include "interazione.h"
 #include "sistema.h"
+#include "servizi/aiuto.h"
+#include "servizi/argomentiaiuto.h"
 
 TFormInserimentoManuale::TFormInserimentoManuale(TSistema& sistema, TCollegamentiInserimentoManuale collegamenti,
                                                  QWidget* genitore)
@@ -34,6 +36,7 @@ TFormInserimentoManuale::TFormInserimentoManuale(TSistema& sistema, TCollegament
         if (ChangeEnabled)
             NumeroScelto(ProSelector->UltimoNumero());
     });
+    ImpostaAiuto(this, AiutoInserimentoManuale);
     AdattaForm(this);
 }
 

@@ -6,6 +6,8 @@
 
 #include "servizi/adattaform.h"
 #include "controlli/graphnumselector.h"
+#include "servizi/aiuto.h"
+#include "servizi/argomentiaiuto.h"
 
 TFormSelezionaNumeriDaIns::TFormSelezionaNumeriDaIns(TSistema& sistema, std::function<void()> aggiornaGriglia,
                                                      QWidget* genitore)
@@ -32,6 +34,7 @@ TFormSelezionaNumeriDaIns::TFormSelezionaNumeriDaIns(TSistema& sistema, std::fun
         ProSelector->ImpostaSelezionati(c);
     });
     connect(azzera, &QPushButton::clicked, this, [this] { ProSelector->ImpostaSelezionati(TCombinazione()); });
+    ImpostaAiuto(this, AiutoSelezionaNumeri);
     AdattaForm(this);
 }
 

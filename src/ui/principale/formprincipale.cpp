@@ -26,12 +26,15 @@
 #include "principale/pannellopasso.h"
 #include "principale/sfondoaffiancato.h"
 #include "valoriprocesso.h"
+#include "servizi/aiuto.h"
+#include "servizi/argomentiaiuto.h"
 
 TFormPrincipale::TFormPrincipale(TContestoProcesso& contesto, QWidget* parent)
     : QMainWindow(parent), Contesto(contesto) {
     setObjectName(QStringLiteral("FormPrincipale"));
     setWindowTitle(QStringLiteral(" Tessara WinForLife ") + VersioneProgramma());
     CreaComandi();
+    ImpostaAiuto(this, AiutoFinestraPrincipale);
 
     Sfondo = new TSfondoAffiancato(this);
     setCentralWidget(Sfondo);

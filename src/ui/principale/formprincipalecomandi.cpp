@@ -18,6 +18,8 @@
 #include "impostazioni/formdatiricevitoria.h"
 #include "interazione.h"
 #include "valoriprocesso.h"
+#include "servizi/aiuto.h"
+#include "servizi/argomentiaiuto.h"
 
 namespace {
 
@@ -70,7 +72,8 @@ void TFormPrincipale::CreaComandi() {
     QAction* varie = comando(QStringLiteral("Varie"), QStringLiteral("ComVarie"), nullptr);
     QAction* prospetto = comando(QStringLiteral("Prospetto"), QStringLiteral("ComProspetto"), nullptr);
     QAction* stampante = comando(QStringLiteral("Stampante"), QStringLiteral("ComStampante"), nullptr);
-    QAction* sommario = comando(QStringLiteral("Sommario"), QStringLiteral("ComSommario"), nullptr);
+    QAction* sommario =
+        comando(QStringLiteral("Sommario"), QStringLiteral("ComSommario"), [this] { MostraAiuto(AiutoSommario, this); });
     QAction* about = comando(QStringLiteral("About"), QStringLiteral("ComAbout"), nullptr);
 
     nuovo->setIcon(icona(QStyle::SP_FileIcon));

@@ -12,6 +12,8 @@
 #include <QVBoxLayout>
 
 #include "servizi/adattaform.h"
+#include "servizi/aiuto.h"
+#include "servizi/argomentiaiuto.h"
 
 namespace {
 
@@ -150,6 +152,7 @@ TFormCustomRid::TFormCustomRid(TSistema& sistema, std::function<TParametriCosto(
     auto* pulsanti = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
     pulsanti->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Annulla"));
     pulsanti->button(QDialogButtonBox::Help)->setText(QStringLiteral("Aiuto"));
+    ImpostaAiuto(this, AiutoPersonalizzazione, pulsanti->button(QDialogButtonBox::Help));
     connect(pulsanti, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(pulsanti, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
