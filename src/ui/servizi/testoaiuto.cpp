@@ -34,6 +34,12 @@ TTestoAiuto::TTestoAiuto(const QString& cartella, QWidget* genitore)
     // Links to the web go to the desktop's browser; the pages' own links stay here.
     setOpenExternalLinks(true);
     setSearchPaths({cartella});
+    document()->setDocumentMargin(12);
+    // The pages' shared style sheet, applied by the document itself so that every page, the
+    // search results included, looks the same.
+    QFile stile(QDir(cartella).filePath(QStringLiteral("aiuto.css")));
+    if (stile.open(QIODevice::ReadOnly))
+        document()->setDefaultStyleSheet(QString::fromUtf8(stile.readAll()));
 }
 
 QUrl TTestoAiuto::IndirizzoArgomento(int argomento) const {

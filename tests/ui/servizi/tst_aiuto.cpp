@@ -8,6 +8,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 
 #include <memory>
 
@@ -38,8 +39,9 @@ void Scrivi(const QString& file, const QString& testo) {
 struct TPagineProva {
     TPagineProva() {
         Scrivi(Dir.filePath(QStringLiteral("40.html")),
-               QStringLiteral("<html><head><title>Sommario</title></head><body><p>Indice: "
-                              "<a href=\"14.html\">finestra</a> <a href=\"45.html\">taratura</a></p></body></html>"));
+               QStringLiteral(
+                   "<html><head><title>Sommario</title></head><body><p>Indice: "
+                   "<a href=\"14.html\">finestra</a> <a href=\"45.html\">taratura</a></p></body></html>"));
         Scrivi(Dir.filePath(QStringLiteral("14.html")),
                QStringLiteral("<html><head><title>La finestra principale</title></head><body>"
                               "<p>La stampante stampa le schedine.</p></body></html>"));
@@ -81,7 +83,8 @@ private slots:
         for (const int a : ArgomentiAiuto) {
             QVERIFY2(!dichiarati.contains(a), qPrintable(QString::number(a)));
             dichiarati.insert(a);
-            QVERIFY2(dir.exists(QString::number(a) + QStringLiteral(".html")), qPrintable(QString::number(a)));
+            QVERIFY2(dir.exists(QString::number(a) + QStringLiteral(".html")),
+                     qPrintable(QString::number(a)));
         }
         for (const QString& f : dir.entryList({QStringLiteral("*.html")}, QDir::Files)) {
             bool numero = false;
@@ -125,6 +128,12 @@ private slots:
         QCOMPARE(f.Argomento(), aperto);
         QVERIFY(!f.Testo()->toPlainText().isEmpty());
         QVERIFY(f.windowTitle().contains(f.Testo()->documentTitle()));
+        // The shared style sheet (aiuto.css) reaches the page: its heading is in the pages' blue.
+        QTextBlock titolo = f.Testo()->document()->begin();
+        while (titolo.isValid() && titolo.text() != f.Testo()->documentTitle())
+            titolo = titolo.next();
+        QVERIFY(titolo.isValid());
+        QCOMPARE(titolo.begin().fragment().charFormat().foreground().color(), QColor(0x1f, 0x5f, 0xa8));
     }
 
     // Without any page the window says where they were looked for; nothing else happens.
@@ -163,11 +172,11 @@ private slots:
     void ricerca_data() {
         QTest::addColumn<QString>("testo");
         QTest::addColumn<QStringList>("trovate"); // titles, in the order shown
-        QTest::newRow("più occorrenze prima") << QStringLiteral("stampante")
-                                              << QStringList{QStringLiteral("Taratura"),
-                                                             QStringLiteral("La finestra principale")};
-        QTest::newRow("tutte le parole") << QStringLiteral("schedine  STAMPANTE")
-                                         << QStringList{QStringLiteral("La finestra principale")};
+        QTest::newRow("più occorrenze prima")
+            << QStringLiteral("stampante")
+            << QStringList{QStringLiteral("Taratura"), QStringLiteral("La finestra principale")};
+        QTest::newRow("tutte le parole")
+            << QStringLiteral("schedine  STAMPANTE") << QStringList{QStringLiteral("La finestra principale")};
         QTest::newRow("senza accenti") << QStringLiteral("citta") << QStringList{QStringLiteral("Taratura")};
         QTest::newRow("titolo") << QStringLiteral("sommario") << QStringList{QStringLiteral("Sommario")};
         QTest::newRow("nessuna") << QStringLiteral("archivio") << QStringList{};
