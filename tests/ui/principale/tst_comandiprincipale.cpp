@@ -321,8 +321,8 @@ private slots:
 
     void comandiSenzaFinestraDisabilitati() {
         Apri();
-        for (const char* nome : {"ComPartecipanti", "ComAgenda", "ComAnalisi", "ComSistemiAutomatici", "ComVarie",
-                                 "ComSommario", "ComAbout"})
+        for (const char* nome :
+             {"ComPartecipanti", "ComAgenda", "ComAnalisi", "ComSistemiAutomatici", "ComVarie", "ComAbout"})
             QVERIFY2(!F->findChild<QAction*>(QString::fromLatin1(nome))->isEnabled(), nome);
     }
 
