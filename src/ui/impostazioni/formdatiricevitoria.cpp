@@ -9,6 +9,8 @@
 
 #include "configurazione.h"
 #include "interazione.h"
+#include "servizi/aiuto.h"
+#include "servizi/argomentiaiuto.h"
 
 TFormDatiRicevitoria::TFormDatiRicevitoria(TConfigurazione& configurazione, QWidget* genitore)
     : QDialog(genitore), Configurazione(configurazione) {
@@ -26,8 +28,7 @@ TFormDatiRicevitoria::TFormDatiRicevitoria(TConfigurazione& configurazione, QWid
     modulo->addRow(QStringLiteral("&Telefono"), EditTel);
     auto* pulsanti = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     pulsanti->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Annulla"));
-    // The help file is not part of the program yet.
-    pulsanti->addButton(QStringLiteral("&Aiuto"), QDialogButtonBox::HelpRole)->setEnabled(false);
+    ImpostaAiuto(this, AiutoDatiRicevitoria, pulsanti->addButton(QStringLiteral("&Aiuto"), QDialogButtonBox::HelpRole));
     modulo->addRow(pulsanti);
     connect(pulsanti, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(pulsanti, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -14,6 +14,8 @@
 #include "gestore20numeri.h"
 #include "controlli/graphnumselector.h"
 #include "interazione.h"
+#include "servizi/aiuto.h"
+#include "servizi/argomentiaiuto.h"
 
 namespace {
 
@@ -47,6 +49,7 @@ TFormInserimentoAutomatico::TFormInserimentoAutomatico(TSistema& sistema, const 
     TrackFreq = Traccia(QStringLiteral("Numeri più Frequenti"), QStringLiteral("TrackFreq"), QStringLiteral("EditFreq"), 5);
     TrackRit = Traccia(QStringLiteral("Numeri più Ritardati"), QStringLiteral("TrackRit"), QStringLiteral("EditRit"), 5);
     TrackConv = Traccia(QStringLiteral("Numeri più Convenienti"), QStringLiteral("TrackConv"), QStringLiteral("EditConv"), 4);
+    ImpostaAiuto(this, AiutoInserimentoAutomatico);
     AdattaForm(this);
 }
 

@@ -10,6 +10,8 @@
 #include "servizi/bloccomodifiche.h"
 #include "servizi/notifichesistema.h"
 #include "sistema.h"
+#include "servizi/aiuto.h"
+#include "servizi/argomentiaiuto.h"
 
 TFormInserimentoManuale::TFormInserimentoManuale(TSistema& sistema, TNotificheSistema& notifiche, QWidget* genitore)
     : QDialog(genitore, Qt::Tool | Qt::WindowStaysOnTopHint), Sistema(sistema), Notifiche(notifiche) {
@@ -36,6 +38,7 @@ TFormInserimentoManuale::TFormInserimentoManuale(TSistema& sistema, TNotificheSi
         if (ChangeEnabled)
             NumeroScelto(ProSelector->UltimoNumero());
     });
+    ImpostaAiuto(this, AiutoInserimentoManuale);
     AdattaForm(this);
 }
 

@@ -7,6 +7,8 @@
 #include "gioco.h"
 #include "servizi/adattaform.h"
 #include "controlli/graphnumselector.h"
+#include "servizi/aiuto.h"
+#include "servizi/argomentiaiuto.h"
 
 TFormSelezionaNumeriDaIns::TFormSelezionaNumeriDaIns(TSistema& sistema, std::function<void()> aggiornaGriglia,
                                                      QWidget* genitore)
@@ -33,6 +35,7 @@ TFormSelezionaNumeriDaIns::TFormSelezionaNumeriDaIns(TSistema& sistema, std::fun
         ProSelector->ImpostaSelezionati(c);
     });
     connect(azzera, &QPushButton::clicked, this, [this] { ProSelector->ImpostaSelezionati(TCombinazione()); });
+    ImpostaAiuto(this, AiutoSelezionaNumeri);
     AdattaForm(this);
 }
 

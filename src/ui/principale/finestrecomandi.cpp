@@ -1,5 +1,7 @@
 #include "principale/finestrecomandi.h"
 
+#include <QAbstractButton>
+
 #include "anagrafiche/formagendagiocate.h"
 #include "anagrafiche/formpartecipanti.h"
 #include "archivio/form20numeri.h"
@@ -10,17 +12,23 @@
 #include "contesto.h"
 #include "csvarchivio.h"
 #include "principale/formabout.h"
+#include "servizi/aiuto.h"
+#include "servizi/argomentiaiuto.h"
 #include "sistema.h"
 
 namespace FinestreComandi {
 
 namespace {
 
-// Help topics the opener hands to the participants' register and chooser, and to the agenda.
-constexpr int AiutoPartecipanti = 28;
-constexpr int AiutoArchivioClienti = 4;
-constexpr int AiutoSelezioneCliente = 37;
-constexpr int AiutoAgenda = 1;
+// Gives the dialog F1 for its topic and makes its "Aiuto" button, when it has one, open it.
+void CollegaAiuto(QWidget& dialogo, int argomento) {
+    QAbstractButton* pulsante = nullptr;
+    for (QAbstractButton* b : dialogo.findChildren<QAbstractButton*>())
+        if (b->text().remove(u'&') == u"Aiuto")
+            pulsante = b;
+    ImpostaAiuto(&dialogo, argomento, pulsante);
+}
+
 // New plays of the agenda are of this program.
 constexpr int ProgrammaPredefinito = 16;
 
@@ -28,11 +36,13 @@ constexpr int ProgrammaPredefinito = 16;
 
 void ManutenzioneArchivio(TContestoProcesso& contesto, QWidget* padre) {
     TFormAggArchivo dialogo(contesto.Archivio(), padre);
+    CollegaAiuto(dialogo, AiutoAggiornamentoArchivio);
     dialogo.exec();
 }
 
 void Analisi20Numeri(TContestoProcesso& contesto, QWidget* padre) {
     TForm20Numeri dialogo(contesto.Archivio(), padre);
+    CollegaAiuto(dialogo, AiutoAnalisi20Numeri);
     dialogo.exec();
 }
 
@@ -47,11 +57,13 @@ void ImportaArchivioCsv(TContestoProcesso& contesto) {
 void Aggiornamento(TContestoProcesso& contesto, int opCod, QWidget* padre) {
     TFormDownload dialogo(contesto.Configurazione(), contesto.Archivio(), padre);
     dialogo.OpCod = opCod;
+    CollegaAiuto(dialogo, AiutoScaricamento);
     dialogo.Aggiorna();
 }
 
 bool Impostazioni(TContestoProcesso& contesto, QWidget* padre) {
     TFrmImpostazioni dialogo(contesto.Configurazione(), TFrmImpostazioni::Principali, padre);
+    CollegaAiuto(dialogo, AiutoImpostazioni);
     return dialogo.exec() == QDialog::Accepted;
 }
 
@@ -59,8 +71,8 @@ bool Partecipanti(TContestoProcesso& contesto, QWidget* padre) {
     TSistema& sistema = contesto.Sistema();
     TFormPartecipanti dialogo(sistema.Soci, TDbClienti::NomeFilePredefinito(), padre);
     dialogo.AiutoArchivio = AiutoArchivioClienti;
-    dialogo.AiutoSelezione = AiutoSelezioneCliente;
-    dialogo.setProperty("argomentoAiuto", AiutoPartecipanti);
+    dialogo.AiutoSelezione = AiutoSelezionaCliente;
+    CollegaAiuto(dialogo, AiutoPartecipanti);
     if (dialogo.exec() != QDialog::Accepted)
         return false;
     sistema.Modificato = true;
@@ -70,12 +82,14 @@ bool Partecipanti(TContestoProcesso& contesto, QWidget* padre) {
 void Agenda(QWidget* padre) {
     TFormAgendaGiocate dialogo(TAgenda::NomeFilePredefinito(), padre);
     dialogo.ProgrammaPredefinito = ProgrammaPredefinito;
-    dialogo.Aiuto = AiutoAgenda;
+    dialogo.Aiuto = AiutoAgendaGiocate;
+    CollegaAiuto(dialogo, AiutoAgendaGiocate);
     dialogo.exec();
 }
 
 void About(QWidget* padre) {
     TFormAbout dialogo(padre);
+    CollegaAiuto(dialogo, AiutoInformazioni);
     dialogo.exec();
 }
 

@@ -18,6 +18,8 @@
 #include "servizi/formsaver.h"
 #include "servizi/notifichesistema.h"
 #include "valoriprocesso.h"
+#include "servizi/aiuto.h"
+#include "servizi/argomentiaiuto.h"
 
 TFormPrincipale::TFormPrincipale(TContestoProcesso& contesto, QWidget* parent)
     : QMainWindow(parent), Contesto(contesto), FNotifiche(std::make_unique<TNotificheSistema>()),
@@ -25,6 +27,7 @@ TFormPrincipale::TFormPrincipale(TContestoProcesso& contesto, QWidget* parent)
     setObjectName(QStringLiteral("FormPrincipale"));
     setWindowTitle(QStringLiteral(" Tessara WinForLife ") + VersioneProgramma());
     CreaComandi();
+    ImpostaAiuto(this, AiutoFinestraPrincipale);
 
     Sfondo = new TSfondoAffiancato(this);
     setCentralWidget(Sfondo);

@@ -23,6 +23,8 @@
 #include "servizi/confermasalvataggio.h"
 #include "servizi/notifichesistema.h"
 #include "valoriprocesso.h"
+#include "servizi/aiuto.h"
+#include "servizi/argomentiaiuto.h"
 
 namespace {
 
@@ -90,7 +92,8 @@ void TFormPrincipale::CreaComandi() {
     });
     QAction* prospetto = comando(QStringLiteral("Prospetto"), QStringLiteral("ComProspetto"), nullptr);
     QAction* stampante = comando(QStringLiteral("Stampante"), QStringLiteral("ComStampante"), nullptr);
-    QAction* sommario = comando(QStringLiteral("Sommario"), QStringLiteral("ComSommario"), nullptr);
+    QAction* sommario =
+        comando(QStringLiteral("Sommario"), QStringLiteral("ComSommario"), [this] { MostraAiuto(AiutoSommario, this); });
     QAction* about = comando(QStringLiteral("About"), QStringLiteral("ComAbout"), [this] { FinestreComandi::About(this); });
 
     nuovo->setIcon(icona(QStyle::SP_FileIcon));

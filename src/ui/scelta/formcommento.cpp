@@ -7,6 +7,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "servizi/aiuto.h"
+#include "servizi/argomentiaiuto.h"
+
 TFormCommento::TFormCommento(QStringList& commento, QWidget* genitore) : QDialog(genitore), Commento(commento) {
     setObjectName(QStringLiteral("FormCommento"));
     setWindowTitle(QStringLiteral("Commento"));
@@ -22,6 +25,7 @@ TFormCommento::TFormCommento(QStringList& commento, QWidget* genitore) : QDialog
     strati->addWidget(pulsanti);
     connect(pulsanti, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(pulsanti, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    ImpostaAiuto(this, AiutoCommento);
     resize(420, 300);
 }
 

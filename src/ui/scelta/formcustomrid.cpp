@@ -14,6 +14,8 @@
 #include "gioco.h"
 #include "servizi/adattaform.h"
 #include "servizi/bloccomodifiche.h"
+#include "servizi/aiuto.h"
+#include "servizi/argomentiaiuto.h"
 
 namespace {
 
@@ -154,6 +156,7 @@ TFormCustomRid::TFormCustomRid(TSistema& sistema, std::function<TParametriCosto(
     annulla->setText(QStringLiteral("Annulla"));
     annulla->setObjectName(QStringLiteral("BtnAnnulla"));
     pulsanti->button(QDialogButtonBox::Help)->setText(QStringLiteral("Aiuto"));
+    ImpostaAiuto(this, AiutoPersonalizzazione, pulsanti->button(QDialogButtonBox::Help));
     connect(pulsanti, &QDialogButtonBox::accepted, this, &QDialog::accept);
     // Only "Annulla" takes the changes back; the border and Esc close and keep them.
     connect(pulsanti, &QDialogButtonBox::rejected, this, &TFormCustomRid::Annulla);

@@ -25,6 +25,8 @@
 #include "servizi/bloccomodifiche.h"
 #include "servizi/confermasalvataggio.h"
 #include "sistema.h"
+#include "servizi/aiuto.h"
+#include "servizi/argomentiaiuto.h"
 
 namespace {
 
@@ -189,7 +191,9 @@ TFormEditorSchemi::TFormEditorSchemi(const TSistema& sistema, std::function<TPar
     centro->addStretch();
 
     auto* destra = new QVBoxLayout;
-    for (QPushButton* b : {carica, salva, salvaCome, inverti, azzera, chiudi})
+    QPushButton* aiuto = pulsante(QStringLiteral("Aiuto"), QStringLiteral("BtnAiuto"));
+    ImpostaAiuto(this, AiutoEditorSchemi, aiuto);
+    for (QPushButton* b : {carica, salva, salvaCome, inverti, azzera, chiudi, aiuto})
         destra->addWidget(b);
     destra->addSpacing(12);
     destra->addWidget(new QLabel(QStringLiteral("Anteprima"), this));

@@ -10,6 +10,8 @@
 #include "disegnaanteprima.h"
 #include "controlli/grigliadisegnata.h"
 #include "sistema.h"
+#include "servizi/aiuto.h"
+#include "servizi/argomentiaiuto.h"
 
 namespace {
 const QColor Acqua(0, 255, 255);
@@ -85,7 +87,9 @@ TFormSelezionaSchema::TFormSelezionaSchema(const TSistema& sistema, std::functio
 
     auto* pulsanti = new QHBoxLayout;
     pulsanti->addStretch();
-    for (QPushButton* b : {seleziona, modifica, nuovo, annulla})
+    QPushButton* aiuto = pulsante(QStringLiteral("Aiuto"), QStringLiteral("BtnAiuto"));
+    ImpostaAiuto(this, AiutoSelezionaSchema, aiuto);
+    for (QPushButton* b : {seleziona, modifica, nuovo, annulla, aiuto})
         pulsanti->addWidget(b);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Griglia);

@@ -14,6 +14,9 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+#include "servizi/aiuto.h"
+#include "servizi/argomentiaiuto.h"
+
 namespace {
 
 // A folder as the chooser gives it back: absolute, clean, without a trailing separator (the root
@@ -60,6 +63,7 @@ TFormSelezionaPercorso::TFormSelezionaPercorso(const QString& percorso, const QS
     auto* pulsanti = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     pulsanti->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Annulla"));
     strati->addWidget(pulsanti);
+    ImpostaAiuto(this, AiutoSelezionaCartella);
     connect(pulsanti, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(pulsanti, &QDialogButtonBox::rejected, this, &QDialog::reject);
 

@@ -1,0 +1,214 @@
+// genera_immagini_aiuto CARTELLA [DATI]: the pictures of the help pages, taken from the program's
+// own windows under the offscreen platform. The program runs on a temporary data root with the
+// shipped data (DATI, by default the source tree's data folder), goes through the first two steps
+// of a system and grabs each window into CARTELLA as a PNG. Run it again whenever a window changes.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QThread>
+#include <QToolButton>
+
+#include <cstdio>
+#include <functional>
+
+#include "cartelle.h"
+#include "configurazione.h"
+#include "contesto.h"
+#include "depositosegreti.h"
+#include "impostazioni/formdatiricevitoria.h"
+#include "inserimento/forminserimentoautomatico.h"
+#include "inserimento/forminserimentomanuale.h"
+#include "inserimento/formselezionanumeridains.h"
+#include "interazione.h"
+#include "principale/formprincipale.h"
+#include "principale/programma.h"
+#include "scelta/formcustomrid.h"
+#include "schemi/formeditorschemi.h"
+#include "schemi/formselezionaschema.h"
+#include "servizi/finestraaiuto.h"
+#include "stampantisistema.h"
+
+namespace {
+
+bool CopiaCartella(const QString& da, const QString& a) {
+    QDirIterator it(da, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QString destinazione = a + u'/' + QDir(da).relativeFilePath(file);
+        QDir().mkpath(QFileInfo(destinazione).path());
+        if (!QFile::copy(file, destinazione))
+            return false;
+    }
+    return true;
+}
+
+// Lets the window lay itself out and paint before it is grabbed.
+void Attendi() {
+    for (int i = 0; i < 5; ++i) {
+        QApplication::processEvents();
+        QThread::msleep(10);
+    }
+}
+
+class TFoto {
+public:
+    explicit TFoto(QString cartella) : Cartella(std::move(cartella)) {}
+    bool Scatta(QWidget* w, const QString& nome) {
+        w->show();
+        Attendi();
+        const QString file = QDir(Cartella).filePath(nome + QStringLiteral(".png"));
+        const bool ok = w->grab().save(file, "PNG");
+        QTextStream(stdout) << (ok ? "scritta " : "impossibile scrivere ") << file << '\n';
+        Riuscite = Riuscite && ok;
+        return ok;
+    }
+    bool Riuscite = true;
+
+private:
+    QString Cartella;
+};
+
+QAbstractButton* Pulsante(QWidget* w, const QString& nome) {
+    auto* b = w->findChild<QAbstractButton*>(nome);
+    if (!b)
+        std::fprintf(stderr, "manca il pulsante %s\n", qPrintable(nome));
+    return b;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QStringList argomenti = QApplication::arguments();
+    if (argomenti.size() < 2 || argomenti.size() > 3) {
+        std::fputs("uso: genera_immagini_aiuto CARTELLA [DATI]\n", stderr);
+        return 2;
+    }
+    // Start-up moves the current folder, so both paths are made absolute first.
+    const QString uscita = QFileInfo(argomenti.at(1)).absoluteFilePath();
+    const QDir dati(
+        QFileInfo(argomenti.size() == 3 ? argomenti.at(2) : QStringLiteral(WFL_DATI)).absoluteFilePath());
+    if (!QDir().mkpath(uscita)) {
+        std::fprintf(stderr, "impossibile creare %s\n", qPrintable(uscita));
+        return 1;
+    }
+
+    // A fresh installation on a temporary root, so the pictures never show the user's own data.
+    QTemporaryDir radice;
+    ImpostaRadici({radice.filePath(QStringLiteral("local")), radice.filePath(QStringLiteral("roaming")),
+                   radice.filePath(QStringLiteral("documenti"))});
+    const QString programma = radice.filePath(QStringLiteral("programma"));
+    ImpostaCartellaProgramma(programma);
+    for (const auto& [da, a] : {std::pair{QStringLiteral("matrici"), QStringLiteral("Matrici")},
+                                std::pair{QStringLiteral("Schemi"), QStringLiteral("Schemi")},
+                                std::pair{QStringLiteral("Immagini"), QStringLiteral("Immagini")}})
+        if (!CopiaCartella(dati.filePath(da), programma + u'/' + a)) {
+            std::fprintf(stderr, "impossibile copiare %s\n", qPrintable(dati.filePath(da)));
+            return 1;
+        }
+    QFile::copy(dati.filePath(QStringLiteral("language.txt")), programma + QStringLiteral("/language.txt"));
+    // An empty archive: the pictures show the windows, not somebody's draws.
+    QDir().mkpath(CartellaConcorsi());
+    QFile archivio(CartellaConcorsi() + QStringLiteral("/EstrazioniWinForLifeC.dat"));
+    archivio.open(QIODevice::WriteOnly);
+    archivio.close();
+
+    TInterazioneConsole interazione;
+    InstallaInterazione(&interazione);
+    TDepositoMemoria segreti;
+    const TStampantiElenco stampanti({QStringLiteral("Stampante")});
+    TContestoProcesso contesto(segreti, stampanti);
+    const TEsitoAvvio esito = contesto.Avvia(programma + QStringLiteral("/tessara"));
+    if (!esito.Ok) {
+        std::fprintf(stderr, "avvio non riuscito: %s\n", qPrintable(esito.Errore));
+        return 1;
+    }
+    const auto parametri = [&contesto] { return contesto.ParametriCosto(); };
+    TSistema& sistema = contesto.Sistema();
+    TFoto foto(uscita);
+
+    TFinestreProgramma finestre(contesto, {});
+    for (const auto& crea : finestre.Creatori())
+        crea();
+    TFormPrincipale* principale = finestre.FormPrincipale();
+    principale->setWindowState(Qt::WindowNoState);
+    principale->show();
+    principale->resize(900, 620);
+    Attendi();
+
+    // Step 1: a 10 x 10 grid, rows and columns, reduced with the guarantee of eight.
+    if (auto* ridotto = Pulsante(principale, QStringLiteral("SpeedRidotto")))
+        ridotto->click();
+    if (auto* garanzia = principale->findChild<QComboBox*>(QStringLiteral("ComboGaranzia"))) {
+        const int otto = garanzia->findText(QStringLiteral("Otto con 10 Estratti"));
+        garanzia->setCurrentIndex(otto);
+        emit garanzia->activated(otto);
+    }
+    foto.Scatta(principale, QStringLiteral("passo1"));
+
+    // Step 2 through the automatic insertion, as a user would fill the grid.
+    const auto aggiorna = [principale] { principale->AggiornaTabellaPresenze(); };
+    {
+        TFormInserimentoAutomatico automatico(sistema, contesto.Archivio(), aggiorna, principale);
+        foto.Scatta(&automatico, QStringLiteral("inserimento-automatico"));
+        if (auto* inserisci = Pulsante(&automatico, QStringLiteral("BtnInserisci")))
+            inserisci->click();
+    }
+    principale->VaiAllaSezione(2);
+    Attendi();
+    foto.Scatta(principale, QStringLiteral("passo2"));
+    {
+        TFormSelezionaNumeriDaIns seleziona(sistema, aggiorna, principale);
+        foto.Scatta(&seleziona, QStringLiteral("seleziona-numeri"));
+    }
+    if (TFormInserimentoManuale* manuale = finestre.FormInserimentoManuale()) {
+        foto.Scatta(manuale, QStringLiteral("inserimento-manuale"));
+        manuale->hide();
+    }
+
+    // The dialogs of step 1 and the shop data.
+    {
+        TFormSelezionaSchema scelta(
+            sistema, parametri, [](QWidget*, const QString&) {}, principale);
+        scelta.resize(scelta.sizeHint());
+        foto.Scatta(&scelta, QStringLiteral("seleziona-schema"));
+    }
+    {
+        TFormEditorSchemi editor(sistema, parametri, principale);
+        editor.NomeFile = Percorso(CartellaSchemi(), QStringLiteral("Diamante.Tsk"));
+        foto.Scatta(&editor, QStringLiteral("editor-schemi"));
+        editor.Modificato = false;
+    }
+    {
+        TFormCustomRid personale(sistema, parametri, principale);
+        foto.Scatta(&personale, QStringLiteral("personalizzazione"));
+    }
+    {
+        T_DatiRicevitoria& negozio = contesto.Configurazione().DatiRicevitoria;
+        negozio.Intestazione = QStringLiteral("Ricevitoria del Corso");
+        negozio.Indirizzo = QStringLiteral("Corso Garibaldi 12");
+        negozio.Citta = QStringLiteral("Valdoria");
+        negozio.Telefono = QStringLiteral("0123 456789");
+        TFormDatiRicevitoria ricevitoria(contesto.Configurazione(), principale);
+        foto.Scatta(&ricevitoria, QStringLiteral("dati-ricevitoria"));
+    }
+
+    // The help window itself, on the page of the main window.
+    {
+        TFinestraAiuto aiuto(dati.filePath(QStringLiteral("aiuto")));
+        aiuto.resize(760, 560);
+        aiuto.Apri(14);
+        foto.Scatta(&aiuto, QStringLiteral("finestra-aiuto"));
+    }
+    principale->hide();
+    sistema.Modificato = false;
+    return foto.Riuscite ? 0 : 1;
+}
