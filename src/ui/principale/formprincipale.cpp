@@ -37,7 +37,7 @@ TFormPrincipale::TFormPrincipale(TContestoProcesso& contesto, QWidget* parent)
     PassoScelta = new TPassoScelta(Contesto, *FNotifiche, Sfondo);
     PassoInserimento = new TPassoInserimento(Contesto, *FNotifiche, *FFormSaver, Sfondo);
     PassoStampe = new TPassoStampe(Contesto, Sfondo);
-    PassoSpoglio = new TPassoSpoglio(Contesto, Sfondo);
+    PassoSpoglio = new TPassoSpoglio(Contesto, *FFormSaver, Sfondo);
     Passi = {PassoScelta, PassoInserimento, PassoStampe, PassoSpoglio};
     for (TPasso* p : Passi) {
         p->hide();

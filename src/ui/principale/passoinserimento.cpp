@@ -14,6 +14,7 @@
 #include "interazione.h"
 #include "servizi/formsaver.h"
 #include "servizi/notifichesistema.h"
+#include "spoglio/formcercadistribuzione.h"
 
 namespace {
 
@@ -170,8 +171,18 @@ void TPassoInserimento::CreaControlli() {
     });
     BtnManuale->setEnabled(false);
     connect(BtnCambiaDistr, &QPushButton::clicked, this, &TPassoInserimento::CambiaDistribuzioneClick);
-    // The search for the best distribution has no window of its own yet.
-    BtnCercaDistribuzione->setEnabled(false);
+    connect(BtnCercaDistribuzione, &QPushButton::clicked, this, [this] {
+        if (!Sistema().Cruciverba.Completo()) {
+            Interazione().Messaggio(QStringLiteral("Il cruciverba non è completo."), TTipoMessaggio::Errore);
+            return;
+        }
+        TFormCercaDistribuzione dialogo(Sistema(), Contesto.Archivio(), QString(), this);
+        connect(&dialogo, &TFormCercaDistribuzione::CruciverbaCambiato, this, [this] {
+            Sistema().Modificato = true;
+            emit Notifiche.GrigliaCambiata();
+        });
+        dialogo.exec();
+    });
     connect(BtnAzzera, &QPushButton::clicked, this, &TPassoInserimento::AzzeraClick);
     connect(FInsCruciverba, &TEditCruciverba::OnClick, this, &TPassoInserimento::GrigliaClick);
     connect(TabellaPresenze, &TSelColGrid::OnClick, this, [this](int, int row) { PresenzeClick(row); });

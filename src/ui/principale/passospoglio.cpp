@@ -1,28 +1,137 @@
 #include "principale/passospoglio.h"
 
+#include <QDir>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "cartelle.h"
+#include "configurazione.h"
 #include "contesto.h"
+#include "gestorelistacolonne.h"
+#include "interazione.h"
+#include "servizi/formsaver.h"
+#include "sistema.h"
+#include "spoglio/formspoglio.h"
+#include "spoglio/formspogliomultiplo.h"
+#include "spoglio/formspogliostorico.h"
 
-TPassoSpoglio::TPassoSpoglio(TContestoProcesso& contesto, QWidget* genitore)
-    : TPasso(4, QStringLiteral("PanelSpoglio"), QStringLiteral("Spoglio"), genitore), Contesto(contesto) {
+namespace {
+
+const QString MessaggioIncompleto = QStringLiteral(
+    "Il Cruciverba non è completo. Utilizzare la sezione \"Numeri in Gioco\" per inserire i numeri all'interno del "
+    "Cruciverba.");
+
+// Columns per playslip of the configured playslip kind: one for kinds 1 and 2, five for 3 and 4.
+int ColonnePerSchedina(const TConfigurazione& configurazione) {
+    return configurazione.Tiposchedina <= 2 ? 1 : 5;
+}
+
+} // namespace
+
+TPassoSpoglio::TPassoSpoglio(TContestoProcesso& contesto, TFormSaver& formSaver, QWidget* genitore)
+    : TPasso(4, QStringLiteral("PanelSpoglio"), QStringLiteral("Spoglio"), genitore), Contesto(contesto),
+      FormSaver(formSaver) {
     auto* strati = new QVBoxLayout(this);
     strati->setContentsMargins(16, AltezzaIntestazione + 16, 12, 12);
-    Pagine = new QVBoxLayout;
-    Descrizione = new QLabel(QStringLiteral("Lo spoglio del sistema in memoria e dei sistemi su disco."), this);
-    Descrizione->setWordWrap(true);
-    Pagine->addWidget(Descrizione);
-    strati->addLayout(Pagine);
-    strati->addStretch();
+
+    auto* memoria = new QGroupBox(QStringLiteral("Spoglio del Cruciverba in Memoria"), this);
+    auto* rigaMemoria = new QHBoxLayout(memoria);
+    auto* normale = new QPushButton(QStringLiteral("Normale"), memoria);
+    normale->setObjectName(QStringLiteral("BtnSpoglioNormale"));
+    auto* storico = new QPushButton(QStringLiteral("Storico"), memoria);
+    storico->setObjectName(QStringLiteral("BtnSpoglioStorico"));
+    rigaMemoria->addWidget(normale);
+    rigaMemoria->addWidget(storico);
+    rigaMemoria->addStretch();
+    strati->addWidget(memoria);
+
+    auto* disco = new QGroupBox(QStringLiteral("Spoglio dei Cruciverba su Disco"), this);
+    auto* colonnaDisco = new QVBoxLayout(disco);
+    colonnaDisco->addWidget(new QLabel(QStringLiteral("Seleziona i Sistemi su cui effettuare lo spoglio"), disco));
+    ListBox = new QListWidget(disco);
+    ListBox->setObjectName(QStringLiteral("ListBox"));
+    ListBox->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    colonnaDisco->addWidget(ListBox, 1);
+    BtnEsegui = new QPushButton(QStringLiteral("Esegui"), disco);
+    BtnEsegui->setObjectName(QStringLiteral("BtnSpoglioEsegui"));
+    auto* rigaEsegui = new QHBoxLayout;
+    rigaEsegui->addStretch();
+    rigaEsegui->addWidget(BtnEsegui);
+    colonnaDisco->addLayout(rigaEsegui);
+    strati->addWidget(disco, 1);
+
     auto* navigazione = new QHBoxLayout;
     navigazione->addStretch();
     navigazione->addWidget(PulsanteIndietro());
-    navigazione->addWidget(PulsanteAvanti());
+    QPushButton* avanti = PulsanteAvanti();
+    avanti->setEnabled(false); // the last step
+    navigazione->addWidget(avanti);
     strati->addLayout(navigazione);
-    setFixedSize(520, 300);
+    setFixedSize(520, 360);
+
+    connect(normale, &QPushButton::clicked, this, &TPassoSpoglio::Normale);
+    connect(storico, &QPushButton::clicked, this, &TPassoSpoglio::Storico);
+    connect(BtnEsegui, &QPushButton::clicked, this, &TPassoSpoglio::Esegui);
+    connect(ListBox, &QListWidget::itemSelectionChanged, this, &TPassoSpoglio::AggiornaSelezione);
+    AggiornaSelezione();
 }
 
-void TPassoSpoglio::Prepara() {}
+void TPassoSpoglio::Prepara() {
+    ListBox->clear();
+    const QDir cartella(CartellaSistemi());
+    // System files copied from Windows may carry any letter case in their extension.
+    for (const QString& nome : cartella.entryList({QStringLiteral("*.tsy")}, QDir::Files, QDir::Name | QDir::IgnoreCase)) {
+        auto* voce = new QListWidgetItem(nome, ListBox);
+        voce->setData(Qt::UserRole, cartella.filePath(nome));
+    }
+    AggiornaSelezione();
+}
+
+void TPassoSpoglio::AggiornaSelezione() {
+    BtnEsegui->setEnabled(!ListBox->selectedItems().isEmpty());
+}
+
+bool TPassoSpoglio::GrigliaCompleta() const {
+    if (Contesto.Sistema().Cruciverba.Completo())
+        return true;
+    Interazione().Messaggio(MessaggioIncompleto, TTipoMessaggio::Errore);
+    return false;
+}
+
+void TPassoSpoglio::Normale() {
+    if (!GrigliaCompleta())
+        return;
+    TFormSpoglio dialogo(Contesto.Sistema(), ColonnePerSchedina(Contesto.Configurazione()), QString(), this);
+    FormSaver.RipristinaForm(&dialogo);
+    dialogo.exec();
+    FormSaver.SalvaForm(&dialogo);
+}
+
+void TPassoSpoglio::Storico() {
+    if (!GrigliaCompleta())
+        return;
+    T_GestoreListaColonne colonne;
+    if (!Contesto.Sistema().ImpostaColonne(colonne, false))
+        return;
+    TFormSpoglioStorico dialogo(Contesto.Archivio(), colonne.Maschere(), nullptr, this);
+    FormSaver.RipristinaForm(&dialogo);
+    dialogo.exec();
+    FormSaver.SalvaForm(&dialogo);
+}
+
+void TPassoSpoglio::Esegui() {
+    QStringList file;
+    for (int i = 0; i < ListBox->count(); ++i)
+        if (ListBox->item(i)->isSelected())
+            file << ListBox->item(i)->data(Qt::UserRole).toString();
+    if (file.isEmpty())
+        return;
+    TFormSpoglioMultiplo dialogo(file, QString(), this);
+    FormSaver.RipristinaForm(&dialogo);
+    dialogo.exec();
+    FormSaver.SalvaForm(&dialogo);
+}

@@ -2,22 +2,33 @@
 
 #include "principale/passo.h"
 
-class QLabel;
-class QVBoxLayout;
+class QListWidget;
+class QPushButton;
 class TContestoProcesso;
+class TFormSaver;
 
-// Step 4 of the main window, "Spoglio": the checks of the current system and of systems on
-// disk against the draws. Its commands are laid out in `Pagine`, above the navigation row.
+// Step 4 of the main window, "Spoglio": the checks of the current system against one draw or the
+// whole archive, and of the systems saved in the systems folder against one draw.
 class TPassoSpoglio : public TPasso {
     Q_OBJECT
 public:
-    TPassoSpoglio(TContestoProcesso& contesto, QWidget* genitore);
+    TPassoSpoglio(TContestoProcesso& contesto, TFormSaver& formSaver, QWidget* genitore);
 
+    // Reads the systems folder again and applies the selection rule.
     void Prepara() override;
 
+    QListWidget* ListaSistemi() const { return ListBox; }
+
 private:
+    // False, after saying why, when the grid has empty cells.
+    bool GrigliaCompleta() const;
+    void Normale();
+    void Storico();
+    void Esegui();
+    void AggiornaSelezione();
+
     TContestoProcesso& Contesto;
-    // The step's controls, one under the other; the description stands in until they come.
-    QVBoxLayout* Pagine = nullptr;
-    QLabel* Descrizione = nullptr;
+    TFormSaver& FormSaver;
+    QListWidget* ListBox = nullptr;
+    QPushButton* BtnEsegui = nullptr;
 };

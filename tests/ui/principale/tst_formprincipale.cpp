@@ -1,5 +1,7 @@
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -414,7 +416,45 @@ private slots:
                  QStringLiteral("TFormSelezionaNumeriDaIns"));
         // Both were recorded for their next opening.
         QCOMPARE(F->FormSaver().Forms.size(), 2);
-        QVERIFY(!Trova<QPushButton>(QStringLiteral("BtnCercaDistribuzione"))->isEnabled());
+        // The best-distribution search needs a complete grid; this one is empty.
+        A->Ui.Registro.clear();
+        Trova<QPushButton>(QStringLiteral("BtnCercaDistribuzione"))->click();
+        QCOMPARE(A->Ui.Messaggi(), QStringList{QStringLiteral("Il cruciverba non è completo.")});
+    }
+
+    // Step 4: the checks of the system in memory need a complete grid; the saved systems are
+    // listed from the systems folder and "Esegui" needs a selection.
+    void passoSpoglio() {
+        QDir().mkpath(CartellaSistemi());
+        for (const char* nome : {"Uno.TSY", "due.tsy", "note.txt"}) {
+            QFile f(Percorso(CartellaSistemi(), QString::fromLatin1(nome)));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        Apri();
+        F->VaiAllaSezione(4);
+        QCOMPARE(F->SezioneCorrente(), 4);
+        auto* lista = Trova<QListWidget>(QStringLiteral("ListBox"));
+        QCOMPARE(lista->count(), 2);
+        QCOMPARE(lista->item(0)->text(), QStringLiteral("due.tsy"));
+        auto* esegui = Trova<QPushButton>(QStringLiteral("BtnSpoglioEsegui"));
+        QVERIFY(!esegui->isEnabled());
+        lista->item(1)->setSelected(true);
+        QVERIFY(esegui->isEnabled());
+        QCOMPARE(ApriEChiudi(esegui), QStringLiteral("TFormSpoglioMultiplo"));
+
+        A->Ui.Registro.clear();
+        Trova<QPushButton>(QStringLiteral("BtnSpoglioNormale"))->click(); // says why and opens nothing
+        QCOMPARE(A->Ui.Messaggi(), QStringList{QStringLiteral(
+            "Il Cruciverba non è completo. Utilizzare la sezione \"Numeri in Gioco\" per inserire i numeri "
+            "all'interno del Cruciverba.")});
+
+        TCombinazione venti = Venti();
+        QVERIFY(A->Cruciverba().InserisciNumeri(1, 1, venti, TCombinazione(), true));
+        QVERIFY(A->Cruciverba().Completo());
+        QCOMPARE(ApriEChiudi(Trova<QPushButton>(QStringLiteral("BtnSpoglioNormale"))), QStringLiteral("TFormSpoglio"));
+        QCOMPARE(ApriEChiudi(Trova<QPushButton>(QStringLiteral("BtnSpoglioStorico"))),
+                 QStringLiteral("TFormSpoglioStorico"));
+        QVERIFY(!F->FormSaver().Forms.isEmpty());
     }
 
     void azzeraECambiaDistribuzione() {
