@@ -9,7 +9,7 @@ packages=(
   libxlsxwriter-dev qtkeychain-qt6-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core
   desktop-file-utils appstream
-  unzip
+  unzip poppler-utils
 )
 
 missing=()
