@@ -1,6 +1,7 @@
 #include "principale/finestrecomandi.h"
 
 #include <QAbstractButton>
+#include <QPrinter>
 
 #include "anagrafiche/formagendagiocate.h"
 #include "anagrafiche/formpartecipanti.h"
@@ -9,12 +10,16 @@
 #include "archivio/formdownload.h"
 #include "archivio/frmimpostazioni.h"
 #include "configurazione.h"
+#include "controlli/anteprima.h"
+#include "mmprinter.h"
 #include "contesto.h"
 #include "csvarchivio.h"
 #include "principale/formabout.h"
 #include "servizi/aiuto.h"
+#include "scritturapdf.h"
 #include "servizi/argomentiaiuto.h"
 #include "sistema.h"
+#include "stampatabellaintegrali.h"
 
 namespace FinestreComandi {
 
@@ -91,6 +96,18 @@ void About(QWidget* padre) {
     TFormAbout dialogo(padre);
     CollegaAiuto(dialogo, AiutoInformazioni);
     dialogo.exec();
+}
+
+void TabellaIntegrali(QWidget* padre) {
+    QPrinter modello; // an A4 page: the preview prints on the printer the user chooses there
+    PreparaStampantePdf(modello, QString());
+    TmmPrinter stampante(modello);
+    StampaTabellaIntegrali(stampante);
+    stampante.EndDoc();
+    TAnteprima anteprima(stampante.Pagine(), QStringLiteral("Tabella delle vincite relative ai sistemi integrali"), nullptr,
+                         padre);
+    CollegaAiuto(anteprima, AiutoTabellaIntegrali);
+    anteprima.exec();
 }
 
 } // namespace FinestreComandi

@@ -19,5 +19,7 @@ bool Impostazioni(TContestoProcesso& contesto, QWidget* padre);
 bool Partecipanti(TContestoProcesso& contesto, QWidget* padre);
 void Agenda(QWidget* padre);
 void About(QWidget* padre);
+// The table of integral systems in the print preview.
+void TabellaIntegrali(QWidget* padre);
 
 } // namespace FinestreComandi

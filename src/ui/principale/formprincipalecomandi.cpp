@@ -56,6 +56,8 @@ void TFormPrincipale::CreaComandi() {
     QAction* testo = comando(QStringLiteral("Formato Testo"), QStringLiteral("ComEsportaTesto"),
                              [this] { EsportaClick(TFormatoColonne::Testo); });
     QAction* commento = comando(QStringLiteral("Commento"), QStringLiteral("ComCommento"), [this] { CommentoClick(); });
+    QAction* integrali = comando(QStringLiteral("Stampa Tabella Integrali"), QStringLiteral("ComTabellaIntegrali"),
+                                 [this] { FinestreComandi::TabellaIntegrali(this); });
     QAction* partecipanti = comando(QStringLiteral("Partecipanti"), QStringLiteral("ComPartecipanti"), [this] {
         if (FinestreComandi::Partecipanti(Contesto, this))
             AggiornaCosto();
@@ -113,6 +115,7 @@ void TFormPrincipale::CreaComandi() {
     sistemi->addActions({carica, salva, salvaCome, cancella});
     QMenu* esporta = sistemi->addMenu(QStringLiteral("Esporta le Combinazioni"));
     esporta->addActions({ostrella, testo});
+    sistemi->addAction(integrali);
     sistemi->addSeparator();
     sistemi->addActions({commento, partecipanti, agenda});
     sistemi->addSeparator();

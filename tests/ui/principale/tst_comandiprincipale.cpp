@@ -342,6 +342,7 @@ private slots:
         QTest::newRow("partecipanti") << u"ComPartecipanti"_s << u"TFormPartecipanti"_s;
         QTest::newRow("agenda") << u"ComAgenda"_s << u"TFormAgendaGiocate"_s;
         QTest::newRow("about") << u"ComAbout"_s << u"TFormAbout"_s;
+        QTest::newRow("tabella integrali") << u"ComTabellaIntegrali"_s << u"TAnteprima"_s;
     }
     void comandiApronoLaFinestra() {
         QFETCH(QString, comando);
