@@ -12,6 +12,8 @@
 #include "inserimento/forminserimentoautomatico.h"
 #include "inserimento/formselezionanumeridains.h"
 #include "interazione.h"
+#include "servizi/aiuto.h"
+#include "servizi/argomentiaiuto.h"
 #include "servizi/formsaver.h"
 #include "servizi/notifichesistema.h"
 #include "spoglio/formcercadistribuzione.h"
@@ -177,6 +179,7 @@ void TPassoInserimento::CreaControlli() {
             return;
         }
         TFormCercaDistribuzione dialogo(Sistema(), Contesto.Archivio(), QString(), this);
+        ImpostaAiuto(&dialogo, AiutoCercaDistribuzione);
         connect(&dialogo, &TFormCercaDistribuzione::CruciverbaCambiato, this, [this] {
             Sistema().Modificato = true;
             emit Notifiche.GrigliaCambiata();

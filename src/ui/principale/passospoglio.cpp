@@ -13,6 +13,8 @@
 #include "contesto.h"
 #include "gestorelistacolonne.h"
 #include "interazione.h"
+#include "servizi/aiuto.h"
+#include "servizi/argomentiaiuto.h"
 #include "servizi/formsaver.h"
 #include "sistema.h"
 #include "spoglio/formspoglio.h"
@@ -106,6 +108,7 @@ void TPassoSpoglio::Normale() {
     if (!GrigliaCompleta())
         return;
     TFormSpoglio dialogo(Contesto.Sistema(), ColonnePerSchedina(Contesto.Configurazione()), QString(), this);
+    ImpostaAiuto(&dialogo, AiutoSpoglio);
     FormSaver.RipristinaForm(&dialogo);
     dialogo.exec();
     FormSaver.SalvaForm(&dialogo);
@@ -118,6 +121,7 @@ void TPassoSpoglio::Storico() {
     if (!Contesto.Sistema().ImpostaColonne(colonne, false))
         return;
     TFormSpoglioStorico dialogo(Contesto.Archivio(), colonne.Maschere(), nullptr, this);
+    ImpostaAiuto(&dialogo, AiutoSpoglioStorico);
     FormSaver.RipristinaForm(&dialogo);
     dialogo.exec();
     FormSaver.SalvaForm(&dialogo);
@@ -131,6 +135,7 @@ void TPassoSpoglio::Esegui() {
     if (file.isEmpty())
         return;
     TFormSpoglioMultiplo dialogo(file, QString(), this);
+    ImpostaAiuto(&dialogo, AiutoSpoglioMultiplo);
     FormSaver.RipristinaForm(&dialogo);
     dialogo.exec();
     FormSaver.SalvaForm(&dialogo);
