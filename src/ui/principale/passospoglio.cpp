@@ -27,9 +27,9 @@ const QString MessaggioIncompleto = QStringLiteral(
     "Il Cruciverba non è completo. Utilizzare la sezione \"Numeri in Gioco\" per inserire i numeri all'interno del "
     "Cruciverba.");
 
-// Columns per playslip of the configured playslip kind: one for kinds 1 and 2, five for 3 and 4.
+// Columns per playslip of the configured playslip kind: one-column or five-column playslips.
 int ColonnePerSchedina(const TConfigurazione& configurazione) {
-    return configurazione.Tiposchedina <= 2 ? 1 : 5;
+    return configurazione.SchedinaDaUna() ? 1 : 5;
 }
 
 } // namespace
