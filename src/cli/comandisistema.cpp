@@ -19,16 +19,12 @@ const char* const UsoStorico =
 const char* const UsoSistemi = "Uso: tessara-cli sistemi --vincente \"n1 ... n10\" FILE... [--matrici DIR] [--json]";
 const char* const UsoSpoglio = "Uso: tessara-cli spoglio SISTEMA.TSY --vincente \"n1 ... n10\" [--matrici DIR] [--json]";
 
-const QString IncompletoM1 = QStringLiteral(
-    "Il Cruciverba non è completo. Utilizzare la sezione \"Numeri in Gioco\" per inserire i numeri all'interno del "
-    "Cruciverba.");
-
 // Loads the system and builds its entries; checks and listings need every cell filled.
 bool Prepara(TSistemaCli& s, const TArgomenti& a) {
     if (!s.Carica(a.Posizionali.first(), a))
         return false;
     if (!s.Sistema.Cruciverba.Completo()) {
-        Errore(IncompletoM1);
+        Errore(MessaggioCruciverbaIncompleto);
         return false;
     }
     return s.ImpostaColonne();
@@ -136,18 +132,7 @@ int ComandoStorico(const QStringList& parole) {
     analisi.Elabora(archivio, maschere, dettaglio);
 
     if (a.Json()) {
-        QJsonArray righe;
-        for (int p = 0; p <= 10; ++p) {
-            const auto i = static_cast<std::size_t>(p);
-            righe.append(QJsonObject{{QStringLiteral("punti"), p},
-                                     {QStringLiteral("vincite"), analisi.FreqRit[i].NumVincite},
-                                     {QStringLiteral("euro"), analisi.Vincite.PerPunti[i]},
-                                     {QStringLiteral("concorsi"), analisi.Freq[i].Concorsi},
-                                     {QStringLiteral("ritardo_attuale"), analisi.FreqRit[i].RitAtt},
-                                     {QStringLiteral("ritardo_massimo"), analisi.FreqRit[i].RitMax},
-                                     {QStringLiteral("frequenza"), analisi.TestoFrequenza(p)},
-                                     {QStringLiteral("ic"), analisi.TestoIC(p)}});
-        }
+        const QJsonArray righe = RigheStoricoJson(analisi);
         QJsonObject json{{QStringLiteral("concorsi"), analisi.ConcorsiUtili},
                          {QStringLiteral("colonne"), analisi.NumeroColonne},
                          {QStringLiteral("totale"), analisi.Vincite.Totale},

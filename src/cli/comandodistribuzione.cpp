@@ -20,27 +20,6 @@ const char* const UsoDistribuzione =
     "Uso: tessara-cli distribuzione SISTEMA.TSY --archivio FILE [--matrici DIR] --tentativi N\n"
     "                [--modo vincite|ritardo] [--punti P] [--seme S] [--salva OUT.TSY] [--json]";
 
-const QString IncompletoM1 = QStringLiteral(
-    "Il Cruciverba non è completo. Utilizzare la sezione \"Numeri in Gioco\" per inserire i numeri all'interno del "
-    "Cruciverba.");
-
-// The summary rows as `storico` writes them.
-QJsonArray RigheJson(const TAnalisiStorica& analisi) {
-    QJsonArray righe;
-    for (int p = 0; p <= 10; ++p) {
-        const auto i = static_cast<std::size_t>(p);
-        righe.append(QJsonObject{{QStringLiteral("punti"), p},
-                                 {QStringLiteral("vincite"), analisi.FreqRit[i].NumVincite},
-                                 {QStringLiteral("euro"), analisi.Vincite.PerPunti[i]},
-                                 {QStringLiteral("concorsi"), analisi.Freq[i].Concorsi},
-                                 {QStringLiteral("ritardo_attuale"), analisi.FreqRit[i].RitAtt},
-                                 {QStringLiteral("ritardo_massimo"), analisi.FreqRit[i].RitMax},
-                                 {QStringLiteral("frequenza"), analisi.TestoFrequenza(p)},
-                                 {QStringLiteral("ic"), analisi.TestoIC(p)}});
-    }
-    return righe;
-}
-
 QString TabellaTesto(const TAnalisiStorica& analisi) {
     QString testo = QStringLiteral("Risultati del confronto con le ") + QString::number(analisi.ConcorsiUtili) +
                     QStringLiteral(" combinazioni dell'archivio\nCombinazioni Analizzate : ") +
@@ -98,7 +77,7 @@ int ComandoDistribuzione(const QStringList& parole) {
     if (!s.Carica(a.Posizionali.first(), a))
         return UscitaErrore;
     if (!s.Sistema.Cruciverba.Completo())
-        return Errore(IncompletoM1);
+        return Errore(MessaggioCruciverbaIncompleto);
 
     TRicercaDistribuzione ricerca;
     const TEsito esito = ricerca.Esegui(s.Sistema, archivio, s.CartellaMatrici, parametri);
@@ -123,7 +102,7 @@ int ComandoDistribuzione(const QStringList& parole) {
                     {QStringLiteral("migliore"), QJsonObject{{QStringLiteral("concorsi"), analisi.ConcorsiUtili},
                                                              {QStringLiteral("colonne"), analisi.NumeroColonne},
                                                              {QStringLiteral("totale"), analisi.Vincite.Totale},
-                                                             {QStringLiteral("righe"), RigheJson(analisi)}}}});
+                                                             {QStringLiteral("righe"), RigheStoricoJson(analisi)}}}});
         return UscitaOk;
     }
     StampaTesto(QStringLiteral("Tentativi effettuati : ") + QString::number(ricerca.Fatti()) +

@@ -15,10 +15,6 @@ const char* const UsoStampa =
     "Uso: tessara-cli stampa SISTEMA.TSY --pdf FILE [--matrici DIR] [--tipo 1..4] [--per-schedina 1..5]\n"
     "                [--schedine \"1,6,10-14\"] [--taratura FILE] [--stampante NOME] [--cedolina] [--tabulato] [--json]";
 
-const QString IncompletoM1 = QStringLiteral(
-    "Il Cruciverba non è completo. Utilizzare la sezione \"Numeri in Gioco\" per inserire i numeri all'interno del "
-    "Cruciverba.");
-
 // An integer option within its bounds; `valore` keeps its default when the option is absent.
 bool Intero(const TArgomenti& a, const QString& opzione, int minimo, int massimo, int& valore) {
     if (!a.Ha(opzione))
@@ -84,7 +80,7 @@ int ComandoStampa(const QStringList& parole) {
     if (!s.Carica(a.Posizionali.first(), a))
         return UscitaErrore;
     if (!s.Sistema.Cruciverba.Completo())
-        return Errore(IncompletoM1);
+        return Errore(MessaggioCruciverbaIncompleto);
     if (!s.ImpostaColonne())
         return UscitaErrore;
 

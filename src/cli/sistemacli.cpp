@@ -1,5 +1,9 @@
 #include "sistemacli.h"
 
+#include <QJsonObject>
+
+#include "analisistorica.h"
+
 #include "cartelle.h"
 #include "letturanumeri.h"
 #include "uscita.h"
@@ -31,4 +35,24 @@ bool LeggiVincente(const TArgomenti& a, TCombinazione& vincente) {
     if (!e.Ok)
         Errore(e.Messaggio);
     return e.Ok;
+}
+
+const QString MessaggioCruciverbaIncompleto = QStringLiteral(
+    "Il Cruciverba non è completo. Utilizzare la sezione \"Numeri in Gioco\" per inserire i numeri all'interno del "
+    "Cruciverba.");
+
+QJsonArray RigheStoricoJson(const TAnalisiStorica& analisi) {
+    QJsonArray righe;
+    for (int p = 0; p <= 10; ++p) {
+        const auto i = static_cast<std::size_t>(p);
+        righe.append(QJsonObject{{QStringLiteral("punti"), p},
+                                 {QStringLiteral("vincite"), analisi.FreqRit[i].NumVincite},
+                                 {QStringLiteral("euro"), analisi.Vincite.PerPunti[i]},
+                                 {QStringLiteral("concorsi"), analisi.Freq[i].Concorsi},
+                                 {QStringLiteral("ritardo_attuale"), analisi.FreqRit[i].RitAtt},
+                                 {QStringLiteral("ritardo_massimo"), analisi.FreqRit[i].RitMax},
+                                 {QStringLiteral("frequenza"), analisi.TestoFrequenza(p)},
+                                 {QStringLiteral("ic"), analisi.TestoIC(p)}});
+    }
+    return righe;
 }

@@ -1,11 +1,17 @@
 #pragma once
 
+#include <QJsonArray>
 #include <QString>
 
 #include "argomenti.h"
 #include "gestorelistacolonne.h"
 #include "matricecosti.h"
 #include "sistema.h"
+
+class TAnalisiStorica;
+
+// The message of a command on a grid with empty cells.
+extern const QString MessaggioCruciverbaIncompleto;
 
 // A system file loaded for a command, with the matrix folder it is developed from.
 struct TSistemaCli {
@@ -22,3 +28,7 @@ struct TSistemaCli {
 
 // The winning combination of --vincente; false after printing the number entry's message.
 bool LeggiVincente(const TArgomenti& a, TCombinazione& vincente);
+
+// The eleven summary rows (points 0..10) of a historical check as `storico --json` writes them;
+// `distribuzione` answers the same rows for its best placement.
+QJsonArray RigheStoricoJson(const TAnalisiStorica& analisi);
