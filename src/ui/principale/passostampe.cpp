@@ -1,31 +1,43 @@
 #include "principale/passostampe.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "contesto.h"
+#include "sistema.h"
+#include "stampa/gruppostampante.h"
+#include "stampa/paginaprospetto.h"
+#include "stampa/paginaschedine.h"
 
 TPassoStampe::TPassoStampe(TContestoProcesso& contesto, QWidget* genitore)
     : TPasso(3, QStringLiteral("PanelStampe"), QStringLiteral("Stampe"), genitore), Contesto(contesto) {
     auto* strati = new QVBoxLayout(this);
     strati->setContentsMargins(16, AltezzaIntestazione + 16, 12, 12);
-    Pagine = new QVBoxLayout;
-    Descrizione = new QLabel(QStringLiteral("Le stampe del sistema: prospetto, cedoline, schedine e tabulati."), this);
-    Descrizione->setWordWrap(true);
-    Pagine->addWidget(Descrizione);
-    strati->addLayout(Pagine);
-    strati->addStretch();
+    Stampante = new TGruppoStampante(this);
+    strati->addWidget(Stampante);
+    Pagine = new QTabWidget(this);
+    Pagine->setObjectName(QStringLiteral("PageControlStampe"));
+    Prospetto = new TPaginaProspetto(Contesto, *Stampante, Colonne, Pagine);
+    Prospetto->setObjectName(QStringLiteral("PaginaProspetto"));
+    Schedine = new TPaginaSchedine(Contesto, *Stampante, Colonne, Pagine);
+    Schedine->setObjectName(QStringLiteral("PaginaSchedine"));
+    Pagine->addTab(Prospetto, QStringLiteral("Prospetto"));
+    Pagine->addTab(Schedine, QStringLiteral("Schedine e Tabulati"));
+    strati->addWidget(Pagine, 1);
     auto* navigazione = new QHBoxLayout;
     navigazione->addStretch();
     navigazione->addWidget(PulsanteIndietro());
     navigazione->addWidget(PulsanteAvanti());
     strati->addLayout(navigazione);
-    setFixedSize(520, 300);
+    setFixedSize(560, 460);
 }
 
 void TPassoStampe::Prepara() {
     // The printouts read the columns; a system that cannot make them has said why.
     Contesto.Sistema().ImpostaColonne(Colonne, false);
+    Stampante->Prepara();
+    Prospetto->Prepara();
+    Schedine->Prepara();
 }

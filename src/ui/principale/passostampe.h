@@ -3,12 +3,15 @@
 #include "gestorelistacolonne.h"
 #include "principale/passo.h"
 
-class QLabel;
-class QVBoxLayout;
+class QTabWidget;
 class TContestoProcesso;
+class TGruppoStampante;
+class TPaginaProspetto;
+class TPaginaSchedine;
 
-// Step 3 of the main window, "Stampe": the printouts of the current system (summary sheet,
-// stubs, playslips, listings). Its commands are laid out in `Pagine`, above the navigation row.
+// Step 3 of the main window, "Stampe": the printouts of the current system on two pages,
+// "Prospetto" (summary sheet and stubs) and "Schedine e Tabulati" (playslips and listings), under
+// the printer group they share.
 class TPassoStampe : public TPasso {
     Q_OBJECT
 public:
@@ -20,7 +23,8 @@ private:
     TContestoProcesso& Contesto;
     // The columns of the current system, made again every time the step is shown.
     T_GestoreListaColonne Colonne;
-    // The step's controls, one under the other; the description stands in until they come.
-    QVBoxLayout* Pagine = nullptr;
-    QLabel* Descrizione = nullptr;
+    TGruppoStampante* Stampante = nullptr;
+    QTabWidget* Pagine = nullptr;
+    TPaginaProspetto* Prospetto = nullptr;
+    TPaginaSchedine* Schedine = nullptr;
 };

@@ -1,0 +1,15 @@
+#include "stampa/paginaprospetto.h"
+
+#include <QVBoxLayout>
+
+#include "contesto.h"
+#include "gestorelistacolonne.h"
+#include "stampa/gruppostampante.h"
+
+TPaginaProspetto::TPaginaProspetto(TContestoProcesso& contesto, TGruppoStampante& stampante,
+                                   T_GestoreListaColonne& colonne, QWidget* genitore)
+    : QWidget(genitore), Contesto(contesto), Stampante(stampante), Colonne(colonne) {
+    new QVBoxLayout(this);
+}
+
+void TPaginaProspetto::Prepara() {}
