@@ -30,8 +30,8 @@ TContestoProcesso* Contesto() {
     return Corrente;
 }
 
-TContestoProcesso::TContestoProcesso(TDepositoSegreti& segreti, const TStampantiSistema& stampanti)
-    : Segreti(segreti), Stampanti(stampanti) {
+TContestoProcesso::TContestoProcesso(TDepositoSegreti& segreti, TStampantiSistema& stampanti)
+    : Segreti(segreti), ElencoStampanti(stampanti) {
     Corrente = this;
 }
 
@@ -79,7 +79,7 @@ TEsitoAvvio TContestoProcesso::Avvia(const QString& percorsoEseguibile) {
 
     // The archive comes first: a new system takes its draw number from the last draw.
     ArchivioPtr = std::make_unique<TArchivio>();
-    ConfigurazionePtr = std::make_unique<TConfigurazione>(Segreti, Stampanti);
+    ConfigurazionePtr = std::make_unique<TConfigurazione>(Segreti, ElencoStampanti);
     SistemaPtr = std::make_unique<TSistema>([this] { return ArchivioPtr->ProssimoNumero(); });
     return esito;
 }

@@ -26,7 +26,7 @@ struct TEsitoAvvio {
 class TContestoProcesso {
 public:
     // The printers and the secret store must outlive the context (tests pass fixed ones).
-    explicit TContestoProcesso(TDepositoSegreti& segreti, const TStampantiSistema& stampanti = StampantiSistema());
+    explicit TContestoProcesso(TDepositoSegreti& segreti, TStampantiSistema& stampanti = StampantiSistema());
     ~TContestoProcesso();
     TContestoProcesso(const TContestoProcesso&) = delete;
     TContestoProcesso& operator=(const TContestoProcesso&) = delete;
@@ -42,6 +42,8 @@ public:
     TArchivio& Archivio() { return *ArchivioPtr; }
     TConfigurazione& Configurazione() { return *ConfigurazionePtr; }
     TSistema& Sistema() { return *SistemaPtr; }
+    // The printers the calibration looks up; choosing one in a window selects it here.
+    TStampantiSistema& Stampanti() { return ElencoStampanti; }
     bool Avviato() const { return SistemaPtr != nullptr; }
 
     // Pricing parameters of the current system under the current configuration.
@@ -49,7 +51,7 @@ public:
 
 private:
     TDepositoSegreti& Segreti;
-    const TStampantiSistema& Stampanti;
+    TStampantiSistema& ElencoStampanti;
     std::unique_ptr<TTranslator> TraduttorePtr;
     std::unique_ptr<TLogoProspetto> LogoGenerazionePtr;
     std::unique_ptr<TArchivio> ArchivioPtr;

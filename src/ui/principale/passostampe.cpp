@@ -1,5 +1,6 @@
 #include "principale/passostampe.h"
 
+#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTabWidget>
@@ -15,7 +16,7 @@ TPassoStampe::TPassoStampe(TContestoProcesso& contesto, QWidget* genitore)
     : TPasso(3, QStringLiteral("PanelStampe"), QStringLiteral("Stampe"), genitore), Contesto(contesto) {
     auto* strati = new QVBoxLayout(this);
     strati->setContentsMargins(16, AltezzaIntestazione + 16, 12, 12);
-    Stampante = new TGruppoStampante(this);
+    Stampante = new TGruppoStampante(Contesto.Stampanti(), this);
     strati->addWidget(Stampante);
     Pagine = new QTabWidget(this);
     Pagine->setObjectName(QStringLiteral("PageControlStampe"));
@@ -23,6 +24,11 @@ TPassoStampe::TPassoStampe(TContestoProcesso& contesto, QWidget* genitore)
     Prospetto->setObjectName(QStringLiteral("PaginaProspetto"));
     Schedine = new TPaginaSchedine(Contesto, *Stampante, Colonne, Pagine);
     Schedine->setObjectName(QStringLiteral("PaginaSchedine"));
+    // The stub's picture follows "Stampa a Colori" of the summary page.
+    Schedine->StampaAColori = [this] {
+        const auto* colore = Prospetto->findChild<QCheckBox*>(QStringLiteral("CheckColore"));
+        return colore == nullptr || colore->isChecked();
+    };
     Pagine->addTab(Prospetto, QStringLiteral("Prospetto"));
     Pagine->addTab(Schedine, QStringLiteral("Schedine e Tabulati"));
     strati->addWidget(Pagine, 1);
