@@ -124,7 +124,7 @@ int main(int argc, char* argv[]) {
     TInterazioneConsole interazione;
     InstallaInterazione(&interazione);
     TDepositoMemoria segreti;
-    const TStampantiElenco stampanti({QStringLiteral("Stampante")});
+    TStampantiElenco stampanti({QStringLiteral("Stampante")});
     TContestoProcesso contesto(segreti, stampanti);
     const TEsitoAvvio esito = contesto.Avvia(programma + QStringLiteral("/tessara"));
     if (!esito.Ok) {
