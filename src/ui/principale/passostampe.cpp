@@ -37,7 +37,7 @@ TPassoStampe::TPassoStampe(TContestoProcesso& contesto, QWidget* genitore)
     navigazione->addWidget(PulsanteIndietro());
     navigazione->addWidget(PulsanteAvanti());
     strati->addLayout(navigazione);
-    setFixedSize(560, 460);
+    setFixedSize(620, 560);
 }
 
 void TPassoStampe::Prepara() {
