@@ -61,16 +61,22 @@ struct TBanco {
         T<QRadioButton>(u"FrmStRadioDa"_s)->click();
         T<QLineEdit>(u"FrmStEditBollette"_s)->setText(testo);
     }
-    // "Anteprima": the pages the preview window shows, or -1 when no window came up.
+    // "Anteprima": the pages the preview window shows, or -1 when no window came up. The window's
+    // help topic and the busy cursor while it is up are kept.
     int Anteprima() {
         int pagine = -1;
         ConDialogo([&] { T<QPushButton>(u"FrmStBtnAnteprima"_s)->click(); },
                    [&](QWidget* d) {
-                       if (d->objectName() == u"Anteprima")
-                           pagine = Trova<QSpinBox>(d, u"SpinPagina"_s)->maximum();
+                       if (d->objectName() != u"Anteprima")
+                           return;
+                       pagine = Trova<QSpinBox>(d, u"SpinPagina"_s)->maximum();
+                       ArgomentoAnteprima = d->property("ArgomentoAiuto").toInt();
+                       AtteseInAnteprima = A.Ui.Attese;
                    });
         return pagine;
     }
+    int ArgomentoAnteprima = 0;
+    int AtteseInAnteprima = -1;
 };
 
 void Colonne(T_GestoreListaColonne& colonne, int n) {
@@ -174,6 +180,8 @@ private slots:
         if (!selezione.isEmpty())
             b.Seleziona(selezione);
         QCOMPARE(b.Anteprima(), pagine);
+        QCOMPARE(b.ArgomentoAnteprima, 115);
+        QCOMPARE(b.AtteseInAnteprima, 0); // the job is over: no busy cursor over the preview
         QCOMPARE(b.A.Ui.Messaggi(), QStringList{});
         QCOMPARE(b.A.Ui.Attese, 0);
         const TConfigurazione& c = b.A.Contesto->Configurazione();
@@ -213,6 +221,28 @@ private slots:
             QVERIFY(dati.trimmed().endsWith("%%EOF"));
             QCOMPARE(b.Pagina->StampaBollette().PagineStampate, 5); // the stub and 4 playslips of 5 columns
         }
+    }
+
+    // "Taratura": the calibration dialog with its help topic; a kind made the default there is the
+    // page's kind once the dialog closes.
+    void taratura() {
+        TBanco b(1, 5);
+        b.Completa();
+        b.Prepara();
+        b.A.Ui.ProssimaRisposta(TRisposta::Si); // use the edited kind as the default
+        int argomento = 0;
+        QVERIFY(ConDialogo([&] { b.T<QPushButton>(u"FrmStBtnTaratura"_s)->click(); },
+                           [&](QWidget* d) {
+                               argomento = d->property("ArgomentoAiuto").toInt();
+                               Trova<QRadioButton>(d, u"Radio5C"_s)->click();
+                               Trova<QAbstractButton>(d, u"OKBtn"_s)->click();
+                           }));
+        QCOMPARE(argomento, 45);
+        QCOMPARE(b.A.Contesto->Configurazione().Tiposchedina, 3);
+        QVERIFY(QFile::exists(T_TaraturaSchedine::NomeFile()));
+        QVERIFY(b.T<QRadioButton>(u"frmStRadio5C"_s)->isChecked());
+        QCOMPARE(b.Spin()->value(), 5);
+        QCOMPARE(b.Tutte(), u"Tutte (4)"_s);
     }
 
     // A selection the parser refuses: the message, and no job at all (no chooser, no preview).
