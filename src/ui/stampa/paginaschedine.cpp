@@ -30,9 +30,9 @@
 
 namespace {
 
-const QString MessaggioIncompleto = QStringLiteral(
-    "Il Cruciverba non è completo. Utilizzare la sezione \"Numeri in Gioco\" per inserire i numeri all'interno del "
-    "Cruciverba.");
+const QString MessaggioIncompleto =
+    QStringLiteral("Il Cruciverba non è completo. Utilizzare la sezione \"Numeri in Gioco\" per inserire i "
+                   "numeri all'interno del Cruciverba.");
 
 template <typename W> W* Nominato(W* w, const QString& nome) {
     w->setObjectName(nome);
@@ -71,7 +71,8 @@ QIcon DisegnoSchedina(bool orizzontale) {
     return QIcon(foglio);
 }
 
-QRadioButton* RadioConDisegno(const QString& testo, const QString& nome, bool orizzontale, QWidget* genitore) {
+QRadioButton* RadioConDisegno(const QString& testo, const QString& nome, bool orizzontale,
+                              QWidget* genitore) {
     auto* radio = Nominato(new QRadioButton(testo, genitore), nome);
     radio->setIcon(DisegnoSchedina(orizzontale));
     radio->setIconSize(orizzontale ? QSize(30, 20) : QSize(20, 30));
@@ -94,21 +95,27 @@ TPaginaSchedine::TPaginaSchedine(TContestoProcesso& contesto, TGruppoStampante& 
     : QWidget(genitore), Contesto(contesto), Stampante(stampante), Colonne(colonne),
       Bollette(std::make_unique<TFormStampaBollette>(contesto.Configurazione().TaraturaSchedine)) {
     // "Stampa su": playslips (with their pause, stub and the stub's logo) or the column listing.
-    auto* stampaSu = Nominato(new QGroupBox(QStringLiteral("Stampa su"), this), QStringLiteral("GroupStampaSu"));
-    FrmStRadioSchedine = Nominato(new QRadioButton(QStringLiteral("Schedine"), stampaSu), QStringLiteral("FrmStRadioSchedine"));
-    FrmStCheckPausa = Nominato(new QCheckBox(QStringLiteral("Pausa tra due Schedine"), stampaSu), QStringLiteral("FrmStCheckPausa"));
-    FrmStCheckCed = Nominato(new QCheckBox(QStringLiteral("Stampa Cedolina"), stampaSu), QStringLiteral("FrmStCheckCed"));
+    auto* stampaSu =
+        Nominato(new QGroupBox(QStringLiteral("Stampa su"), this), QStringLiteral("GroupStampaSu"));
+    FrmStRadioSchedine = Nominato(new QRadioButton(QStringLiteral("Schedine"), stampaSu),
+                                  QStringLiteral("FrmStRadioSchedine"));
+    FrmStCheckPausa = Nominato(new QCheckBox(QStringLiteral("Pausa tra due Schedine"), stampaSu),
+                               QStringLiteral("FrmStCheckPausa"));
+    FrmStCheckCed =
+        Nominato(new QCheckBox(QStringLiteral("Stampa Cedolina"), stampaSu), QStringLiteral("FrmStCheckCed"));
     FrmStCheckCed->setChecked(true);
     auto* etichettaLogo = new QLabel(QStringLiteral("Logo sulle cedoline"), stampaSu);
     FrmStEditLogo = Nominato(new QLineEdit(stampaSu), QStringLiteral("FrmStEditLogo"));
     FrmStEditLogo->setReadOnly(true);
     etichettaLogo->setBuddy(FrmStEditLogo);
-    FrmBtnSelLogo = Nominato(new QPushButton(QStringLiteral("..."), stampaSu), QStringLiteral("FrmBtnSelLogo"));
+    FrmBtnSelLogo =
+        Nominato(new QPushButton(QStringLiteral("..."), stampaSu), QStringLiteral("FrmBtnSelLogo"));
     FrmBtnSelLogo->setToolTip(QStringLiteral("Scegli il logo delle cedoline"));
     FrmBtnSelLogo->setFixedWidth(FrmBtnSelLogo->fontMetrics().horizontalAdvance(QStringLiteral("...")) + 24);
-    FrmStRadioTabulato = Nominato(new QRadioButton(QStringLiteral("Tabulato"), stampaSu), QStringLiteral("FrmStRadioTabulato"));
-    FrmStBtnImpostaTabulato =
-        Nominato(new QPushButton(QStringLiteral("Impostazioni..."), stampaSu), QStringLiteral("FrmStBtnImpostaTabulato"));
+    FrmStRadioTabulato = Nominato(new QRadioButton(QStringLiteral("Tabulato"), stampaSu),
+                                  QStringLiteral("FrmStRadioTabulato"));
+    FrmStBtnImpostaTabulato = Nominato(new QPushButton(QStringLiteral("Impostazioni..."), stampaSu),
+                                       QStringLiteral("FrmStBtnImpostaTabulato"));
     auto* grigliaStampaSu = new QGridLayout(stampaSu);
     grigliaStampaSu->setColumnMinimumWidth(0, 18); // the options of the playslips stand under their radio
     grigliaStampaSu->addWidget(FrmStRadioSchedine, 0, 0, 1, 3);
@@ -124,9 +131,12 @@ TPaginaSchedine::TPaginaSchedine(TContestoProcesso& contesto, TGruppoStampante& 
     grigliaStampaSu->setColumnStretch(1, 1);
 
     // "Tipo di Schedina" and the columns each playslip takes.
-    auto* tipo = Nominato(new QGroupBox(QStringLiteral("Tipo di Schedina"), this), QStringLiteral("GroupTipoSchedina"));
-    FrmStRadio1C = Nominato(new QRadioButton(QStringLiteral("1 Combinazione"), tipo), QStringLiteral("frmStRadio1C"));
-    FrmStRadio5C = Nominato(new QRadioButton(QStringLiteral("5 Combinazioni"), tipo), QStringLiteral("frmStRadio5C"));
+    auto* tipo = Nominato(new QGroupBox(QStringLiteral("Tipo di Schedina"), this),
+                          QStringLiteral("GroupTipoSchedina"));
+    FrmStRadio1C =
+        Nominato(new QRadioButton(QStringLiteral("1 Combinazione"), tipo), QStringLiteral("frmStRadio1C"));
+    FrmStRadio5C =
+        Nominato(new QRadioButton(QStringLiteral("5 Combinazioni"), tipo), QStringLiteral("frmStRadio5C"));
     auto* etichettaCps = new QLabel(QStringLiteral("Comb. per Schedina"), tipo);
     FrmStSpinCps = Nominato(new QSpinBox(tipo), QStringLiteral("frmStSpinCps"));
     FrmStSpinCps->setRange(1, 6);
@@ -139,22 +149,29 @@ TPaginaSchedine::TPaginaSchedine(TContestoProcesso& contesto, TGruppoStampante& 
     grigliaTipo->addWidget(FrmStSpinCps, 2, 1);
 
     // "Orientamento": the feed, each radio beside a picture of the playslip fed that way.
-    auto* orientamento = Nominato(new QGroupBox(QStringLiteral("Orientamento"), this), QStringLiteral("GroupOrientamento"));
-    FrmStRadioVert = RadioConDisegno(QStringLiteral("Verticale"), QStringLiteral("FrmStRadioVert"), false, orientamento);
-    FrmStRadioOriz = RadioConDisegno(QStringLiteral("Orizzontale"), QStringLiteral("FrmStRadioOriz"), true, orientamento);
+    auto* orientamento =
+        Nominato(new QGroupBox(QStringLiteral("Orientamento"), this), QStringLiteral("GroupOrientamento"));
+    FrmStRadioVert =
+        RadioConDisegno(QStringLiteral("Verticale"), QStringLiteral("FrmStRadioVert"), false, orientamento);
+    FrmStRadioOriz =
+        RadioConDisegno(QStringLiteral("Orizzontale"), QStringLiteral("FrmStRadioOriz"), true, orientamento);
     auto* rigaOrientamento = new QHBoxLayout(orientamento);
     rigaOrientamento->addWidget(FrmStRadioVert);
     rigaOrientamento->addWidget(FrmStRadioOriz);
 
     // "Seleziona le Bollette": all the playslips, or those listed.
-    auto* selezione = Nominato(new QGroupBox(QStringLiteral("Seleziona le Bollette"), this), QStringLiteral("GroupSelezione"));
-    FrmStRadioTutte = Nominato(new QRadioButton(TOpzioniStampa::TestoTutte(0), selezione), QStringLiteral("FrmStRadioTutte"));
+    auto* selezione = Nominato(new QGroupBox(QStringLiteral("Seleziona le Bollette"), this),
+                               QStringLiteral("GroupSelezione"));
+    FrmStRadioTutte = Nominato(new QRadioButton(TOpzioniStampa::TestoTutte(0), selezione),
+                               QStringLiteral("FrmStRadioTutte"));
     FrmStRadioTutte->setChecked(true);
-    FrmStRadioDa = Nominato(new QRadioButton(QStringLiteral("Bollette"), selezione), QStringLiteral("FrmStRadioDa"));
+    FrmStRadioDa =
+        Nominato(new QRadioButton(QStringLiteral("Bollette"), selezione), QStringLiteral("FrmStRadioDa"));
     FrmStEditBollette = Nominato(new QLineEdit(selezione), QStringLiteral("FrmStEditBollette"));
     FrmStEditBollette->setPlaceholderText(QStringLiteral("1,6,10-14"));
     auto* suggerimento = new QLabel(
-        QStringLiteral("Immettere i numeri delle bollette e/o gli intervalli separati da virgole. Esempio. 1,6,10-14"),
+        QStringLiteral(
+            "Immettere i numeri delle bollette e/o gli intervalli separati da virgole. Esempio. 1,6,10-14"),
         selezione);
     suggerimento->setObjectName(QStringLiteral("LabelSuggerimento"));
     suggerimento->setWordWrap(true);
@@ -165,9 +182,12 @@ TPaginaSchedine::TPaginaSchedine(TContestoProcesso& contesto, TGruppoStampante& 
     grigliaSelezione->addWidget(suggerimento, 2, 0, 1, 2);
     grigliaSelezione->setColumnStretch(1, 1);
 
-    auto* btnStampa = Nominato(new QPushButton(QStringLiteral("Stampa "), this), QStringLiteral("FrmStBtnStampa"));
-    auto* btnAnteprima = Nominato(new QPushButton(QStringLiteral("Anteprima"), this), QStringLiteral("FrmStBtnAnteprima"));
-    auto* btnTaratura = Nominato(new QPushButton(QStringLiteral("Taratura"), this), QStringLiteral("FrmStBtnTaratura"));
+    auto* btnStampa =
+        Nominato(new QPushButton(QStringLiteral("Stampa "), this), QStringLiteral("FrmStBtnStampa"));
+    auto* btnAnteprima =
+        Nominato(new QPushButton(QStringLiteral("Anteprima"), this), QStringLiteral("FrmStBtnAnteprima"));
+    auto* btnTaratura =
+        Nominato(new QPushButton(QStringLiteral("Taratura"), this), QStringLiteral("FrmStBtnTaratura"));
 
     auto* destra = new QVBoxLayout;
     destra->addWidget(tipo);
@@ -188,11 +208,12 @@ TPaginaSchedine::TPaginaSchedine(TContestoProcesso& contesto, TGruppoStampante& 
     strati->addLayout(pulsanti);
 
     // Tab order as the page reads: the printout, its kind and feed, the selection, the buttons.
-    const QList<QWidget*> ordine{FrmStRadioSchedine, FrmStCheckPausa, FrmStCheckCed, FrmStEditLogo,
-                                 FrmBtnSelLogo, FrmStRadioTabulato, FrmStBtnImpostaTabulato, FrmStRadio1C,
-                                 FrmStRadio5C, FrmStSpinCps, FrmStRadioVert, FrmStRadioOriz,
-                                 FrmStRadioTutte, FrmStRadioDa, FrmStEditBollette, btnStampa,
-                                 btnAnteprima, btnTaratura};
+    const QList<QWidget*> ordine{
+        FrmStRadioSchedine, FrmStCheckPausa,    FrmStCheckCed,           FrmStEditLogo,
+        FrmBtnSelLogo,      FrmStRadioTabulato, FrmStBtnImpostaTabulato, FrmStRadio1C,
+        FrmStRadio5C,       FrmStSpinCps,       FrmStRadioVert,          FrmStRadioOriz,
+        FrmStRadioTutte,    FrmStRadioDa,       FrmStEditBollette,       btnStampa,
+        btnAnteprima,       btnTaratura};
     for (qsizetype i = 1; i < ordine.size(); ++i)
         setTabOrder(ordine[i - 1], ordine[i]);
 
@@ -205,7 +226,8 @@ TPaginaSchedine::TPaginaSchedine(TContestoProcesso& contesto, TGruppoStampante& 
     connect(FrmStSpinCps, &QSpinBox::valueChanged, this, &TPaginaSchedine::SpinCPSChange);
     connect(FrmStRadioTabulato, &QRadioButton::toggled, this, &TPaginaSchedine::SpinCPSChange);
     // Typing a selection chooses it.
-    connect(FrmStEditBollette, &QLineEdit::textEdited, FrmStRadioDa, [this] { FrmStRadioDa->setChecked(true); });
+    connect(FrmStEditBollette, &QLineEdit::textEdited, FrmStRadioDa,
+            [this] { FrmStRadioDa->setChecked(true); });
     connect(FrmStBtnImpostaTabulato, &QPushButton::clicked, this, &TPaginaSchedine::ImpostaTabulatoClick);
     connect(FrmBtnSelLogo, &QPushButton::clicked, this, &TPaginaSchedine::SelezionaLogoClick);
     connect(btnStampa, &QPushButton::clicked, this, [this] { OKBtnClick(true); });
@@ -338,8 +360,8 @@ void TPaginaSchedine::TaraturaClick() {
     TConfigurazione& configurazione = Contesto.Configurazione();
     AcquisisceOpzioni();
     {
-        TFrmTaratura dialogo(configurazione.TaraturaSchedine, Contesto.Stampanti(), configurazione.Tiposchedina,
-                             Bollette.get(), this);
+        TFrmTaratura dialogo(configurazione.TaraturaSchedine, Contesto.Stampanti(),
+                             configurazione.Tiposchedina, Bollette.get(), this);
         dialogo.SalvaConfigurazione = [this] { return SalvaConfigurazione(); };
         CollegaAiuto(dialogo, AiutoTaratura);
         dialogo.exec();

@@ -21,9 +21,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString MessaggioIncompleto =
-    u"Il Cruciverba non è completo. Utilizzare la sezione \"Numeri in Gioco\" per inserire i numeri all'interno del "
-    u"Cruciverba."_s;
+const QString MessaggioIncompleto = u"Il Cruciverba non è completo. Utilizzare la sezione \"Numeri in "
+                                    u"Gioco\" per inserire i numeri all'interno del Cruciverba."_s;
 
 // The page as the printing step holds it, on a started program with no printer installed.
 struct TBanco {
@@ -210,7 +209,8 @@ private slots:
             b.A.Ui.ProssimoFile(file);
         b.T<QPushButton>(u"FrmStBtnStampa"_s)->click();
         QCOMPARE(QFile::exists(file), scelto);
-        QCOMPARE(QDir(cartella.path()).entryList(QDir::Files), scelto ? QStringList{u"Schedine.pdf"_s} : QStringList{});
+        QCOMPARE(QDir(cartella.path()).entryList(QDir::Files),
+                 scelto ? QStringList{u"Schedine.pdf"_s} : QStringList{});
         QCOMPARE(b.A.Ui.Messaggi(), QStringList{});
         QCOMPARE(b.A.Ui.Registro.filter(u"SalvaFile"_s).size(), 1);
         if (scelto) {
