@@ -33,6 +33,9 @@ void TGruppoStampante::Prepara() {
     ComboPrn->clear();
     ComboPrn->addItems(elenco);
     ComboPrn->addItem(TOpzioniStampa::StampantePdf());
+    ComboPrn->setItemData(ComboPrn->count() - 1,
+                          QStringLiteral("Scrive un file PDF, scelto al momento della stampa"),
+                          Qt::ToolTipRole);
     const int selezionata = elenco.indexOf(Stampanti.Selezionata());
     ComboPrn->setCurrentIndex(Pdf || selezionata < 0 ? ComboPrn->count() - 1 : selezionata);
     // A file has no properties to set: the PDF page is A4 with no margins, the layout's own.
