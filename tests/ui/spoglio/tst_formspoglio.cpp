@@ -10,6 +10,7 @@
 
 #include "aiutidialoghi.h"
 #include "aiutispoglio.h"
+#include "disegnaanteprima.h"
 #include "interazioneregistrata.h"
 #include "spoglio/formcombvincenti.h"
 #include "spoglio/formspoglio.h"
@@ -118,6 +119,14 @@ private slots:
         QCOMPARE(conta(135, 0, 210, 297, rosso), 0);
         QVERIFY(conta(130, 45, 200, 120, scuro) > 100);
         QCOMPARE(conta(0, 180, 210, 297, scuro), 0); // no page number under the report
+        // Every cell keeps its outline: the line between the first two columns runs down the grid.
+        s.Cruciverba.Esplora();
+        const TGeometriaAnteprima g = GeometriaAnteprima(
+            s.Cruciverba, QRect(qRound(15 * dot), qRound(45 * dot), qRound(120 * dot), qRound(120 * dot)));
+        int linea = 0;
+        for (int y = g.OY; y < g.OY + g.Righe * g.Lato; ++y)
+            linea += scuro(pagina.pixel(g.OX + g.Lato, y)) ? 1 : 0;
+        QVERIFY2(linea > g.Righe * g.Lato * 9 / 10, qPrintable(QString::number(linea)));
         if (const QString cartella = qEnvironmentVariable("WFL_CATTURE"); !cartella.isEmpty())
             pagina.save(QDir(cartella).filePath(QStringLiteral("rapportospoglio.png")));
 
