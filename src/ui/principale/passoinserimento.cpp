@@ -121,7 +121,7 @@ void TPassoInserimento::CreaControlli() {
         l->setFrameStyle(QFrame::Panel | QFrame::Raised);
         l->setAlignment(Qt::AlignCenter);
         l->setAutoFillBackground(true);
-        l->setFixedHeight(22);
+        l->setFixedHeight(std::max(22, l->fontMetrics().height() + 6));
         return l;
     };
     PanelInsNum = intestazione(QStringLiteral("Numero"), QStringLiteral("PanelInsNum"));
@@ -129,10 +129,12 @@ void TPassoInserimento::CreaControlli() {
     TabellaPresenze = Striscia(QStringLiteral("TabellaPresenze"), panel);
     TabellaPresenze->SetColCount(2);
     TabellaPresenze->SetRowCount(NumeriDelGioco);
-    TabellaPresenze->SetDefaultRowHeight(18);
+    // Rows of 18 pixels, taller when the font needs it; ten of them show at once.
+    const int riga = std::max(18, TabellaPresenze->fontMetrics().height() + 4);
+    TabellaPresenze->SetDefaultRowHeight(riga);
     TabellaPresenze->SetColWidth(0, larghezza / 2);
     TabellaPresenze->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    TabellaPresenze->setFixedSize(larghezza, RigheVisibili * 19 + 4);
+    TabellaPresenze->setFixedSize(larghezza, RigheVisibili * (riga + TabellaPresenze->GridLineWidth()) + 4);
     TabellaPresenze->setFocusPolicy(Qt::StrongFocus);
     LabelNumIns = new QLabel(panel);
     LabelNumIns->setObjectName(QStringLiteral("LabelNumIns"));
