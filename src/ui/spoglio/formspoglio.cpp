@@ -19,6 +19,7 @@
 #include "interazione.h"
 #include "spoglio/letturavincente.h"
 #include "mmprinter.h"
+#include "servizi/aiuto.h"
 #include "scritturapdf.h"
 #include "stamparapportospoglio.h"
 #include "sistema.h"
@@ -148,5 +149,8 @@ void TFormSpoglio::Stampa() {
     if (!pagine)
         return;
     TAnteprima anteprima(*pagine, QStringLiteral("Risultati dello spoglio"), nullptr, this);
+    // F1 in the preview opens this window's page, which tells how the report is printed.
+    if (const QVariant argomento = property("ArgomentoAiuto"); argomento.isValid())
+        ImpostaAiuto(&anteprima, argomento.toInt());
     anteprima.exec();
 }

@@ -12,19 +12,23 @@
 #include "aiutispoglio.h"
 #include "disegnaanteprima.h"
 #include "interazioneregistrata.h"
+#include "servizi/aiuto.h"
+#include "servizi/argomentiaiuto.h"
 #include "spoglio/formcombvincenti.h"
 #include "spoglio/formspoglio.h"
 
 namespace {
 
 // Runs `azione` and gives the class of the modal window it opens (closed at once), or nothing.
-QString Modale(const std::function<void()>& azione) {
+QString Modale(const std::function<void()>& azione, int* argomentoAiuto = nullptr) {
     QString aperta;
     QTimer timer;
     timer.setSingleShot(true);
-    QObject::connect(&timer, &QTimer::timeout, [&aperta] {
+    QObject::connect(&timer, &QTimer::timeout, [&aperta, argomentoAiuto] {
         if (QWidget* w = QApplication::activeModalWidget()) {
             aperta = QString::fromLatin1(w->metaObject()->className());
+            if (argomentoAiuto)
+                *argomentoAiuto = w->property("ArgomentoAiuto").toInt();
             w->close();
         }
     });
@@ -130,7 +134,11 @@ private slots:
         if (const QString cartella = qEnvironmentVariable("WFL_CATTURE"); !cartella.isEmpty())
             pagina.save(QDir(cartella).filePath(QStringLiteral("rapportospoglio.png")));
 
-        QCOMPARE(Modale([&f] { f.Stampa(); }), QStringLiteral("TAnteprima"));
+        // F1 in the preview opens the page of the window it came from.
+        ImpostaAiuto(&f, AiutoSpoglio);
+        int argomento = 0;
+        QCOMPARE(Modale([&f] { f.Stampa(); }, &argomento), QStringLiteral("TAnteprima"));
+        QCOMPARE(argomento, static_cast<int>(AiutoSpoglio));
         QVERIFY(interazione.Messaggi().isEmpty());
     }
 
