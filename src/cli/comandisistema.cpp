@@ -136,7 +136,8 @@ int ComandoStorico(const QStringList& parole) {
         QJsonObject json{{QStringLiteral("concorsi"), analisi.ConcorsiUtili},
                          {QStringLiteral("colonne"), analisi.NumeroColonne},
                          {QStringLiteral("totale"), analisi.Vincite.Totale},
-                         {QStringLiteral("righe"), righe}};
+                         {QStringLiteral("righe"), righe},
+                         {QStringLiteral("scartati"), analisi.ConcorsiScartati}};
         if (dettaglio) {
             QJsonArray concorsi;
             for (const TRigaConcorso& r : analisi.Righe) {
@@ -164,6 +165,10 @@ int ComandoStorico(const QStringList& parole) {
                      .arg(riga[5], 15).arg(riga[6], 7);
     }
     testo += QStringLiteral("Vincita Totale : € ") + FormattaImporto(analisi.Vincite.Totale) + u'\n';
+    // Draws whose numbers are damaged are left out of the check; the user is told how many.
+    if (analisi.ConcorsiScartati > 0)
+        testo += QStringLiteral("Estrazioni danneggiate non analizzate : ") + QString::number(analisi.ConcorsiScartati) +
+                 u'\n';
     if (dettaglio)
         for (const TRigaConcorso& r : analisi.Righe) {
             testo += QStringLiteral("C. %1  A %2 ").arg(r.Numero, 5).arg(r.Anno);

@@ -60,19 +60,34 @@ double CostoRidottoOrtogonale(const TCruciverba& cruciverba, bool ridotto, int g
     return costo;
 }
 
+double CostoLineaSviluppata(int lunghezza, const TElaborazioneCombinazione& scelta, int fisse, const TParametriCosto& p) {
+    if (scelta.Ridotto)
+        return CostoColonna(p) * Colonne(p, true, scelta.GaranziaRid, lunghezza, fisse);
+    if (scelta.Ortogonale)
+        return CostoColonna(p) * Colonne(p, false, scelta.GaranziaOrto, lunghezza, fisse);
+    return CostoLinea(lunghezza, p);
+}
+
 double CostoCustom(const TCruciverba& cruciverba, const TElaborazioneCruciverba& elab, const TParametriCosto& p) {
     double costo = 0;
-    for (const TCruciCombinazione& linea : cruciverba.Combinazioni) {
-        const int l = linea.Lunghezza();
-        const TElaborazioneCombinazione scelta = elab.ElaborazioneLinea(linea);
-        if (scelta.Ridotto)
-            costo += CostoColonna(p) * Colonne(p, true, scelta.GaranziaRid, l, cruciverba.NumFisse);
-        else if (scelta.Ortogonale)
-            costo += CostoColonna(p) * Colonne(p, false, scelta.GaranziaOrto, l, cruciverba.NumFisse);
-        else
-            costo += CostoLinea(l, p);
-    }
+    for (const TCruciCombinazione& linea : cruciverba.Combinazioni)
+        costo += CostoLineaSviluppata(linea.Lunghezza(), elab.ElaborazioneLinea(linea), cruciverba.NumFisse, p);
     return costo;
+}
+
+std::vector<TCostoLunghezza> CostiPerLunghezza(const TCruciverba& cruciverba, const TElaborazioneCruciverba& elab,
+                                               const TParametriCosto& p) {
+    std::vector<TCostoLunghezza> righe;
+    for (int l = TCruciverba::LineaMinima; l <= TCruciverba::LatoMassimo; ++l) {
+        TCostoLunghezza r;
+        r.Lunghezza = l;
+        r.Linee = cruciverba.Lunghezze[static_cast<std::size_t>(l)];
+        const double linea = CostoLineaSviluppata(l, elab.ElaborazioneLunghezza(l), cruciverba.NumFisse, p);
+        r.Importo = linea * r.Linee;
+        r.Disponibile = linea != 0 || r.Linee == 0;
+        righe.push_back(r);
+    }
+    return righe;
 }
 
 double Costo(const TCruciverba& cruciverba, const TElaborazioneCruciverba& elab, const TParametriCosto& p) {

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <vector>
+
 #include "abbonamento.h"
 #include "cruciverba.h"
 #include "elaborazionecruciverba.h"
@@ -31,6 +33,23 @@ double CostoRidottoOrtogonale(const TCruciverba& cruciverba, bool ridotto, int g
 double CostoCustom(const TCruciverba& cruciverba, const TElaborazioneCruciverba& elab, const TParametriCosto& p);
 // The price of the grid under its development setting. The grid must be explored.
 double Costo(const TCruciverba& cruciverba, const TElaborazioneCruciverba& elab, const TParametriCosto& p);
+
+// One line of `lunghezza` numbers developed by `scelta` with `fisse` fixed numbers: reduced or
+// orthogonal by the matrix counts (0 when the matrix is missing), otherwise in full.
+double CostoLineaSviluppata(int lunghezza, const TElaborazioneCombinazione& scelta, int fisse, const TParametriCosto& p);
+
+// The lines of one length of a grid and their price under a development setting.
+struct TCostoLunghezza {
+    int Lunghezza = 0;
+    int Linee = 0;
+    double Importo = 0;      // all the lines of this length
+    bool Disponibile = true; // false: there are lines and their development has no matrix
+};
+// Every length 10..26 in order, each priced by the setting's choice for that length
+// (`TElaborazioneCruciverba::ElaborazioneLunghezza`) with the grid's fixed numbers. The grid must
+// be explored.
+std::vector<TCostoLunghezza> CostiPerLunghezza(const TCruciverba& cruciverba, const TElaborazioneCruciverba& elab,
+                                               const TParametriCosto& p);
 
 // The amount in the user's number format, with thousands separators and two decimals.
 QString FormattaImporto(double importo);

@@ -81,10 +81,16 @@ TElaborazioneCombinazione TElaborazioneCruciverba::ElaborazioneLinea(const TCruc
             return c.PerRCD.Colonne;
         return c.PerRCD.Diagonali;
     }
-    const int l = linea.Lunghezza();
-    if (l < TCustomized::LunghezzaMinima || l > TCustomized::LunghezzaMassima)
+    return ElaborazioneLunghezza(linea.Lunghezza());
+}
+
+TElaborazioneCombinazione TElaborazioneCruciverba::ElaborazioneLunghezza(int lunghezza) const {
+    if (Data.Preset)
+        return {Data.Ridotto, Data.Ortogonale, Data.GaranziaRid, Data.GaranziaOrto};
+    const TCustomized& c = Data.Customized;
+    if (c.UsaRCD || lunghezza < TCustomized::LunghezzaMinima || lunghezza > TCustomized::LunghezzaMassima)
         return {};
-    return c.PerLunghezza(l);
+    return c.PerLunghezza(lunghezza);
 }
 
 void NomeSviluppo(bool ridotto, bool ortogonale, int garanziaRid, int garanziaOrto, QString& nome) {

@@ -79,6 +79,10 @@ public:
     // length. A line of 10 cells is always one column, so it gets the integral choice where the
     // setting goes by length.
     TElaborazioneCombinazione ElaborazioneLinea(const TCruciCombinazione& linea) const;
+    // The choice for the lines of `lunghezza` cells when their direction is not asked: the single
+    // choice, or the one of the length (integral for 10 cells). A setting by direction has no
+    // choice per length, and gives the integral one.
+    TElaborazioneCombinazione ElaborazioneLunghezza(int lunghezza) const;
 };
 
 // The display name of a choice ("Integrale", "Ridotto a Garanzia del Otto"...). A guarantee

@@ -160,7 +160,9 @@ void DisegnaAnteprima(QPainter& canvas, const TCruciverba& c, const TOpzioniAnte
                 const int tx = r.left() + (s - tw + 3) / 2;
                 const int ty = r.top() + (s + 1 - th) / 2;
                 canvas.setPen(Qt::black);
-                canvas.drawText(QRect(tx, ty, tw, th), Qt::AlignLeft | Qt::AlignTop, testo);
+                // Written at its baseline: text laid out in a box, once recorded for the print
+                // preview, hides the outlines of the cells drawn after it when played back.
+                canvas.drawText(QPoint(tx, ty + fm.ascent()), testo);
             }
         }
     }

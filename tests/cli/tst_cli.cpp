@@ -166,6 +166,50 @@ private slots:
         QCOMPARE(dettaglio[2].toObject().value(QStringLiteral("conteggi")).toArray().size(), 11);
     }
 
+    // A draw whose numbers repeat is left out of the historical check and counted, in the text
+    // and under its own JSON key; the summary rows cover the other draws.
+    void storicoConConcorsoDanneggiato_data() {
+        QTest::addColumn<bool>("danneggiato");
+        QTest::newRow("archivio integro") << false;
+        QTest::newRow("secondo concorso danneggiato") << true;
+    }
+    void storicoConConcorsoDanneggiato() {
+        QFETCH(bool, danneggiato);
+        QTemporaryDir dir;
+        QFile sorgente(Archivio3);
+        QVERIFY(sorgente.open(QIODevice::ReadOnly));
+        QByteArray byte = sorgente.readAll();
+        QCOMPARE(byte.size(), 3 * 221);
+        if (danneggiato)
+            byte[221 + 3] = byte[221 + 2]; // the second draw's second number repeats its first
+        const QString archivio = dir.filePath(QStringLiteral("archivio.dat"));
+        QFile copia(archivio);
+        QVERIFY(copia.open(QIODevice::WriteOnly));
+        copia.write(byte);
+        copia.close();
+        const QString file = SistemaCompleto(dir, QStringLiteral("uno.TSY"));
+        const int scartati = danneggiato ? 1 : 0;
+
+        const TRisultato json = Esegui({QStringLiteral("storico"), file, QStringLiteral("--archivio"), archivio,
+                                        QStringLiteral("--dettaglio"), QStringLiteral("--json")});
+        QCOMPARE(json.Codice, 0);
+        const QJsonObject s = json.Json();
+        QCOMPARE(s.value(QStringLiteral("scartati")).toInt(-1), scartati);
+        QCOMPARE(s.value(QStringLiteral("concorsi")).toInt(), 3 - scartati);
+        QCOMPARE(s.value(QStringLiteral("dettaglio")).toArray().size(), 3 - scartati);
+        const QJsonArray righe = s.value(QStringLiteral("righe")).toArray();
+        QCOMPARE(righe.size(), 11);
+        int vincite = 0;
+        for (const auto& r : righe)
+            vincite += r.toObject().value(QStringLiteral("vincite")).toInt();
+        QCOMPARE(vincite, (3 - scartati) * 20);
+
+        const TRisultato testo = Esegui({QStringLiteral("storico"), file, QStringLiteral("--archivio"), archivio});
+        QCOMPARE(testo.Codice, 0);
+        QCOMPARE(testo.Uscita.contains("Estrazioni danneggiate non analizzate : 1\n"), danneggiato);
+        QVERIFY(testo.Uscita.contains(QStringLiteral("Risultati del confronto con le %1 combinazioni").arg(3 - scartati).toUtf8()));
+    }
+
     void sistemaRidottoConMatrici() {
         QTemporaryDir dir;
         const QString file = SistemaRidotto(dir);

@@ -115,6 +115,67 @@ private slots:
         QCOMPARE(Costo(c, elab, p), 132.0);
     }
 
+    // A 12 x 10 grid of rows and columns: ten lines of 12 and twelve of 10, each length priced by
+    // the setting's choice for it; the sum of the rows is the grid's cost.
+    void costiPerLunghezza_data() {
+        QTest::addColumn<int>("modo"); // 0 single choice, 1 per length, 2 by direction
+        QTest::addColumn<bool>("ridotto");
+        QTest::addColumn<bool>("ortogonale");
+        QTest::addColumn<int>("garanzia");
+        QTest::addColumn<double>("dieci");
+        QTest::addColumn<double>("dodici");
+        QTest::addColumn<bool>("disponibile");
+        QTest::newRow("integrale") << 0 << false << false << 0 << 12.0 << 660.0 << true;
+        QTest::newRow("ridotto 8") << 0 << true << false << 8 << 12.0 << 70.0 << true;
+        QTest::newRow("ortogonale 8") << 0 << false << true << 8 << 12.0 << 120.0 << true;
+        QTest::newRow("ridotto 9 senza matrice") << 0 << true << false << 9 << 12.0 << 0.0 << false;
+        QTest::newRow("per lunghezza ortogonale 8") << 1 << false << true << 8 << 12.0 << 120.0 << true;
+        QTest::newRow("per lunghezza ridotto 8") << 1 << true << false << 8 << 12.0 << 70.0 << true;
+        QTest::newRow("per direzione") << 2 << true << false << 8 << 12.0 << 660.0 << true;
+    }
+    void costiPerLunghezza() {
+        QFETCH(int, modo);
+        QFETCH(bool, ridotto);
+        QFETCH(bool, ortogonale);
+        QFETCH(int, garanzia);
+        QFETCH(double, dieci);
+        QFETCH(double, dodici);
+        QFETCH(bool, disponibile);
+        const TCruciverba c = Griglia(12, 10, TCruciverba::UsaRighe | TCruciverba::UsaColonne);
+        TMatriceCostiRO m;
+        m.Imposta(QStringLiteral("/non/esiste"));
+        m.ImpostaRidotti(8, 12, 0, 7);
+        m.ImpostaOrtogonali(8, 12, 0, 12);
+        TParametriCosto p;
+        p.Matrice = &m;
+        TElaborazioneCruciverba elab;
+        const TElaborazioneCombinazione scelta{ridotto, ortogonale, garanzia, garanzia};
+        if (modo == 0) {
+            elab.Data.ImpostaUniforme(ridotto, ortogonale, garanzia);
+        } else {
+            elab.Data.Preset = false;
+            elab.Data.Customized.UsaRCD = modo == 2;
+            elab.Data.Customized.PerLunghezza(12) = scelta;
+            elab.Data.Customized.PerRCD.Righe = scelta;
+        }
+
+        const std::vector<TCostoLunghezza> righe = CostiPerLunghezza(c, elab, p);
+        QCOMPARE(righe.size(), std::size_t{17});
+        double somma = 0;
+        for (const TCostoLunghezza& r : righe) {
+            QCOMPARE(r.Linee, c.Lunghezze[static_cast<std::size_t>(r.Lunghezza)]);
+            const double atteso = r.Lunghezza == 10 ? dieci : r.Lunghezza == 12 ? dodici : 0.0;
+            QCOMPARE(r.Importo, atteso);
+            QCOMPARE(r.Disponibile, r.Lunghezza != 12 || disponibile);
+            somma += r.Importo;
+        }
+        QCOMPARE(righe.front().Lunghezza, 10);
+        QCOMPARE(righe.back().Lunghezza, 26);
+        QCOMPARE(righe[2].Linee, 10);
+        if (modo != 2) // by direction the grid's own cost follows each line's direction
+            QCOMPARE(Costo(c, elab, p), somma);
+    }
+
     void testiImporto() {
         QCOMPARE(FormattaImporto(1234.5), QStringLiteral("1234.50"));
         QCOMPARE(TestoCostoSoci(false, 30, 3), QStringLiteral("10.00 1/3"));

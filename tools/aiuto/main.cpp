@@ -1,7 +1,8 @@
 // genera_immagini_aiuto CARTELLA [DATI]: the pictures of the help pages, taken from the program's
 // own windows under the offscreen platform. The program runs on a temporary data root with the
 // shipped data (DATI, by default the source tree's data folder), goes through the first two steps
-// of a system and grabs each window into CARTELLA as a PNG. Run it again whenever a window changes.
+// of a system and the checks of step 4, and grabs each window into CARTELLA as a PNG. Run it again
+// whenever a window changes.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
@@ -32,6 +33,9 @@
 #include "schemi/formeditorschemi.h"
 #include "schemi/formselezionaschema.h"
 #include "servizi/finestraaiuto.h"
+#include "controlli/casselector.h"
+#include "spoglio/formcercadistribuzione.h"
+#include "spoglio/formspoglio.h"
 #include "stampantisistema.h"
 
 namespace {
@@ -172,6 +176,25 @@ int main(int argc, char* argv[]) {
     if (TFormInserimentoManuale* manuale = finestre.FormInserimentoManuale()) {
         foto.Scatta(manuale, QStringLiteral("inserimento-manuale"));
         manuale->hide();
+    }
+
+    // Step 4 with the system saved in the systems folder, the check of the current system against
+    // one winning combination, and the best-distribution search before it starts.
+    sistema.Salva(Percorso(CartellaSistemi(), QStringLiteral("Esempio.TSY")));
+    principale->VaiAllaSezione(4);
+    Attendi();
+    foto.Scatta(principale, QStringLiteral("passo4"));
+    {
+        TFormSpoglio spoglio(sistema, contesto.Configurazione().ColonnePerSchedina(), QString(), principale);
+        TCombinazione vincente;
+        for (int n : {2, 3, 5, 7, 9, 11, 13, 15, 17, 19})
+            vincente.Aggiungi(static_cast<std::uint8_t>(n));
+        spoglio.Entrata()->ImpostaValori(vincente);
+        foto.Scatta(&spoglio, QStringLiteral("spoglio"));
+    }
+    {
+        TFormCercaDistribuzione cerca(sistema, contesto.Archivio(), QString(), principale);
+        foto.Scatta(&cerca, QStringLiteral("cerca-distribuzione"));
     }
 
     // The dialogs of step 1 and the shop data.

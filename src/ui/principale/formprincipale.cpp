@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "cartelle.h"
+#include "configurazione.h"
 #include "contesto.h"
 #include "controlli/editcruciverba.h"
 #include "inserimento/finestrainserimentomanuale.h"
@@ -16,6 +17,7 @@
 #include "principale/passostampe.h"
 #include "principale/sfondoaffiancato.h"
 #include "servizi/formsaver.h"
+#include "servizi/layoutbarre.h"
 #include "servizi/notifichesistema.h"
 #include "valoriprocesso.h"
 #include "servizi/aiuto.h"
@@ -27,6 +29,7 @@ TFormPrincipale::TFormPrincipale(TContestoProcesso& contesto, QWidget* parent)
     setObjectName(QStringLiteral("FormPrincipale"));
     setWindowTitle(QStringLiteral(" Tessara WinForLife ") + VersioneProgramma());
     CreaComandi();
+    TLayoutBarre::Ripristina(*this, TrovaFile(TConfigurazione::PercorsoFile()));
     ImpostaAiuto(this, AiutoFinestraPrincipale);
 
     Sfondo = new TSfondoAffiancato(this);

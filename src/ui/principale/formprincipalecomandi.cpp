@@ -21,6 +21,7 @@
 #include "principale/finestrecomandi.h"
 #include "scelta/formcommento.h"
 #include "servizi/confermasalvataggio.h"
+#include "servizi/layoutbarre.h"
 #include "servizi/notifichesistema.h"
 #include "valoriprocesso.h"
 #include "servizi/aiuto.h"
@@ -174,8 +175,9 @@ void TFormPrincipale::CreaComandi() {
 
     QToolBar* barra = addToolBar(QStringLiteral("Comandi"));
     barra->setObjectName(QStringLiteral("BarraComandi"));
-    barra->setMovable(false);
-    barra->setFloatable(false);
+    // The user may dock the toolbar on any side or float it; the window keeps where it was left.
+    barra->setMovable(true);
+    barra->setFloatable(true);
     barra->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     barra->setIconSize(QSize(24, 24));
     barra->addActions({nuovo, carica, salva});
@@ -193,10 +195,13 @@ void TFormPrincipale::CreaComandi() {
 }
 
 void TFormPrincipale::closeEvent(QCloseEvent* e) {
-    if (Conferma(true))
-        e->accept();
-    else
+    if (!Conferma(true)) {
         e->ignore();
+        return;
+    }
+    // A layout that cannot be kept costs the user only the toolbar's place: the window still closes.
+    TLayoutBarre::Salva(*this, TrovaFile(TConfigurazione::PercorsoFile()));
+    e->accept();
 }
 
 bool TFormPrincipale::Conferma(bool canAnnull) {

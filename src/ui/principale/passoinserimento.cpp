@@ -1,11 +1,14 @@
 #include "principale/passoinserimento.h"
 
-#include <QFontMetrics>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include "contesto.h"
 #include "controlli/editcruciverba.h"
+#include "controlli/righellocruciverba.h"
 #include "controlli/selcolgrid.h"
 #include "gioco.h"
 #include "inserimento/finestrainserimentomanuale.h"
@@ -22,8 +25,8 @@ namespace {
 
 constexpr int Margine = 10;
 constexpr int Spessore = 22;  // height of the column ruler, width of the row ruler
-constexpr int Pulsanti = 6;
 constexpr int AltezzaPulsante = 28;
+constexpr int LarghezzaPulsanti = 176; // the column of commands is never narrower
 constexpr int RigheVisibili = 10;
 
 // Text grids of the step: centred text in every column, no focus frame, no scroll bars unless asked.
@@ -36,13 +39,6 @@ TSelColGrid* Striscia(const QString& nome, QWidget* genitore) {
     g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return g;
-}
-
-// The rulers' numbers in the grid's font, made smaller while "26" does not fit in a cell.
-QFont FontRighello(QFont f, int cella) {
-    while (f.pointSizeF() > 5.0 && QFontMetrics(f).horizontalAdvance(QStringLiteral("26")) > cella - 2)
-        f.setPointSizeF(f.pointSizeF() - 0.5);
-    return f;
 }
 
 } // namespace
@@ -86,27 +82,10 @@ void TPassoInserimento::EseguiDialogo(QDialog& dialogo) {
 void TPassoInserimento::CreaControlli() {
     QWidget* panel = this;
 
-    const QColor blu(0, 128, 255);
-    GridTop = Striscia(QStringLiteral("GridTop"), panel);
-    GridLeft = Striscia(QStringLiteral("GridLeft"), panel);
-    GridTop->SetColCount(TCruciverba::LatoMassimo);
-    GridTop->SetRowCount(1);
-    GridTop->SetDefaultRowHeight(Spessore - 5);
-    GridLeft->SetColCount(1);
-    GridLeft->SetRowCount(TCruciverba::LatoMassimo);
-    GridLeft->SetDefaultColWidth(Spessore - 5);
-    for (int i = 0; i < TCruciverba::LatoMassimo; ++i) {
-        GridTop->SetCells(i, 0, QString::number(i + 1));
-        GridLeft->SetCells(0, i, QString::number(i + 1));
-    }
-    for (TSelColGrid* g : {GridTop, GridLeft}) {
-        g->SetColore(blu);
-        g->SetColoreFont(Qt::white);
+    GridTop = new TRighelloCruciverba(Qt::Horizontal, QStringLiteral("GridTop"), panel);
+    GridLeft = new TRighelloCruciverba(Qt::Vertical, QStringLiteral("GridLeft"), panel);
+    for (TRighelloCruciverba* g : {GridTop, GridLeft})
         g->setToolTip(QStringLiteral("Doppio Click per visualizzare i dettagli"));
-        g->setFocusPolicy(Qt::NoFocus);
-    }
-    GridTop->setFixedHeight(Spessore);
-    GridLeft->setFixedWidth(Spessore);
 
     FInsCruciverba = new TEditCruciverba(panel);
     FInsCruciverba->setObjectName(QStringLiteral("InsCruciverba"));
@@ -122,16 +101,19 @@ void TPassoInserimento::CreaControlli() {
         return b;
     };
     BtnAutomatico = pulsante(QStringLiteral("Inserimento Automatico"), QStringLiteral("BtnAutomatico"));
-    BtnSelezionaNum = pulsante(QStringLiteral("Seleziona i Numeri        "), QStringLiteral("BtnSelezionaNum"));
-    BtnManuale = pulsante(QStringLiteral("Inserimento Manuale    "), QStringLiteral("BtnManuale"));
+    BtnSelezionaNum = pulsante(QStringLiteral("Seleziona i Numeri"), QStringLiteral("BtnSelezionaNum"));
+    BtnManuale = pulsante(QStringLiteral("Inserimento Manuale"), QStringLiteral("BtnManuale"));
     BtnCambiaDistr = pulsante(QStringLiteral("Cambia Distribuzione"), QStringLiteral("BtnCambiaDistr"));
     BtnCercaDistribuzione = pulsante(QStringLiteral("Cerca migliore distrib."), QStringLiteral("BtnCercaDistribuzione"));
-    BtnAzzera = pulsante(QStringLiteral("Azzera il Cruciverba   "), QStringLiteral("BtnAzzera"));
-    int larghezza = 176;
-    for (QPushButton* b : {BtnAutomatico, BtnSelezionaNum, BtnManuale, BtnCambiaDistr, BtnCercaDistribuzione, BtnAzzera})
+    BtnAzzera = pulsante(QStringLiteral("Azzera il Cruciverba"), QStringLiteral("BtnAzzera"));
+    const QList<QPushButton*> comandi = {BtnAutomatico, BtnSelezionaNum, BtnManuale, BtnCambiaDistr, BtnCercaDistribuzione, BtnAzzera};
+    // The column is as wide as its widest caption in the current font; the buttons and the table fill it.
+    int larghezza = LarghezzaPulsanti;
+    for (QPushButton* b : comandi) {
         larghezza = std::max(larghezza, b->sizeHint().width());
-    for (QPushButton* b : {BtnAutomatico, BtnSelezionaNum, BtnManuale, BtnCambiaDistr, BtnCercaDistribuzione, BtnAzzera})
-        b->setFixedSize(larghezza, AltezzaPulsante);
+        b->setMinimumHeight(AltezzaPulsante);
+        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    }
 
     const auto intestazione = [panel](const QString& testo, const QString& nome) {
         auto* l = new QLabel(testo, panel);
@@ -139,6 +121,7 @@ void TPassoInserimento::CreaControlli() {
         l->setFrameStyle(QFrame::Panel | QFrame::Raised);
         l->setAlignment(Qt::AlignCenter);
         l->setAutoFillBackground(true);
+        l->setFixedHeight(std::max(22, l->fontMetrics().height() + 6));
         return l;
     };
     PanelInsNum = intestazione(QStringLiteral("Numero"), QStringLiteral("PanelInsNum"));
@@ -146,15 +129,65 @@ void TPassoInserimento::CreaControlli() {
     TabellaPresenze = Striscia(QStringLiteral("TabellaPresenze"), panel);
     TabellaPresenze->SetColCount(2);
     TabellaPresenze->SetRowCount(NumeriDelGioco);
-    TabellaPresenze->SetDefaultRowHeight(18);
+    // Rows of 18 pixels, taller when the font needs it; ten of them show at once.
+    const int riga = std::max(18, TabellaPresenze->fontMetrics().height() + 4);
+    TabellaPresenze->SetDefaultRowHeight(riga);
     TabellaPresenze->SetColWidth(0, larghezza / 2);
     TabellaPresenze->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    TabellaPresenze->setFixedSize(larghezza, RigheVisibili * 19 + 4);
+    TabellaPresenze->setFixedSize(larghezza, RigheVisibili * (riga + TabellaPresenze->GridLineWidth()) + 4);
     TabellaPresenze->setFocusPolicy(Qt::StrongFocus);
     LabelNumIns = new QLabel(panel);
     LabelNumIns->setObjectName(QStringLiteral("LabelNumIns"));
     BtnIndietroSn = PulsanteIndietro(QStringLiteral("BtnIndietroSn"));
     btnavantiSn = PulsanteAvanti(QStringLiteral("btnavantiSn"));
+
+    // The grid under its column ruler and beside its row ruler; the column of commands, the
+    // presence table and the count on its right; the navigation under both, on the right.
+    auto* griglia = new QGridLayout;
+    griglia->setSpacing(0);
+    griglia->addWidget(GridTop, 0, 1, Qt::AlignLeft | Qt::AlignTop);
+    griglia->addWidget(GridLeft, 1, 0, Qt::AlignLeft | Qt::AlignTop);
+    griglia->addWidget(FInsCruciverba, 1, 1, Qt::AlignLeft | Qt::AlignTop);
+    griglia->setRowMinimumHeight(0, Spessore);
+    griglia->setColumnMinimumWidth(0, Spessore);
+    griglia->setRowStretch(2, 1); // the column of commands may be the taller: the grid stays at the top
+
+    auto* colonna = new QVBoxLayout;
+    colonna->setSpacing(4);
+    for (QPushButton* b : comandi)
+        colonna->addWidget(b);
+    colonna->addSpacing(4);
+    // The headings sit right on the table, each over its column.
+    auto* presenze = new QGridLayout;
+    presenze->setSpacing(0);
+    presenze->addWidget(PanelInsNum, 0, 0);
+    presenze->addWidget(PanelInsPres, 0, 1);
+    presenze->addWidget(TabellaPresenze, 1, 0, 1, 2);
+    presenze->setColumnStretch(0, 1);
+    presenze->setColumnStretch(1, 1);
+    presenze->setRowMinimumHeight(2, 6);
+    presenze->addWidget(LabelNumIns, 3, 0, 1, 2);
+    colonna->addLayout(presenze);
+    colonna->addStretch();
+
+    auto* contenuto = new QHBoxLayout;
+    contenuto->setSpacing(4);
+    contenuto->addLayout(griglia);
+    contenuto->addLayout(colonna);
+
+    auto* navigazione = new QHBoxLayout;
+    navigazione->addStretch();
+    navigazione->addWidget(BtnIndietroSn);
+    navigazione->addWidget(btnavantiSn);
+
+    auto* strati = new QVBoxLayout(panel);
+    // Margins from the panel's outer edge: the layout starts inside the panel's frame.
+    const int bordo = frameWidth();
+    strati->setContentsMargins(Margine - bordo, AltezzaIntestazione + Margine - bordo, 12 - bordo, 12 - bordo);
+    strati->setSpacing(14);
+    strati->addLayout(contenuto);
+    strati->addLayout(navigazione);
+    strati->setSizeConstraint(QLayout::SetFixedSize);
 
     // The dialogs place numbers through the system's notifications, which refresh the grid and
     // the table as they go.
@@ -214,47 +247,15 @@ void TPassoInserimento::ImpostaDimensioni() {
         font = QFont(QStringLiteral("Ms Sans Serif"), lato < 13 ? 10 : 8);
     FInsCruciverba->setFont(font);
 
-    const QFont righello = FontRighello(font, s);
-    GridTop->setFont(righello);
-    GridLeft->setFont(righello);
-    GridTop->SetDefaultColWidth(s);
-    GridTop->setFixedWidth(w * (s + 1) + 4);
-    GridLeft->SetDefaultRowHeight(s);
-    GridLeft->setFixedHeight(h * (s + 1) + 4);
+    GridTop->Dimensiona(w, s, Spessore, font);
+    GridLeft->Dimensiona(h, s, Spessore, font);
     FInsCruciverba->SetDefaultColWidth(s);
     FInsCruciverba->SetDefaultRowHeight(s);
     FInsCruciverba->Ridimensiona();
     FInsCruciverba->viewport()->update();
 
-    const int alto = TPannelloPasso::AltezzaIntestazione + Margine;
-    GridLeft->move(Margine, alto + Spessore);
-    GridTop->move(Margine + Spessore, alto);
-    FInsCruciverba->move(Margine + Spessore, alto + Spessore);
-
-    const int larghezzaPulsanti = BtnAutomatico->width();
-    const int larghezza = FInsCruciverba->x() + FInsCruciverba->width() + larghezzaPulsanti + 16;
-    const int colonna = larghezza - larghezzaPulsanti - 12;
-    int y = alto;
-    for (QPushButton* b : {BtnAutomatico, BtnSelezionaNum, BtnManuale, BtnCambiaDistr, BtnCercaDistribuzione, BtnAzzera}) {
-        b->move(colonna, y);
-        y += AltezzaPulsante + 4;
-    }
-    y += 8;
-    const int meta = larghezzaPulsanti / 2;
-    PanelInsNum->setGeometry(colonna, y, meta + 1, 22);
-    PanelInsPres->setGeometry(colonna + meta, y, larghezzaPulsanti - meta, 22);
-    y += 22;
-    TabellaPresenze->move(colonna, y);
-    y += TabellaPresenze->height() + 6;
-    LabelNumIns->setGeometry(colonna, y, larghezzaPulsanti, LabelNumIns->sizeHint().height());
-    y += LabelNumIns->height();
-
-    const int basso = std::max(y, FInsCruciverba->y() + FInsCruciverba->height()) + 14;
-    const QSize navigazione = btnavantiSn->sizeHint();
-    btnavantiSn->setGeometry(larghezza - navigazione.width() - 12, basso, navigazione.width(), navigazione.height());
-    BtnIndietroSn->setGeometry(btnavantiSn->x() - navigazione.width() - 4, basso, navigazione.width(),
-                               navigazione.height());
-    setFixedSize(larghezza, basso + navigazione.height() + 12);
+    // The panel takes at once the size its layout asks for the grid of this size.
+    layout()->activate();
 }
 
 void TPassoInserimento::AggiornaTabellaPresenze() {

@@ -9,6 +9,7 @@ class TCruciverba;
 class TEditCruciverba;
 class TFinestraInserimentoManuale;
 class TFormSaver;
+class TRighelloCruciverba;
 class TNotificheSistema;
 class TSelColGrid;
 class TSistema;
@@ -54,8 +55,8 @@ private:
     TFinestraInserimentoManuale* FInserimentoManuale = nullptr;
 
     TEditCruciverba* FInsCruciverba = nullptr;
-    TSelColGrid* GridTop = nullptr;
-    TSelColGrid* GridLeft = nullptr;
+    TRighelloCruciverba* GridTop = nullptr;
+    TRighelloCruciverba* GridLeft = nullptr;
     QPushButton* BtnAutomatico = nullptr;
     QPushButton* BtnSelezionaNum = nullptr;
     QPushButton* BtnManuale = nullptr;

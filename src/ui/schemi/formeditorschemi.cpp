@@ -341,51 +341,9 @@ void TFormEditorSchemi::AggiornaAnteprima() {
 
 void TFormEditorSchemi::AggiornaTabella() {
     const TParametriCosto par = Parametri ? Parametri() : TParametriCosto{};
-    const TDataElaborazione& d = Sistema.Elaborazione.Data;
     const int scelta = ComboGaranzia->currentIndex();
     const bool personalizzata = scelta == Personalizzata;
-    PanelDett->setVisible(!(personalizzata && d.Customized.UsaRCD));
-
-    const auto colonne = [&par](bool ridotto, int g, int l) {
-        if (!par.Matrice)
-            return 0.0;
-        return CostoColonna(par) * (ridotto ? par.Matrice->Ridotti(g, l, 0) : par.Matrice->Ortogonali(g, l, 0));
-    };
-    bool nonDisponibile = false;
-    int minima = 0, massima = 0;
-    for (int l = TCruciverba::LineaMinima; l <= TCruciverba::LatoMassimo; ++l) {
-        const int linee = LocalCruciverba.Lunghezze[static_cast<std::size_t>(l)];
-        if (linee > 0) {
-            if (minima == 0)
-                minima = l;
-            massima = l;
-        }
-        double p = CostoLinea(l, par);
-        if (scelta >= Ridotto7 && scelta < Ortogonale7) {
-            p = colonne(true, scelta - Ridotto7 + GaranziaMinima, l);
-        } else if (scelta >= Ortogonale7 && scelta < Personalizzata) {
-            p = colonne(false, scelta - Ortogonale7 + GaranziaMinima, l);
-        } else if (personalizzata && l > TCruciverba::LineaMinima) {
-            const TElaborazioneCombinazione& e = d.Customized.PerLunghezza(l);
-            if (e.Ridotto)
-                p = colonne(true, e.GaranziaRid, l);
-            else if (e.Ortogonale)
-                p = colonne(false, e.GaranziaOrto, l);
-        }
-        const int riga = l - TCruciverba::LineaMinima;
-        Tabella->SetCells(0, riga, QString::number(l));
-        Tabella->SetCells(1, riga, QString::number(linee));
-        if (p == 0 && linee > 0) {
-            nonDisponibile = true;
-            Tabella->SetCells(2, riga, QStringLiteral("n.d."));
-        } else {
-            Tabella->SetCells(2, riga, FormattaImporto(p * linee));
-        }
-    }
-    LabelMin->setText(QStringLiteral("Lunghezza Minima : ") + QString::number(minima));
-    LabelMax->setText(QStringLiteral("Lunghezza Massima : ") + QString::number(massima));
-    LabelCNV->setText(QStringLiteral("Caselle non Valide : ") + QString::number(LocalCruciverba.CaselleNonValide));
-    LabelCD->setText(QStringLiteral("Caselle Disponibili : ") + QString::number(LocalCruciverba.CaselleDisponibili()));
+    PanelDett->setVisible(!(personalizzata && Sistema.Elaborazione.Data.Customized.UsaRCD));
 
     // The choice becomes a development setting priced as the system's own: the custom choice is
     // the system's custom setting, the others play every line one way.
@@ -398,6 +356,26 @@ void TFormEditorSchemi::AggiornaTabella() {
         sviluppo.Data.ImpostaUniforme(false, true, scelta - Ortogonale7 + GaranziaMinima);
     else
         sviluppo.Data.Preset = false;
+
+    bool nonDisponibile = false;
+    int minima = 0, massima = 0;
+    for (const TCostoLunghezza& r : CostiPerLunghezza(LocalCruciverba, sviluppo, par)) {
+        if (r.Linee > 0) {
+            if (minima == 0)
+                minima = r.Lunghezza;
+            massima = r.Lunghezza;
+        }
+        const int riga = r.Lunghezza - TCruciverba::LineaMinima;
+        Tabella->SetCells(0, riga, QString::number(r.Lunghezza));
+        Tabella->SetCells(1, riga, QString::number(r.Linee));
+        Tabella->SetCells(2, riga, r.Disponibile ? FormattaImporto(r.Importo) : QStringLiteral("n.d."));
+        nonDisponibile = nonDisponibile || !r.Disponibile;
+    }
+    LabelMin->setText(QStringLiteral("Lunghezza Minima : ") + QString::number(minima));
+    LabelMax->setText(QStringLiteral("Lunghezza Massima : ") + QString::number(massima));
+    LabelCNV->setText(QStringLiteral("Caselle non Valide : ") + QString::number(LocalCruciverba.CaselleNonValide));
+    LabelCD->setText(QStringLiteral("Caselle Disponibili : ") + QString::number(LocalCruciverba.CaselleDisponibili()));
+
     const double totale = ::Costo(LocalCruciverba, sviluppo, par);
     EditCosto->setText(nonDisponibile ? QStringLiteral("n.d.") : QStringLiteral("€ ") + FormattaImporto(totale));
     Tabella->viewport()->update();

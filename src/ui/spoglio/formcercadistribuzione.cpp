@@ -15,13 +15,18 @@
 
 #include "archivio.h"
 #include "controlli/editcruciverba.h"
+#include "controlli/righellocruciverba.h"
 #include "interazione.h"
 #include "sistema.h"
 
 namespace {
 
-// The grid view's cell side and font for a grid whose larger side is `lato`, in `spazio` pixels.
-void DimensionaGriglia(TEditCruciverba* g, const TCruciverba& c, int spazio) {
+constexpr int SpessoreRighelli = 22;
+
+// The grid view's cell side and font for a grid whose larger side is `lato`, in `spazio` pixels;
+// the rulers follow its cells.
+void DimensionaGriglia(TEditCruciverba* g, TRighelloCruciverba* colonne, TRighelloCruciverba* righe,
+                       const TCruciverba& c, int spazio) {
     const int lato = std::max(c.Larghezza(), c.Altezza());
     const int s = spazio / lato;
     if (lato > 15)
@@ -31,6 +36,8 @@ void DimensionaGriglia(TEditCruciverba* g, const TCruciverba& c, int spazio) {
     g->SetDefaultColWidth(s);
     g->SetDefaultRowHeight(s);
     g->Ridimensiona();
+    colonne->Dimensiona(c.Larghezza(), s, SpessoreRighelli, g->font());
+    righe->Dimensiona(c.Altezza(), s, SpessoreRighelli, g->font());
 }
 
 } // namespace
@@ -49,8 +56,16 @@ TFormCercaDistribuzione::TFormCercaDistribuzione(TSistema& sistema, const TArchi
     Griglia->SetCruciverba(&Sistema.Cruciverba);
     Griglia->SetEditSchemaMode(false);
     Griglia->SetModoSpoglio(false);
-    DimensionaGriglia(Griglia, Sistema.Cruciverba, 260);
-    strati->addWidget(Griglia, 0, Qt::AlignTop);
+    GridTop = new TRighelloCruciverba(Qt::Horizontal, QStringLiteral("GridTop"), this);
+    GridLeft = new TRighelloCruciverba(Qt::Vertical, QStringLiteral("GridLeft"), this);
+    DimensionaGriglia(Griglia, GridTop, GridLeft, Sistema.Cruciverba, 260);
+    auto* griglia = new QGridLayout;
+    griglia->setSpacing(0);
+    griglia->addWidget(GridTop, 0, 1, Qt::AlignLeft | Qt::AlignTop);
+    griglia->addWidget(GridLeft, 1, 0, Qt::AlignLeft | Qt::AlignTop);
+    griglia->addWidget(Griglia, 1, 1, Qt::AlignLeft | Qt::AlignTop);
+    griglia->setRowStretch(2, 1);
+    strati->addLayout(griglia);
 
     auto* destra = new QVBoxLayout;
     auto* modalita = new QGroupBox(QStringLiteral("Modalità di ricerca"), this);

@@ -19,6 +19,7 @@ class QSpinBox;
 class QTimer;
 class TArchivio;
 class TEditCruciverba;
+class TRighelloCruciverba;
 class TSistema;
 
 // "Ricerca della migliore distribuzione": tries random placements of the system's numbers in its
@@ -75,6 +76,8 @@ private:
     std::unique_ptr<TRicercaDistribuzione> Ricerca;
 
     TEditCruciverba* Griglia;
+    TRighelloCruciverba* GridTop;
+    TRighelloCruciverba* GridLeft;
     QRadioButton* RadioVincite;
     QRadioButton* RadioRitardo;
     QComboBox* ComboCat;

@@ -5,21 +5,23 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPageSize>
-#include <QPdfWriter>
+#include <QPrinter>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
 #include <functional>
 
+#include "controlli/anteprima.h"
 #include "controlli/casselector.h"
-#include "cartelle.h"
 #include "controlli/editcruciverba.h"
 #include "spoglio/formcombvincenti.h"
 #include "interazione.h"
 #include "spoglio/letturavincente.h"
-#include "spoglio/rapportospoglio.h"
+#include "mmprinter.h"
+#include "servizi/aiuto.h"
+#include "scritturapdf.h"
+#include "stamparapportospoglio.h"
 #include "sistema.h"
 
 TFormSpoglio::TFormSpoglio(TSistema& sistema, int colonnePerSchedina, const QString& cartellaMatrici,
@@ -131,17 +133,24 @@ void TFormSpoglio::Schedine() {
     vincenti.exec();
 }
 
-void TFormSpoglio::Stampa() {
+std::optional<TRegistratorePagine> TFormSpoglio::Rapporto() {
     if (!Esegui())
+        return std::nullopt;
+    QPrinter modello; // an A4 page: the preview prints on the printer the user chooses there
+    PreparaStampantePdf(modello, QString());
+    TmmPrinter stampante(modello);
+    StampaRapportoSpoglio(stampante, Sistema.NomeSistema, FCombVin, LocCruciverba, Ris.Ris);
+    stampante.EndDoc();
+    return stampante.Pagine();
+}
+
+void TFormSpoglio::Stampa() {
+    const std::optional<TRegistratorePagine> pagine = Rapporto();
+    if (!pagine)
         return;
-    const QString nome = ScegliFileNuovo(QStringLiteral("Stampa"), CartellaDati() + QStringLiteral("/Spoglio.pdf"),
-                                         {QStringLiteral("Documenti PDF"), {QStringLiteral("pdf")}},
-                                         QStringLiteral("Il file esiste già. Sostituirlo?"));
-    if (nome.isEmpty())
-        return;
-    QPdfWriter pdf(nome);
-    pdf.setPageSize(QPageSize(QPageSize::A4));
-    pdf.setResolution(300);
-    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
-    DisegnaRapportoSpoglio(pdf, Sistema.NomeSistema, FCombVin, LocCruciverba, Ris.Ris);
+    TAnteprima anteprima(*pagine, QStringLiteral("Risultati dello spoglio"), nullptr, this);
+    // F1 in the preview opens this window's page, which tells how the report is printed.
+    if (const QVariant argomento = property("ArgomentoAiuto"); argomento.isValid())
+        ImpostaAiuto(&anteprima, argomento.toInt());
+    anteprima.exec();
 }

@@ -3,10 +3,12 @@
 #include <QDialog>
 
 #include <array>
+#include <optional>
 
 #include "combinazione.h"
 #include "cruciverba.h"
 #include "gestorelistacolonne.h"
+#include "registratorepagine.h"
 #include "spoglio.h"
 
 class QLineEdit;
@@ -16,7 +18,7 @@ class TSistema;
 
 // "Spoglio del Cruciverba in Memoria": the system's columns scored against the winning numbers
 // typed in, counted by points 0..10, the winning numbers marked on a private copy of the grid.
-// "Schedine" lists the winning columns with their playslips; "Stampa" writes the one-page report.
+// "Schedine" lists the winning columns with their playslips; "Stampa" shows the one-page report in the print preview.
 class TFormSpoglio : public QDialog {
     Q_OBJECT
 public:
@@ -30,7 +32,9 @@ public:
     bool Esegui();
     void Azzera();
     void Schedine();
-    // Checks again and writes the report as a PDF file chosen by the user.
+    // Checks again and records the one-page report; nothing when the check is refused.
+    std::optional<TRegistratorePagine> Rapporto();
+    // The report in the preview window, from which the user prints it or saves it as PDF.
     void Stampa();
 
     const TCombinazione& CombVin() const { return FCombVin; }

@@ -9,12 +9,15 @@
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 
 #include "aiutidialoghi.h"
 #include "aiutiui.h"
 #include "ambienteprincipale.h"
+#include "configurazione.h"
 #include "controlli/editcruciverba.h"
+#include "fileini.h"
 #include "inserimento/finestrainserimentomanuale.h"
 #include "principale/formprincipale.h"
 #include "servizi/formsaver.h"
@@ -347,6 +350,26 @@ private slots:
         auto* avanti = Trova<QPushButton>(QStringLiteral("btnavantiSn"));
         QCOMPARE(avanti->x() + avanti->width(), panel->width() - 12);
         QVERIFY(panel->geometry().bottom() < F->centralWidget()->height());
+    }
+
+    // The toolbar docked on another side comes back there in the next window, through the
+    // settings file, whose other lines stay.
+    void barraRicordata() {
+        const QString impostazioni = TConfigurazione::PercorsoFile();
+        TFileIni nota(impostazioni);
+        nota.ScriviTesto(QStringLiteral("Nota"), QStringLiteral("Riga"), QStringLiteral("resta"));
+        QVERIFY(nota.Salva().Ok);
+        Apri();
+        auto* barra = Trova<QToolBar>(QStringLiteral("BarraComandi"));
+        QVERIFY(barra->isMovable() && barra->isFloatable());
+        QCOMPARE(F->toolBarArea(barra), Qt::TopToolBarArea);
+        F->addToolBar(Qt::LeftToolBarArea, barra);
+        QVERIFY(F->close());
+        F.reset();
+
+        Apri();
+        QCOMPARE(F->toolBarArea(Trova<QToolBar>(QStringLiteral("BarraComandi"))), Qt::LeftToolBarArea);
+        QCOMPARE(TFileIni(impostazioni).LeggiTesto(QStringLiteral("Nota"), QStringLiteral("Riga")), QStringLiteral("resta"));
     }
 
     void tabellaPresenze() {

@@ -10,6 +10,8 @@
 #include "aiutidialoghi.h"
 #include "aiutispoglio.h"
 #include "archiviosintetico.h"
+#include "controlli/editcruciverba.h"
+#include "controlli/righellocruciverba.h"
 #include "interazioneregistrata.h"
 #include "spoglio/formcercadistribuzione.h"
 
@@ -45,6 +47,22 @@ private slots:
         QCOMPARE(cat->currentText(), QStringLiteral("\"0\""));
         QVERIFY(Trova<QRadioButton>(&f, QStringLiteral("RadioVincite"))->isChecked());
         QVERIFY(!Trova<QLabel>(&f, QStringLiteral("LabelPunti10"))->isVisibleTo(&f));
+
+        // The rulers number the grid's columns and rows, each along its side of the grid, cell by cell.
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        auto* griglia = Trova<TEditCruciverba>(&f, QStringLiteral("EditCruciverba"));
+        auto* colonne = Trova<TRighelloCruciverba>(&f, QStringLiteral("GridTop"));
+        auto* righe = Trova<TRighelloCruciverba>(&f, QStringLiteral("GridLeft"));
+        QCOMPARE(colonne->width(), griglia->width());
+        QCOMPARE(righe->height(), griglia->height());
+        QCOMPARE(colonne->DefaultColWidth(), griglia->DefaultColWidth());
+        QCOMPARE(righe->DefaultRowHeight(), griglia->DefaultRowHeight());
+        QCOMPARE(colonne->geometry().bottomLeft() + QPoint(0, 1), griglia->geometry().topLeft());
+        QCOMPARE(righe->geometry().topRight() + QPoint(1, 0), griglia->geometry().topLeft());
+        const int larghezza = s.Cruciverba.Larghezza();
+        QCOMPARE(colonne->Cells(larghezza - 1, 0), QString::number(larghezza));
+        QCOMPARE(righe->Cells(0, s.Cruciverba.Altezza() - 1), QString::number(s.Cruciverba.Altezza()));
     }
 
     // The search finds a placement, shows its figures, and "Inserisci Dis." leaves it in the system.

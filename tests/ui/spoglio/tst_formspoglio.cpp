@@ -3,12 +3,42 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+
+#include <cmath>
+#include <functional>
 
 #include "aiutidialoghi.h"
 #include "aiutispoglio.h"
+#include "disegnaanteprima.h"
 #include "interazioneregistrata.h"
+#include "servizi/aiuto.h"
+#include "servizi/argomentiaiuto.h"
 #include "spoglio/formcombvincenti.h"
 #include "spoglio/formspoglio.h"
+
+namespace {
+
+// Runs `azione` and gives the class of the modal window it opens (closed at once), or nothing.
+QString Modale(const std::function<void()>& azione, int* argomentoAiuto = nullptr) {
+    QString aperta;
+    QTimer timer;
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, [&aperta, argomentoAiuto] {
+        if (QWidget* w = QApplication::activeModalWidget()) {
+            aperta = QString::fromLatin1(w->metaObject()->className());
+            if (argomentoAiuto)
+                *argomentoAiuto = w->property("ArgomentoAiuto").toInt();
+            w->close();
+        }
+    });
+    timer.start(0);
+    azione();
+    QCoreApplication::processEvents(); // the timer fires here when nothing was opened
+    return aperta;
+}
+
+} // namespace
 
 class TstFormSpoglio : public QObject {
     Q_OBJECT
@@ -60,27 +90,56 @@ private slots:
         QVERIFY(!f.Esegui());
         QCOMPARE(interazione.Messaggi(), QStringList{messaggio});
         QCOMPARE(Trova<QLineEdit>(&f, QStringLiteral("EditPunti0"))->text(), QString());
-        QTemporaryDir dir;
-        interazione.ProssimoFile(dir.filePath(QStringLiteral("r.pdf")));
-        f.Stampa();
-        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("r.pdf"))));
+        QVERIFY(!f.Rapporto());
+        QCOMPARE(Modale([&f] { f.Stampa(); }), QString());
     }
 
-    // "Stampa" writes the one-page report.
+    // "Stampa" records the one-page report and shows it in the print preview: the title, the grid
+    // with the winning numbers filled red, and the counts beside it.
     void stampa() {
         TInterazioneRegistrata interazione;
         TSistema s = SistemaDiProva();
         TFormSpoglio f(s, 5);
         Scrivi(*f.Entrata(), {11, 12, 13, 14, 15, 16, 17, 18, 19, 20});
-        QTemporaryDir dir;
-        const QString pdf = dir.filePath(QStringLiteral("rapporto.pdf"));
-        interazione.ProssimoFile(pdf);
-        f.Stampa();
-        QFile file(pdf);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QVERIFY(file.readAll().startsWith("%PDF"));
+        const std::optional<TRegistratorePagine> pagine = f.Rapporto();
+        QVERIFY(pagine);
+        QCOMPARE(pagine->NumeroPagine(), 1);
+        QVERIFY(std::abs(pagine->DimensioneMM.width() - 210) < 15);
+        const QImage pagina = pagine->Immagine(0, 1.0);
+        // Inked rows: the title near 15 mm, red cells inside the grid's box (45..165 mm down,
+        // 15..135 mm across), black text in the counts' column from 140 mm.
+        const double dot = TRegistratorePagine::Dpi / 25.4;
+        const auto scuro = [](QRgb c) { return qGray(c) < 128; };
+        const auto rosso = [](QRgb c) { return qRed(c) > 180 && qGreen(c) < 90 && qBlue(c) < 90; };
+        const auto conta = [&pagina, dot](double x1, double y1, double x2, double y2, auto prova) {
+            int n = 0;
+            for (int y = int(y1 * dot); y < int(y2 * dot) && y < pagina.height(); ++y)
+                for (int x = int(x1 * dot); x < int(x2 * dot) && x < pagina.width(); ++x)
+                    n += prova(pagina.pixel(x, y)) ? 1 : 0;
+            return n;
+        };
+        QVERIFY(conta(20, 10, 190, 25, scuro) > 100);
+        QVERIFY(conta(15, 45, 135, 165, rosso) > 100);
+        QCOMPARE(conta(135, 0, 210, 297, rosso), 0);
+        QVERIFY(conta(130, 45, 200, 120, scuro) > 100);
+        QCOMPARE(conta(0, 180, 210, 297, scuro), 0); // no page number under the report
+        // Every cell keeps its outline: the line between the first two columns runs down the grid.
+        s.Cruciverba.Esplora();
+        const TGeometriaAnteprima g = GeometriaAnteprima(
+            s.Cruciverba, QRect(qRound(15 * dot), qRound(45 * dot), qRound(120 * dot), qRound(120 * dot)));
+        int linea = 0;
+        for (int y = g.OY; y < g.OY + g.Righe * g.Lato; ++y)
+            linea += scuro(pagina.pixel(g.OX + g.Lato, y)) ? 1 : 0;
+        QVERIFY2(linea > g.Righe * g.Lato * 9 / 10, qPrintable(QString::number(linea)));
         if (const QString cartella = qEnvironmentVariable("WFL_CATTURE"); !cartella.isEmpty())
-            QFile::copy(pdf, QDir(cartella).filePath(QStringLiteral("rapportospoglio.pdf")));
+            pagina.save(QDir(cartella).filePath(QStringLiteral("rapportospoglio.png")));
+
+        // F1 in the preview opens the page of the window it came from.
+        ImpostaAiuto(&f, AiutoSpoglio);
+        int argomento = 0;
+        QCOMPARE(Modale([&f] { f.Stampa(); }, &argomento), QStringLiteral("TAnteprima"));
+        QCOMPARE(argomento, static_cast<int>(AiutoSpoglio));
+        QVERIFY(interazione.Messaggi().isEmpty());
     }
 
     // "Schedine": the highest score with columns first; with 5 columns a playslip the 12th
