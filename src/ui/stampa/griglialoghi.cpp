@@ -1,0 +1,129 @@
+#include "stampa/griglialoghi.h"
+
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QPainter>
+#include <QStyledItemDelegate>
+
+#include <algorithm>
+
+class TGrigliaLoghi::TDelegato : public QStyledItemDelegate {
+public:
+    explicit TDelegato(TGrigliaLoghi& griglia) : QStyledItemDelegate(&griglia), Griglia(griglia) {}
+
+    void paint(QPainter* p, const QStyleOptionViewItem& opzione, const QModelIndex& indice) const override {
+        const QRect r = opzione.rect;
+        const int i = indice.row() * Colonne + indice.column();
+        const bool pieno = i >= 0 && i < Griglia.Elenco.size();
+        const bool scelto = pieno && Griglia.FEvidenzia && Griglia.Elenco[i].Selezionato;
+        p->save();
+        p->fillRect(r, scelto ? QColor(0, 255, 0) : QColor(Qt::white));
+        if (pieno) {
+            const TLogo& logo = Griglia.Elenco[i];
+            p->setPen(Qt::black);
+            if (logo.Percorso.isEmpty()) {
+                QFont f = opzione.font;
+                f.setPointSize(12);
+                f.setBold(true);
+                p->setFont(f);
+                p->drawText(r, Qt::AlignCenter, logo.Testo);
+            } else {
+                const QImage immagine = Griglia.Immagini.value(i);
+                if (!immagine.isNull()) {
+                    // The picture fills the cell less 5 pixels at the sides and top and 15 at the
+                    // bottom, where its name goes.
+                    const QRect area = r.adjusted(5, 5, -5, -15);
+                    p->setRenderHint(QPainter::SmoothPixmapTransform);
+                    p->drawImage(area, immagine);
+                    QFont f = opzione.font;
+                    f.setPointSize(8);
+                    p->setFont(f);
+                    const QRect nome(r.left(), r.bottom() - 13, r.width(), 13);
+                    p->drawText(nome, Qt::AlignHCenter | Qt::AlignTop,
+                                p->fontMetrics().elidedText(QFileInfo(logo.Percorso).completeBaseName(), Qt::ElideRight,
+                                                            r.width() - 4));
+                }
+            }
+        }
+        if (opzione.state & QStyle::State_HasFocus) {
+            p->setPen(QPen(Qt::gray, 1, Qt::DotLine));
+            p->drawRect(r.adjusted(1, 1, -2, -2));
+        }
+        p->restore();
+    }
+
+private:
+    TGrigliaLoghi& Griglia;
+};
+
+TGrigliaLoghi::TGrigliaLoghi(QWidget* genitore) : QTableWidget(3, Colonne, genitore) {
+    setItemDelegate(new TDelegato(*this));
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setShowGrid(true);
+    connect(this, &QTableWidget::currentCellChanged, this, [this](int riga, int colonna) {
+        const int i = riga * Colonne + colonna;
+        if (riga >= 0 && colonna >= 0 && i < Elenco.size() && !Elenco[i].Selezionato)
+            Seleziona(i);
+    });
+    connect(this, &QTableWidget::cellPressed, this, [this](int riga, int colonna) {
+        const int i = riga * Colonne + colonna;
+        if (i < Elenco.size() && !Elenco[i].Selezionato)
+            Seleziona(i);
+    });
+}
+
+void TGrigliaLoghi::Imposta(const QList<TLogo>& loghi) {
+    Elenco = loghi;
+    Immagini.clear();
+    for (int i = 0; i < Elenco.size(); ++i)
+        if (!Elenco[i].Percorso.isEmpty()) {
+            QImage immagine(Elenco[i].Percorso);
+            if (!immagine.isNull())
+                Immagini.insert(i, immagine);
+        }
+    const bool scelta = std::any_of(Elenco.cbegin(), Elenco.cend(), [](const TLogo& l) { return l.Selezionato; });
+    if (!scelta && !Elenco.isEmpty())
+        Elenco[0].Selezionato = true;
+    const int righe = std::max(3, static_cast<int>((Elenco.size() + Colonne - 1) / Colonne));
+    blockSignals(true);
+    setRowCount(righe);
+    // Narrow columns leave room for the vertical scroll bar of a long grid.
+    const int larghezza = righe < 4 ? 90 : 86;
+    for (int c = 0; c < Colonne; ++c)
+        setColumnWidth(c, larghezza);
+    for (int r = 0; r < righe; ++r)
+        setRowHeight(r, 90);
+    const int i = Selezionata();
+    if (i >= 0)
+        setCurrentCell(i / Colonne, i % Colonne);
+    blockSignals(false);
+    viewport()->update();
+}
+
+int TGrigliaLoghi::Selezionata() const {
+    for (int i = 0; i < Elenco.size(); ++i)
+        if (Elenco[i].Selezionato)
+            return i;
+    return -1;
+}
+
+void TGrigliaLoghi::Seleziona(int indice) {
+    if (indice < 0 || indice >= Elenco.size())
+        return;
+    for (int i = 0; i < Elenco.size(); ++i)
+        Elenco[i].Selezionato = i == indice;
+    viewport()->update();
+    emit SceltaCambiata(indice);
+}
+
+void TGrigliaLoghi::ImpostaEvidenzia(bool evidenzia) {
+    FEvidenzia = evidenzia;
+    viewport()->update();
+}
+
+QImage TGrigliaLoghi::Disegno() {
+    return grab().toImage();
+}
