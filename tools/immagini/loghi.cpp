@@ -509,7 +509,7 @@ QImage ImmagineSquadra(int indice, bool biancoNero) {
 }
 
 QStringList NomiAltriLoghi() {
-    return {QStringLiteral("Quadrifoglio"), QStringLiteral("Ferro di Cavallo"), QStringLiteral("Sole"),
+    return {QStringLiteral("Quadrifoglio"), QStringLiteral("Portafortuna"), QStringLiteral("Buona Sorte"),
             QStringLiteral("Tessara")};
 }
 
