@@ -10,6 +10,7 @@
 #include <QImageWriter>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -66,7 +67,8 @@ TFormSelezionaLogo::TFormSelezionaLogo(TLogoProspetto& logo, int argomentoAiuto,
     const auto griglia = [this](const QString& nome, QWidget* pagina) {
         auto* g = new TGrigliaLoghi(pagina);
         g->setObjectName(nome);
-        g->setMinimumSize(4 * 90 + 2 * g->frameWidth() + 20, 3 * 90 + 2 * g->frameWidth());
+        g->setMinimumSize(4 * 90 + 2 * g->frameWidth() + g->style()->pixelMetric(QStyle::PM_ScrollBarExtent),
+                          3 * 90 + 2 * g->frameWidth());
         return g;
     };
 

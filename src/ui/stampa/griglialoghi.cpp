@@ -23,16 +23,25 @@ public:
             p->setPen(Qt::black);
             if (logo.Percorso.isEmpty()) {
                 QFont f = opzione.font;
-                f.setPointSize(12);
                 f.setBold(true);
+                // Size 12, smaller only when a long name would not fit the cell.
+                for (int punti = 12; punti >= 7; --punti) {
+                    f.setPointSize(punti);
+                    if (QFontMetrics(f).horizontalAdvance(logo.Testo) <= r.width() - 6)
+                        break;
+                }
                 p->setFont(f);
                 p->drawText(r, Qt::AlignCenter, logo.Testo);
             } else {
                 const QImage immagine = Griglia.Immagini.value(i);
                 if (!immagine.isNull()) {
                     // The picture fills the cell less 5 pixels at the sides and top and 15 at the
-                    // bottom, where its name goes.
-                    const QRect area = r.adjusted(5, 5, -5, -15);
+                    // bottom, where its name goes, keeping its proportions.
+                    const QRect spazio = r.adjusted(5, 5, -5, -15);
+                    QSize dimensione = immagine.size();
+                    dimensione.scale(spazio.size(), Qt::KeepAspectRatio);
+                    QRect area(QPoint(0, 0), dimensione);
+                    area.moveCenter(spazio.center());
                     p->setRenderHint(QPainter::SmoothPixmapTransform);
                     p->drawImage(area, immagine);
                     QFont f = opzione.font;
@@ -90,10 +99,8 @@ void TGrigliaLoghi::Imposta(const QList<TLogo>& loghi) {
     const int righe = std::max(3, static_cast<int>((Elenco.size() + Colonne - 1) / Colonne));
     blockSignals(true);
     setRowCount(righe);
-    // Narrow columns leave room for the vertical scroll bar of a long grid.
-    const int larghezza = righe < 4 ? 90 : 86;
-    for (int c = 0; c < Colonne; ++c)
-        setColumnWidth(c, larghezza);
+    // The columns share the grid's width; a long grid gives up room to its scroll bar.
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     for (int r = 0; r < righe; ++r)
         setRowHeight(r, 90);
     const int i = Selezionata();
