@@ -130,7 +130,3 @@ void TGrigliaLoghi::ImpostaEvidenzia(bool evidenzia) {
     FEvidenzia = evidenzia;
     viewport()->update();
 }
-
-QImage TGrigliaLoghi::Disegno() {
-    return grab().toImage();
-}

@@ -33,10 +33,6 @@ public:
     void ImpostaEvidenzia(bool evidenzia);
     bool Evidenzia() const { return FEvidenzia; }
 
-    // The picture of a cell, read once per filling; null when it cannot be read.
-    QImage Immagine(int indice) const { return Immagini.value(indice); }
-    // The grid as it is drawn now, for looking at it.
-    QImage Disegno();
 
 signals:
     void SceltaCambiata(int indice);
@@ -44,6 +40,6 @@ signals:
 private:
     class TDelegato;
     QList<TLogo> Elenco;
-    QHash<int, QImage> Immagini;
+    QHash<int, QImage> Immagini; // read once per filling
     bool FEvidenzia = true;
 };

@@ -151,6 +151,19 @@ private slots:
         Trova<QComboBox>(&d, u"ComboSet"_s)->setCurrentIndex(0);
         QVERIFY(gridZod->Loghi()[7].Percorso.isEmpty());
         QCOMPARE(gridZod->Selezionata(), 7);
+
+        // On screen the selected sign is on bright green, until signs are drawn at random.
+        d.show();
+        Trova<QTabWidget>(&d, u"PageControl"_s)->setCurrentIndex(0);
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        const auto colore = [gridZod](int riga, int colonna) {
+            const QRect cella = gridZod->visualRect(gridZod->model()->index(riga, colonna));
+            return QColor(gridZod->viewport()->grab().toImage().pixel(cella.topLeft() + QPoint(4, 4)));
+        };
+        QCOMPARE(colore(1, 3), QColor(0, 255, 0));
+        QCOMPARE(colore(0, 0), QColor(Qt::white));
+        Trova<QCheckBox>(&d, u"CheckCas"_s)->setChecked(true);
+        QCOMPARE(colore(1, 3), QColor(Qt::white));
     }
 
     // OK writes the choice: sign 0 with random signs, NessunLogo with no logo (the pages then
