@@ -11,9 +11,9 @@
 
 namespace {
 
-constexpr double Margine = 12.7;          // left, right and top, in mm
+constexpr double Margine = 12.7;             // left, right and top, in mm
 constexpr double MargineBasso = 12.7 + 6.35; // the page number sits in the footer band
-constexpr double MmPerPixel = 25.4 / 96.0;  // a screen pixel of a 96-dpi grid
+constexpr double MmPerPixel = 25.4 / 96.0;   // a screen pixel of a 96-dpi grid
 constexpr double PuntiTesto = 8;
 constexpr double PuntiTitolo = 12;
 const QString Carattere = QStringLiteral("Arial");
@@ -72,7 +72,9 @@ private:
         return t;
     }
 
-    QString Testo(int r, int c) const { return Modello.data(Modello.index(r, c), Qt::DisplayRole).toString(); }
+    QString Testo(int r, int c) const {
+        return Modello.data(Modello.index(r, c), Qt::DisplayRole).toString();
+    }
     QString Titolo(int c) const { return Modello.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString(); }
 
     // Widths from the screen where the grid gave them, else from the widest text of the column.
@@ -106,7 +108,8 @@ private:
         const QRectF dentro = Dots(x + 0.8 * Scala, y, std::max(0.0, w - 1.6 * Scala), h);
         p.setPen(colore);
         const QString visibile = QFontMetricsF(p.font()).elidedText(testo, Qt::ElideRight, dentro.width());
-        p.drawText(dentro, static_cast<int>((allineamento & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter), visibile);
+        p.drawText(dentro, static_cast<int>((allineamento & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter),
+                   visibile);
     }
 
     QColor FondoIntestazione() const { return Opzioni.Colori ? Argento : QColor(Qt::white); }
@@ -126,9 +129,9 @@ private:
             double x = Sinistra;
             for (int i = 0; i < Colonne.size();) {
                 const int indice = Colonne[i].Indice;
-                const auto banda = std::find_if(Opzioni.Bande.cbegin(), Opzioni.Bande.cend(), [indice](const TBandaTabella& b) {
-                    return indice >= b.Prima && indice <= b.Ultima;
-                });
+                const auto banda = std::find_if(
+                    Opzioni.Bande.cbegin(), Opzioni.Bande.cend(),
+                    [indice](const TBandaTabella& b) { return indice >= b.Prima && indice <= b.Ultima; });
                 double w = 0;
                 int j = i;
                 if (banda == Opzioni.Bande.cend()) {
@@ -137,8 +140,8 @@ private:
                     while (j < Colonne.size() && Colonne[j].Indice <= banda->Ultima)
                         w += Colonne[j++].Larghezza;
                 }
-                Cella(x, y, w, AltezzaRiga, banda == Opzioni.Bande.cend() ? QString() : banda->Titolo, Qt::AlignHCenter,
-                      FondoIntestazione(), Qt::black);
+                Cella(x, y, w, AltezzaRiga, banda == Opzioni.Bande.cend() ? QString() : banda->Titolo,
+                      Qt::AlignHCenter, FondoIntestazione(), Qt::black);
                 x += w;
                 i = j;
             }
@@ -146,7 +149,8 @@ private:
         }
         double x = Sinistra;
         for (const TColonna& c : Colonne) {
-            Cella(x, y, c.Larghezza, AltezzaRiga, Titolo(c.Indice), Qt::AlignHCenter, FondoIntestazione(), Qt::black);
+            Cella(x, y, c.Larghezza, AltezzaRiga, Titolo(c.Indice), Qt::AlignHCenter, FondoIntestazione(),
+                  Qt::black);
             x += c.Larghezza;
         }
         Stampante.ImpostaFont(Carattere, PuntiTesto * Scala);

@@ -36,7 +36,8 @@ TEsito EsportaTabellaXlsx(const QAbstractItemModel& modello, const QString& nome
             // A model that keeps the plain number of a formatted text ("€ 12,50") gives it for editing.
             const QModelIndex i = modello.index(r, c);
             const QVariant numero = modello.data(i, Qt::EditRole);
-            const bool haNumero = numero.metaType().id() == QMetaType::Double || numero.metaType().id() == QMetaType::Int ||
+            const bool haNumero = numero.metaType().id() == QMetaType::Double ||
+                                  numero.metaType().id() == QMetaType::Int ||
                                   numero.metaType().id() == QMetaType::LongLong;
             const QString testo = TestoCella(haNumero ? numero : modello.data(i, Qt::DisplayRole));
             if (!testo.isEmpty())
@@ -48,7 +49,8 @@ TEsito EsportaTabellaXlsx(const QAbstractItemModel& modello, const QString& nome
 
 QString TabellaHtml(const QAbstractItemModel& modello, const QString& titolo) {
     QString h;
-    h += QStringLiteral("<!DOCTYPE html>\n<html lang=\"it\">\n<head>\n<meta charset=\"utf-8\">\n<title>") + Escape(titolo) +
+    h += QStringLiteral("<!DOCTYPE html>\n<html lang=\"it\">\n<head>\n<meta charset=\"utf-8\">\n<title>") +
+         Escape(titolo) +
          QStringLiteral("</title>\n<style>\n"
                         "body { font-family: Arial, sans-serif; font-size: 10pt; }\n"
                         "table { border-collapse: collapse; }\n"
@@ -60,7 +62,8 @@ QString TabellaHtml(const QAbstractItemModel& modello, const QString& titolo) {
         h += QStringLiteral("<h1>") + Escape(titolo) + QStringLiteral("</h1>\n");
     h += QStringLiteral("<table>\n<thead>\n<tr>");
     for (int c = 0; c < modello.columnCount(); ++c)
-        h += QStringLiteral("<th>") + Escape(modello.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString()) +
+        h += QStringLiteral("<th>") +
+             Escape(modello.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString()) +
              QStringLiteral("</th>");
     h += QStringLiteral("</tr>\n</thead>\n<tbody>\n");
     for (int r = 0; r < modello.rowCount(); ++r) {
@@ -68,7 +71,8 @@ QString TabellaHtml(const QAbstractItemModel& modello, const QString& titolo) {
         for (int c = 0; c < modello.columnCount(); ++c) {
             const QModelIndex i = modello.index(r, c);
             const auto allineamento = Qt::Alignment(modello.data(i, Qt::TextAlignmentRole).toInt());
-            h += (allineamento & Qt::AlignRight) ? QStringLiteral("<td class=\"n\">") : QStringLiteral("<td>");
+            h +=
+                (allineamento & Qt::AlignRight) ? QStringLiteral("<td class=\"n\">") : QStringLiteral("<td>");
             h += Escape(TestoCella(modello.data(i, Qt::DisplayRole))) + QStringLiteral("</td>");
         }
         h += QStringLiteral("</tr>\n");

@@ -14,7 +14,8 @@ namespace {
 // A table of `righe` rows: "Riga n" in the first column, numbers in the others.
 std::unique_ptr<QStandardItemModel> Tabella(int righe) {
     auto m = std::make_unique<QStandardItemModel>(righe, 3);
-    m->setHorizontalHeaderLabels({QStringLiteral("Descrizione"), QStringLiteral("Uscite"), QStringLiteral("IC")});
+    m->setHorizontalHeaderLabels(
+        {QStringLiteral("Descrizione"), QStringLiteral("Uscite"), QStringLiteral("IC")});
     for (int r = 0; r < righe; ++r) {
         m->setItem(r, 0, new QStandardItem(QStringLiteral("Riga %1").arg(r + 1)));
         m->setItem(r, 1, new QStandardItem(QString::number(r * 3)));
@@ -117,8 +118,10 @@ private slots:
         };
         const double normale = altezza(500);
         QVERIFY(normale > 20);
-        QVERIFY2(std::abs(altezza(420) / normale - 1.2) < 0.04, qPrintable(QString::number(altezza(420) / normale)));
-        QVERIFY2(std::abs(altezza(380) / normale - 1.4) < 0.04, qPrintable(QString::number(altezza(380) / normale)));
+        QVERIFY2(std::abs(altezza(420) / normale - 1.2) < 0.04,
+                 qPrintable(QString::number(altezza(420) / normale)));
+        QVERIFY2(std::abs(altezza(380) / normale - 1.4) < 0.04,
+                 qPrintable(QString::number(altezza(380) / normale)));
     }
 
     // In colour the cells keep the model's colours; otherwise the table is black on white.

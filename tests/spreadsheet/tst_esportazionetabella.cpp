@@ -41,7 +41,8 @@ TCelle CelleXlsx(const QString& file) {
             celle.Stili.insert(riferimento, f.attributes().value(QStringLiteral("s")).toInt());
         } else if (f.name() == u"v") {
             const QString v = f.readElementText();
-            celle.Valori.insert(riferimento, tipo == u"s" ? condivise.value(v.toInt()) : QStringLiteral("#") + v);
+            celle.Valori.insert(riferimento,
+                                tipo == u"s" ? condivise.value(v.toInt()) : QStringLiteral("#") + v);
         }
     }
     return celle;
@@ -56,7 +57,8 @@ private slots:
     // formatted text), texts as texts, and the columns widened to their texts.
     void xlsx() {
         QStandardItemModel m(2, 3);
-        m.setHorizontalHeaderLabels({QStringLiteral("Numero"), QStringLiteral("Descrizione"), QStringLiteral("Costo")});
+        m.setHorizontalHeaderLabels(
+            {QStringLiteral("Numero"), QStringLiteral("Descrizione"), QStringLiteral("Costo")});
         m.setItem(0, 0, new QStandardItem(QStringLiteral(" 7")));
         m.setItem(0, 1, new QStandardItem(QStringLiteral("Sistema della domenica con più colonne")));
         auto* costo = new QStandardItem;
@@ -76,7 +78,8 @@ private slots:
         QCOMPARE(celle.Valori.value(QStringLiteral("A1")), QStringLiteral("Numero"));
         QCOMPARE(celle.Valori.value(QStringLiteral("C1")), QStringLiteral("Costo"));
         QCOMPARE(celle.Valori.value(QStringLiteral("A2")), QStringLiteral("#7"));
-        QCOMPARE(celle.Valori.value(QStringLiteral("B2")), QStringLiteral("Sistema della domenica con più colonne"));
+        QCOMPARE(celle.Valori.value(QStringLiteral("B2")),
+                 QStringLiteral("Sistema della domenica con più colonne"));
         QCOMPARE(celle.Valori.value(QStringLiteral("C2")), QStringLiteral("€ 12,50"));
         QCOMPARE(celle.Valori.value(QStringLiteral("A3")), QStringLiteral("#12"));
         QCOMPARE(celle.Valori.value(QStringLiteral("B3")), QStringLiteral("1 5 9"));
@@ -91,7 +94,8 @@ private slots:
         const QString stili = QString::fromUtf8(DallArchivio(file, QStringLiteral("xl/styles.xml")));
         QVERIFY(stili.contains(QStringLiteral("<b/>")));
         // The long description widens its column beyond the default width.
-        const QString foglio = QString::fromUtf8(DallArchivio(file, QStringLiteral("xl/worksheets/sheet1.xml")));
+        const QString foglio =
+            QString::fromUtf8(DallArchivio(file, QStringLiteral("xl/worksheets/sheet1.xml")));
         const QRegularExpression colonnaB(QStringLiteral("<col min=\"2\" max=\"2\" width=\"([0-9.]+)\""));
         const QRegularExpressionMatch largo = colonnaB.match(foglio);
         QVERIFY2(largo.hasMatch(), qPrintable(foglio.left(600)));

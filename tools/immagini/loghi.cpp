@@ -51,10 +51,12 @@ QPainterPath TestoCentrato(const QString& testo, const QString& famiglia, double
 }
 
 // The name written under a picture, on a band along its bottom.
-void Didascalia(QPainter& p, const QString& testo, double y, QColor colore, double larghezza = LatoLogo - 10) {
+void Didascalia(QPainter& p, const QString& testo, double y, QColor colore,
+                double larghezza = LatoLogo - 10) {
     p.setPen(Qt::NoPen);
     p.setBrush(colore);
-    p.drawPath(TestoCentrato(testo, QStringLiteral("Liberation Sans"), 15, true, QPointF(LatoLogo / 2.0, y), larghezza));
+    p.drawPath(TestoCentrato(testo, QStringLiteral("Liberation Sans"), 15, true, QPointF(LatoLogo / 2.0, y),
+                             larghezza));
 }
 
 QImage Grigio(const QImage& img) {
@@ -198,14 +200,17 @@ const std::array<TSquadra, 12>& Squadre() {
         {"Atletico Brezzano", "AB", QColor(200, 30, 40), Qt::white, TForma::Tonda, TMotivo::Banda},
         {"Borgoverde", "BV", QColor(30, 130, 60), Qt::white, TForma::Punta, TMotivo::Orizzontali},
         {"Dinamo Ponterosso", "DP", QColor(190, 24, 30), QColor(20, 20, 20), TForma::Punta, TMotivo::Quarti},
-        {"Falchi di Montelago", "FM", QColor(110, 170, 230), QColor(16, 36, 90), TForma::Tonda, TMotivo::Gallone},
+        {"Falchi di Montelago", "FM", QColor(110, 170, 230), QColor(16, 36, 90), TForma::Tonda,
+         TMotivo::Gallone},
         {"Pietralta Calcio", "PC", QColor(240, 130, 20), QColor(25, 25, 25), TForma::Punta, TMotivo::Fascia},
-        {"Real Sassofondo", "RS", QColor(100, 40, 140), QColor(232, 190, 60), TForma::Cerchio, TMotivo::Strisce},
+        {"Real Sassofondo", "RS", QColor(100, 40, 140), QColor(232, 190, 60), TForma::Cerchio,
+         TMotivo::Strisce},
         {"Sporting Lunaria", "SL", QColor(250, 210, 30), QColor(20, 60, 150), TForma::Tonda, TMotivo::Quarti},
         {"Stella Rivabianca", "SR", Qt::white, QColor(200, 30, 50), TForma::Punta, TMotivo::Gallone},
         {"Union Fontescura", "UF", QColor(24, 24, 24), Qt::white, TForma::Cerchio, TMotivo::Banda},
         {"Virtus Collerosa", "VC", QColor(130, 24, 48), QColor(120, 180, 230), TForma::Punta, TMotivo::Meta},
-        {"Lupi di Valnera", "LV", QColor(20, 90, 50), QColor(236, 196, 64), TForma::Tonda, TMotivo::Orizzontali},
+        {"Lupi di Valnera", "LV", QColor(20, 90, 50), QColor(236, 196, 64), TForma::Tonda,
+         TMotivo::Orizzontali},
     }};
     return squadre;
 }
@@ -293,7 +298,8 @@ QImage Distintivo(const TSquadra& q) {
     p.setPen(Qt::NoPen);
     const QColor scritta = q.Primo == Qt::white ? q.Secondo : q.Primo;
     p.setBrush(scritta);
-    p.drawPath(TestoCentrato(QLatin1String(q.Sigla), QStringLiteral("Liberation Serif"), 26, true, centro + QPointF(0, 1), 36));
+    p.drawPath(TestoCentrato(QLatin1String(q.Sigla), QStringLiteral("Liberation Serif"), 26, true,
+                             centro + QPointF(0, 1), 36));
     p.setPen(QPen(QColor(20, 20, 20), 3));
     p.setBrush(Qt::NoBrush);
     p.drawPath(scudo);
@@ -416,7 +422,8 @@ void Marchio(QPainter& p, const QRectF& r, bool biancoNero) {
     p.drawEllipse(centro, raggio, raggio);
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::white);
-    p.drawPath(TestoCentrato(QStringLiteral("20"), QStringLiteral("Liberation Sans"), raggio * 1.1, true, centro, raggio * 1.3));
+    p.drawPath(TestoCentrato(QStringLiteral("20"), QStringLiteral("Liberation Sans"), raggio * 1.1, true,
+                             centro, raggio * 1.3));
 }
 
 QImage MarchioQuadrato() {
@@ -438,11 +445,13 @@ QImage ImmagineLogoProdotto(bool biancoNero) {
     p.setPen(Qt::NoPen);
     p.setBrush(biancoNero ? QColor(0, 0, 0) : QColor(22, 70, 130));
     QPainterPath nome;
-    nome.addText(116, 52, Carattere(QStringLiteral("Liberation Serif"), 44, true, true), QStringLiteral("Tessara"));
+    nome.addText(116, 52, Carattere(QStringLiteral("Liberation Serif"), 44, true, true),
+                 QStringLiteral("Tessara"));
     p.drawPath(nome);
     p.setBrush(biancoNero ? QColor(70, 70, 70) : QColor(226, 128, 26));
     QPainterPath gioco;
-    gioco.addText(118, 86, Carattere(QStringLiteral("Liberation Sans"), 26, true), QStringLiteral("WinForLife"));
+    gioco.addText(118, 86, Carattere(QStringLiteral("Liberation Sans"), 26, true),
+                  QStringLiteral("WinForLife"));
     p.drawPath(gioco);
     p.fillRect(QRectF(118, 94, 130, 3), biancoNero ? QColor(0, 0, 0) : QColor(22, 70, 130));
     p.end();
@@ -453,10 +462,11 @@ QImage ImmagineEstrazione(bool biancoNero) {
     QImage img = Tela(236, 194, Qt::white);
     QPainter p(&img);
     Prepara(p);
-    const QColor colori[] = {QColor(214, 64, 38), QColor(38, 104, 196), QColor(58, 136, 62), QColor(222, 150, 30),
-                             QColor(130, 60, 160)};
+    const QColor colori[] = {QColor(214, 64, 38), QColor(38, 104, 196), QColor(58, 136, 62),
+                             QColor(222, 150, 30), QColor(130, 60, 160)};
     const int numeri[] = {3, 7, 11, 15, 19};
-    const QPointF centri[] = {QPointF(46, 58), QPointF(118, 44), QPointF(190, 58), QPointF(78, 122), QPointF(158, 122)};
+    const QPointF centri[] = {QPointF(46, 58), QPointF(118, 44), QPointF(190, 58), QPointF(78, 122),
+                              QPointF(158, 122)};
     for (int i = 0; i < 5; ++i) {
         const QPointF c = centri[i];
         QRadialGradient g(c - QPointF(12, 12), 46);
@@ -470,27 +480,34 @@ QImage ImmagineEstrazione(bool biancoNero) {
         p.setBrush(Qt::white);
         p.drawEllipse(c, 18, 18);
         p.setBrush(QColor(30, 30, 30));
-        p.drawPath(TestoCentrato(QString::number(numeri[i]), QStringLiteral("Liberation Sans"), 20, true, c, 26));
+        p.drawPath(
+            TestoCentrato(QString::number(numeri[i]), QStringLiteral("Liberation Sans"), 20, true, c, 26));
     }
     p.setBrush(QColor(60, 60, 60));
-    p.drawPath(TestoCentrato(QStringLiteral("Estrazione"), QStringLiteral("Liberation Sans"), 20, true, QPointF(118, 178), 200));
+    p.drawPath(TestoCentrato(QStringLiteral("Estrazione"), QStringLiteral("Liberation Sans"), 20, true,
+                             QPointF(118, 178), 200));
     p.end();
     return biancoNero ? Grigio(img) : img;
 }
 
 QImage ImmagineSegno(int serie, int segno) {
-    const QString nome = QStringList{QStringLiteral("Ariete"),   QStringLiteral("Toro"),       QStringLiteral("Gemelli"),
-                                     QStringLiteral("Cancro"),   QStringLiteral("Leone"),      QStringLiteral("Vergine"),
-                                     QStringLiteral("Bilancia"), QStringLiteral("Scorpione"),  QStringLiteral("Sagittario"),
-                                     QStringLiteral("Capricorno"), QStringLiteral("Acquario"), QStringLiteral("Pesci")}
-                             .value(segno - 1);
+    const QString nome =
+        QStringList{QStringLiteral("Ariete"),     QStringLiteral("Toro"),      QStringLiteral("Gemelli"),
+                    QStringLiteral("Cancro"),     QStringLiteral("Leone"),     QStringLiteral("Vergine"),
+                    QStringLiteral("Bilancia"),   QStringLiteral("Scorpione"), QStringLiteral("Sagittario"),
+                    QStringLiteral("Capricorno"), QStringLiteral("Acquario"),  QStringLiteral("Pesci")}
+            .value(segno - 1);
     if (nome.isEmpty())
         return {};
     switch (serie) {
-    case 1: return SegnoMedaglione(segno, nome);
-    case 2: return SegnoNotte(segno, nome);
-    case 3: return SegnoCartolina(segno, nome);
-    default: return {};
+    case 1:
+        return SegnoMedaglione(segno, nome);
+    case 2:
+        return SegnoNotte(segno, nome);
+    case 3:
+        return SegnoCartolina(segno, nome);
+    default:
+        return {};
     }
 }
 
@@ -516,11 +533,20 @@ QStringList NomiAltriLoghi() {
 QImage ImmagineAltroLogo(int indice, bool biancoNero) {
     QImage img;
     switch (indice) {
-    case 0: img = Quadrifoglio(); break;
-    case 1: img = FerroDiCavallo(); break;
-    case 2: img = Sole(); break;
-    case 3: img = MarchioQuadrato(); break;
-    default: return {};
+    case 0:
+        img = Quadrifoglio();
+        break;
+    case 1:
+        img = FerroDiCavallo();
+        break;
+    case 2:
+        img = Sole();
+        break;
+    case 3:
+        img = MarchioQuadrato();
+        break;
+    default:
+        return {};
     }
     return biancoNero ? Grigio(img) : img;
 }

@@ -8,12 +8,14 @@
 bool EsportaGriglia(QTableView& griglia, bool foglioDiCalcolo, const QString& cartella) {
     if (griglia.model() == nullptr)
         return false;
-    const TFiltroFile filtro = foglioDiCalcolo
-                                   ? TFiltroFile{QStringLiteral("Fogli di calcolo"), {QStringLiteral("xlsx")}}
-                                   : TFiltroFile{QStringLiteral("Pagine web"), {QStringLiteral("html"), QStringLiteral("htm")}};
+    const TFiltroFile filtro =
+        foglioDiCalcolo
+            ? TFiltroFile{QStringLiteral("Fogli di calcolo"), {QStringLiteral("xlsx")}}
+            : TFiltroFile{QStringLiteral("Pagine web"), {QStringLiteral("html"), QStringLiteral("htm")}};
     const QString proposta = cartella.isEmpty() || cartella.endsWith(u'/') ? cartella : cartella + u'/';
-    const QString nome = ScegliFileNuovo(foglioDiCalcolo ? QStringLiteral("Esporta in excel") : QStringLiteral("Esporta come pagina web"),
-                                         proposta, filtro, QStringLiteral("Il file esiste già. Sostituirlo?"));
+    const QString nome = ScegliFileNuovo(
+        foglioDiCalcolo ? QStringLiteral("Esporta in excel") : QStringLiteral("Esporta come pagina web"),
+        proposta, filtro, QStringLiteral("Il file esiste già. Sostituirlo?"));
     if (nome.isEmpty())
         return false;
     TEsito esito;

@@ -30,12 +30,13 @@ const TFiltroFile FiltroBmp{QStringLiteral("File Bmp"), {QStringLiteral("bmp")}}
 // those are printed in place of their colour picture, never chosen on their own.
 QList<TLogo> LoghiDellaCartella(const QString& cartella, const QString& scelto) {
     QList<TLogo> loghi;
-    const QFileInfoList file = QDir(cartella).entryInfoList({QStringLiteral("*.bmp")}, QDir::Files,
-                                                            QDir::Name | QDir::IgnoreCase);
+    const QFileInfoList file =
+        QDir(cartella).entryInfoList({QStringLiteral("*.bmp")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
     for (const QFileInfo& f : file) {
         if (f.fileName().toUpper().endsWith(QStringLiteral("BN.BMP")))
             continue;
-        loghi.append({f.fileName().compare(scelto, Qt::CaseInsensitive) == 0, f.absoluteFilePath(), f.completeBaseName()});
+        loghi.append({f.fileName().compare(scelto, Qt::CaseInsensitive) == 0, f.absoluteFilePath(),
+                      f.completeBaseName()});
     }
     return loghi;
 }
@@ -80,7 +81,8 @@ TFormSelezionaLogo::TFormSelezionaLogo(TLogoProspetto& logo, int argomentoAiuto,
     auto* etichetta = new QLabel(QStringLiteral("S&tile dei segni"), zodiaco);
     ComboSet = new QComboBox(zodiaco);
     ComboSet->setObjectName(QStringLiteral("ComboSet"));
-    ComboSet->addItems({QStringLiteral("Solo testo"), QStringLiteral("Tipo 1"), QStringLiteral("Tipo 2"), QStringLiteral("Tipo 3")});
+    ComboSet->addItems({QStringLiteral("Solo testo"), QStringLiteral("Tipo 1"), QStringLiteral("Tipo 2"),
+                        QStringLiteral("Tipo 3")});
     etichetta->setBuddy(ComboSet);
     CheckCas = new QCheckBox(QStringLiteral("&Genera casualmente i segni"), zodiaco);
     CheckCas->setObjectName(QStringLiteral("CheckCas"));
@@ -130,7 +132,8 @@ TFormSelezionaLogo::TFormSelezionaLogo(TLogoProspetto& logo, int argomentoAiuto,
     PreparaCelle();
 
     connect(ComboSet, &QComboBox::currentIndexChanged, this, &TFormSelezionaLogo::PreparaCelle);
-    connect(CheckCas, &QCheckBox::toggled, this, [this](bool casuale) { GridZod->ImpostaEvidenzia(!casuale); });
+    connect(CheckCas, &QCheckBox::toggled, this,
+            [this](bool casuale) { GridZod->ImpostaEvidenzia(!casuale); });
     connect(CheckNonSt, &QCheckBox::toggled, this, &TFormSelezionaLogo::CheckEnabled);
     connect(importa, &QPushButton::clicked, this, &TFormSelezionaLogo::Importa);
     connect(elimina, &QPushButton::clicked, this, &TFormSelezionaLogo::Elimina);
@@ -169,8 +172,8 @@ void TFormSelezionaLogo::PreparaCelle() {
         l.Selezionato = s == segno;
         l.Testo = TLogoProspetto::NomeSegno(s);
         if (serie > 0)
-            l.Percorso = CartellaImmagini() + QStringLiteral("/Segni Zodiacali/Tipo") + QString::number(serie) + u'/' +
-                         l.Testo + QStringLiteral(".bmp");
+            l.Percorso = CartellaImmagini() + QStringLiteral("/Segni Zodiacali/Tipo") +
+                         QString::number(serie) + u'/' + l.Testo + QStringLiteral(".bmp");
         segni.append(l);
     }
     GridZod->Imposta(segni);
@@ -180,7 +183,8 @@ void TFormSelezionaLogo::PreparaCelle() {
             return QFileInfo(g->Loghi()[i].Percorso).fileName();
         return Logo.Tipo == tipo ? Logo.NomeFile : QString();
     };
-    GridSquadre->Imposta(LoghiDellaCartella(CartellaSquadre(), nomeScelto(GridSquadre, TLogoProspetto::SquadraDelCuore)));
+    GridSquadre->Imposta(
+        LoghiDellaCartella(CartellaSquadre(), nomeScelto(GridSquadre, TLogoProspetto::SquadraDelCuore)));
     GridAltri->Imposta(LoghiDellaCartella(CartellaAltri(), nomeScelto(GridAltri, TLogoProspetto::AltroLogo)));
 }
 
@@ -188,14 +192,17 @@ void TFormSelezionaLogo::Acquisisce() {
     Logo.Tipo = static_cast<std::uint8_t>(PageControl->currentIndex() + 1);
     Logo.NessunLogo = CheckNonSt->isChecked();
     Logo.Serie = static_cast<std::uint8_t>(ComboSet->currentIndex());
-    Logo.Segno = CheckCas->isChecked() ? 0 : static_cast<std::uint8_t>(std::max(0, GridZod->Selezionata()) + 1);
+    Logo.Segno =
+        CheckCas->isChecked() ? 0 : static_cast<std::uint8_t>(std::max(0, GridZod->Selezionata()) + 1);
     const TGrigliaLoghi* griglia = Logo.Tipo == TLogoProspetto::SquadraDelCuore ? GridSquadre
-                                   : Logo.Tipo == TLogoProspetto::AltroLogo    ? GridAltri
-                                                                               : nullptr;
+                                   : Logo.Tipo == TLogoProspetto::AltroLogo     ? GridAltri
+                                                                                : nullptr;
     if (griglia != nullptr) {
         const int i = griglia->Selezionata();
-        Logo.NomeFile = i >= 0 ? QFileInfo(griglia->Loghi()[i].Percorso).fileName().left(TLogoProspetto::LunghezzaNomeFile)
-                               : QString();
+        Logo.NomeFile =
+            i >= 0
+                ? QFileInfo(griglia->Loghi()[i].Percorso).fileName().left(TLogoProspetto::LunghezzaNomeFile)
+                : QString();
     }
 }
 
@@ -207,7 +214,8 @@ QString TFormSelezionaLogo::Importazione(const QString& file) {
     if (!nome.endsWith(QStringLiteral(".bmp"), Qt::CaseInsensitive))
         nome += QStringLiteral(".bmp");
     if (StessoNome(CartellaAltri(), nome))
-        return QStringLiteral("Il nome del logo selezionato è già in uso. Rinominare il file del logo e riprovare.");
+        return QStringLiteral(
+            "Il nome del logo selezionato è già in uso. Rinominare il file del logo e riprovare.");
     QImageReader lettore(file);
     const QImage immagine = lettore.read();
     if (immagine.isNull()) {
@@ -218,8 +226,9 @@ QString TFormSelezionaLogo::Importazione(const QString& file) {
         return QStringLiteral("L'immagine selezionata non è quadrata");
     if (nome.size() > TLogoProspetto::LunghezzaNomeFile) {
         // The system file keeps at most 50 characters of the name: a longer one would not be found.
-        Interazione().Errore(QStringLiteral("Impossibile importare il file"),
-                             QStringLiteral("Il nome del file supera i %1 caratteri").arg(TLogoProspetto::LunghezzaNomeFile));
+        Interazione().Errore(
+            QStringLiteral("Impossibile importare il file"),
+            QStringLiteral("Il nome del file supera i %1 caratteri").arg(TLogoProspetto::LunghezzaNomeFile));
         return {};
     }
     if (!QDir().mkpath(CartellaAltri())) {
@@ -241,7 +250,8 @@ QString TFormSelezionaLogo::Importazione(const QString& file) {
 }
 
 void TFormSelezionaLogo::Importa() {
-    const QString file = Interazione().ScegliFileDaAprire(QStringLiteral("Importa il logo"), CartellaProgramma(), {FiltroBmp});
+    const QString file =
+        Interazione().ScegliFileDaAprire(QStringLiteral("Importa il logo"), CartellaProgramma(), {FiltroBmp});
     if (file.isEmpty())
         return;
     const QString rifiuto = Importazione(file);
@@ -250,20 +260,23 @@ void TFormSelezionaLogo::Importa() {
 }
 
 void TFormSelezionaLogo::Elimina() {
-    const QString file = Interazione().ScegliFileDaAprire(QStringLiteral("Elimina il logo"), CartellaAltri(), {FiltroBmp});
+    const QString file =
+        Interazione().ScegliFileDaAprire(QStringLiteral("Elimina il logo"), CartellaAltri(), {FiltroBmp});
     if (file.isEmpty())
         return;
     const QString cartella = QDir(CartellaAltri()).canonicalPath();
     const QFileInfo scelto(file);
     // Only a file that really lies in the folder of the other pictures is deleted: a name that
     // leads elsewhere ("..", a link) is refused.
-    if (cartella.isEmpty() || !scelto.isFile() || scelto.isSymLink() || QFileInfo(scelto.canonicalFilePath()).path() != cartella) {
+    if (cartella.isEmpty() || !scelto.isFile() || scelto.isSymLink() ||
+        QFileInfo(scelto.canonicalFilePath()).path() != cartella) {
         Interazione().Errore(QStringLiteral("Impossibile eliminare il logo"),
-                             QStringLiteral("Si possono eliminare solo i loghi della cartella ") + CartellaAltri());
+                             QStringLiteral("Si possono eliminare solo i loghi della cartella ") +
+                                 CartellaAltri());
         return;
     }
-    if (Interazione().Domanda(QStringLiteral("Vuoi eliminare il logo ") + scelto.fileName() + u'?', TPulsanti::SiNoAnnulla) !=
-        TRisposta::Si)
+    if (Interazione().Domanda(QStringLiteral("Vuoi eliminare il logo ") + scelto.fileName() + u'?',
+                              TPulsanti::SiNoAnnulla) != TRisposta::Si)
         return;
     QFile f(scelto.canonicalFilePath());
     if (!f.remove()) {

@@ -42,8 +42,8 @@ QList<int> RigheSelezionate(const QTableView& griglia) {
 
 } // namespace
 
-TFormStampaTabella::TFormStampaTabella(QTableView& griglia, const QString& titolo, const QList<TBandaTabella>& bande,
-                                       QWidget* genitore)
+TFormStampaTabella::TFormStampaTabella(QTableView& griglia, const QString& titolo,
+                                       const QList<TBandaTabella>& bande, QWidget* genitore)
     : QDialog(genitore), Griglia(griglia), Titolo(titolo), Bande(bande) {
     setObjectName(QStringLiteral("FormStampaTabella"));
     setWindowTitle(QStringLiteral("Stampa Tabella"));
@@ -157,9 +157,10 @@ void TFormStampaTabella::Errore(const QString& motivo) {
 void TFormStampaTabella::Stampa() {
     // With no printer installed the table goes to a PDF file.
     if (QPrinterInfo::availablePrinterNames().isEmpty()) {
-        const QString nome = ScegliFileNuovo(QStringLiteral("Salva in PDF"), Titolo + QStringLiteral(".pdf"),
-                                             TFiltroFile{QStringLiteral("Documenti PDF"), {QStringLiteral("pdf")}},
-                                             QStringLiteral("Il file esiste già. Sostituirlo ?"));
+        const QString nome =
+            ScegliFileNuovo(QStringLiteral("Salva in PDF"), Titolo + QStringLiteral(".pdf"),
+                            TFiltroFile{QStringLiteral("Documenti PDF"), {QStringLiteral("pdf")}},
+                            QStringLiteral("Il file esiste già. Sostituirlo ?"));
         if (nome.isEmpty())
             return;
         TCursoreAttesa attesa;

@@ -49,8 +49,8 @@ public:
                     p->setFont(f);
                     const QRect nome(r.left(), r.bottom() - 13, r.width(), 13);
                     p->drawText(nome, Qt::AlignHCenter | Qt::AlignTop,
-                                p->fontMetrics().elidedText(QFileInfo(logo.Percorso).completeBaseName(), Qt::ElideRight,
-                                                            r.width() - 4));
+                                p->fontMetrics().elidedText(QFileInfo(logo.Percorso).completeBaseName(),
+                                                            Qt::ElideRight, r.width() - 4));
                 }
             }
         }
@@ -93,7 +93,8 @@ void TGrigliaLoghi::Imposta(const QList<TLogo>& loghi) {
             if (!immagine.isNull())
                 Immagini.insert(i, immagine);
         }
-    const bool scelta = std::any_of(Elenco.cbegin(), Elenco.cend(), [](const TLogo& l) { return l.Selezionato; });
+    const bool scelta =
+        std::any_of(Elenco.cbegin(), Elenco.cend(), [](const TLogo& l) { return l.Selezionato; });
     if (!scelta && !Elenco.isEmpty())
         Elenco[0].Selezionato = true;
     const int righe = std::max(3, static_cast<int>((Elenco.size() + Colonne - 1) / Colonne));

@@ -33,7 +33,6 @@ public:
     void ImpostaEvidenzia(bool evidenzia);
     bool Evidenzia() const { return FEvidenzia; }
 
-
 signals:
     void SceltaCambiata(int indice);
 

@@ -47,12 +47,16 @@ private slots:
         QTest::addColumn<QString>("messaggio");
         QTest::addColumn<bool>("copiato");
         QTest::newRow("quadrata") << u"Nuovo.bmp"_s << 64 << 64 << u"Importazione effettuata."_s << true;
-        QTest::newRow("non quadrata") << u"Largo.bmp"_s << 100 << 80 << u"L'immagine selezionata non è quadrata"_s << false;
-        QTest::newRow("stesso nome") << u"uno.BMP"_s << 64 << 64
-                                     << u"Il nome del logo selezionato è già in uso. Rinominare il file del logo e riprovare."_s
+        QTest::newRow("non quadrata")
+            << u"Largo.bmp"_s << 100 << 80 << u"L'immagine selezionata non è quadrata"_s << false;
+        QTest::newRow("stesso nome")
+            << u"uno.BMP"_s << 64 << 64
+            << u"Il nome del logo selezionato è già in uso. Rinominare il file del logo e riprovare."_s
+            << false;
+        QTest::newRow("illeggibile") << u"Rotto.bmp"_s << 0 << 0 << u"Impossibile importare il file"_s
                                      << false;
-        QTest::newRow("illeggibile") << u"Rotto.bmp"_s << 0 << 0 << u"Impossibile importare il file"_s << false;
-        QTest::newRow("mancante") << u"Manca.bmp"_s << -1 << 0 << u"Il file selezionato non esiste"_s << false;
+        QTest::newRow("mancante") << u"Manca.bmp"_s << -1 << 0 << u"Il file selezionato non esiste"_s
+                                  << false;
     }
     void importa() {
         QFETCH(QString, nome);

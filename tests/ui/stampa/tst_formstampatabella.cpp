@@ -18,7 +18,8 @@ namespace {
 // A grid of 30 rows, 420 pixels wide.
 struct TGrigliaProva {
     TGrigliaProva() : Griglia(30, 3) {
-        Griglia.setHorizontalHeaderLabels({QStringLiteral("Numero"), QStringLiteral("Uscite"), QStringLiteral("IC")});
+        Griglia.setHorizontalHeaderLabels(
+            {QStringLiteral("Numero"), QStringLiteral("Uscite"), QStringLiteral("IC")});
         for (int r = 0; r < 30; ++r)
             for (int c = 0; c < 3; ++c)
                 Griglia.setItem(r, c, new QTableWidgetItem(QStringLiteral("R%1C%2").arg(r + 1).arg(c + 1)));
