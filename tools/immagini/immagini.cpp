@@ -286,9 +286,11 @@ bool GeneraImmagini(const QString& cartella, QString& errore) {
                                         "Bilancia", "Scorpione", "Sagittario", "Capricorno", "Acquario", "Pesci"};
     for (int serie = 1; serie <= 3; ++serie)
         for (int s = 1; s <= 12; ++s)
-            if (!salva(ImmagineSegno(serie, s), dir.filePath(QStringLiteral("Segni Zodiacali/Tipo%1/").arg(serie) +
-                                                             QLatin1String(segni[s - 1]) + QStringLiteral(".bmp"))))
-                return false;
+            for (const bool bn : {false, true})
+                if (!salva(ImmagineSegno(serie, s, bn), dir.filePath(QStringLiteral("Segni Zodiacali/Tipo%1/").arg(serie) +
+                                                                     QLatin1String(segni[s - 1]) +
+                                                                     (bn ? QStringLiteral("BN.bmp") : QStringLiteral(".bmp")))))
+                    return false;
     const auto serieLoghi = [&](const QString& cartella, const QStringList& nomi, QImage (*disegno)(int, bool)) {
         for (int i = 0; i < nomi.size(); ++i)
             for (const bool bn : {false, true})

@@ -25,8 +25,9 @@ inline constexpr int LatoLogo = 128;
 QImage ImmagineLogoProdotto(bool biancoNero);
 // The picture of a draw printed where a system has no logo, "estrazione.bmp".
 QImage ImmagineEstrazione(bool biancoNero);
-// Zodiac sign 1..12 ("Ariete".."Pesci") in picture set 1..3; the sets differ in style.
-QImage ImmagineSegno(int serie, int segno);
+// Zodiac sign 1..12 ("Ariete".."Pesci") in picture set 1..3; the sets differ in style. The
+// black-and-white picture of the night set is drawn light, so a print is not a black square.
+QImage ImmagineSegno(int serie, int segno, bool biancoNero = false);
 // The invented football clubs whose badges ship with the program, and one badge by index.
 QStringList NomiSquadre();
 QImage ImmagineSquadra(int indice, bool biancoNero);

@@ -490,7 +490,7 @@ QImage ImmagineEstrazione(bool biancoNero) {
     return biancoNero ? Grigio(img) : img;
 }
 
-QImage ImmagineSegno(int serie, int segno) {
+QImage ImmagineSegno(int serie, int segno, bool biancoNero) {
     const QString nome =
         QStringList{QStringLiteral("Ariete"),     QStringLiteral("Toro"),      QStringLiteral("Gemelli"),
                     QStringLiteral("Cancro"),     QStringLiteral("Leone"),     QStringLiteral("Vergine"),
@@ -499,16 +499,19 @@ QImage ImmagineSegno(int serie, int segno) {
             .value(segno - 1);
     if (nome.isEmpty())
         return {};
+    QImage img;
     switch (serie) {
-    case 1:
-        return SegnoMedaglione(segno, nome);
-    case 2:
-        return SegnoNotte(segno, nome);
-    case 3:
-        return SegnoCartolina(segno, nome);
-    default:
-        return {};
+    case 1: img = SegnoMedaglione(segno, nome); break;
+    case 2: img = SegnoNotte(segno, nome); break;
+    case 3: img = SegnoCartolina(segno, nome); break;
+    default: return {};
     }
+    if (!biancoNero)
+        return img;
+    img = Grigio(img);
+    if (serie == 2)
+        img.invertPixels();
+    return img;
 }
 
 QStringList NomiSquadre() {
