@@ -174,7 +174,7 @@ QImage SegnoCartolina(int segno, const QString& nome) {
     nastro.lineTo(4, 120);
     nastro.lineTo(10, 107);
     nastro.closeSubpath();
-    p.setBrush(colore.darker(115));
+    p.setBrush(colore.darker(150));
     p.drawPath(nastro);
     Didascalia(p, nome, 107, Qt::white, 104);
     return img;
