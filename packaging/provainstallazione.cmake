@@ -11,6 +11,7 @@ endif()
 set(attesi
   bin/tessara bin/tessara-cli
   ${DATI}/language.txt ${DATI}/Immagini/intro.bmp ${DATI}/Schemi/Schema01.Tsk
+  ${DATI}/Immagini/LogoWFL.bmp ${DATI}/Immagini/LogoWFLBN.bmp "${DATI}/Immagini/Segni Zodiacali/Tipo3/Pesci.bmp"
   share/applications/${ID}.desktop share/metainfo/${ID}.metainfo.xml
   share/mime/packages/tessara-winforlife.xml share/icons/hicolor/scalable/apps/${ID}.svg)
 foreach(lato 16 22 24 32 48 64 128 256)
@@ -52,6 +53,12 @@ list(LENGTH copiate quante)
 if(quante LESS 180)
   message(FATAL_ERROR "matrici copiate nella cartella dell'utente: ${quante}, attese 180")
 endif()
+foreach(cartella "Loghi Squadre" "Altri Loghi" "Segni Zodiacali/Tipo1" "Segni Zodiacali/Tipo2" "Segni Zodiacali/Tipo3")
+  file(GLOB loghi "${casa}/.local/share/Valdoria/Shared/Immagini/${cartella}/*.bmp")
+  if(NOT loghi)
+    message(FATAL_ERROR "nessun logo copiato nella cartella dell'utente ${cartella}")
+  endif()
+endforeach()
 file(GLOB schemi "${casa}/Documents/Valdoria/Tessara WinForLife/Schemi/*.Tsk")
 if(NOT schemi)
   message(FATAL_ERROR "nessuno schema copiato nella cartella dell'utente")

@@ -9,6 +9,13 @@
 namespace {
 TContestoProcesso* Corrente = nullptr;
 
+// The logos of one pictures folder ("Loghi Squadre", "Segni Zodiacali/Tipo1"...), from the program's
+// pictures into the user's, where the logo chooser lists them and the user adds and removes them.
+TEsitoCopiaIniziale CopiaImmaginiIniziali(const QString& cartella) {
+    return CopiaCartellaIniziale(Percorso(CartellaImmaginiProgramma(), cartella), Percorso(CartellaImmagini(), cartella),
+                                 {QStringLiteral("*.bmp")});
+}
+
 // The installation data the user's folders receive on the first run, before the configuration
 // reads them: the matrices make the cost matrix, the settings name one of the backgrounds, and the
 // schema chooser should not be empty on a new installation.
@@ -17,6 +24,11 @@ void CopiaDatiIniziali() {
         CopiaMatriciIniziali(),
         CopiaCartellaIniziale(Percorso(CartellaImmaginiProgramma(), QStringLiteral("Sfondi")), CartellaSfondi(),
                               {QStringLiteral("*.bmp")}),
+        CopiaImmaginiIniziali(QStringLiteral("Segni Zodiacali/Tipo1")),
+        CopiaImmaginiIniziali(QStringLiteral("Segni Zodiacali/Tipo2")),
+        CopiaImmaginiIniziali(QStringLiteral("Segni Zodiacali/Tipo3")),
+        CopiaImmaginiIniziali(QStringLiteral("Loghi Squadre")),
+        CopiaImmaginiIniziali(QStringLiteral("Altri Loghi")),
         CopiaSchemiIniziali(),
     };
     // A copy that fails costs the user those files only; the program works without them.

@@ -1,5 +1,7 @@
 #include "foglioxlsx.h"
 
+#include <algorithm>
+
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -111,16 +113,32 @@ TEsito TFoglioXlsx::Salva(const QString& nomeFile) const {
     if (libro == nullptr)
         return TEsito::Fallito(QStringLiteral("Impossibile creare il foglio di calcolo"));
     lxw_worksheet* foglio = workbook_add_worksheet(libro, NomeFoglio.toUtf8().constData());
+    lxw_format* grassetto = nullptr;
+    if (RigheGrassetto > 0) {
+        grassetto = workbook_add_format(libro);
+        format_set_bold(grassetto);
+    }
+    QMap<int, qsizetype> larghezze; // characters of the longest text of each column
     for (auto it = Celle.constBegin(); it != Celle.constEnd(); ++it) {
         const auto riga = static_cast<lxw_row_t>(it.key().first - 1);
         const auto colonna = static_cast<lxw_col_t>(it.key().second - 1);
+        lxw_format* formato = it.key().first <= RigheGrassetto ? grassetto : nullptr;
         bool numero = false;
         const double valore = it.value().trimmed().toDouble(&numero);
         if (numero)
-            worksheet_write_number(foglio, riga, colonna, valore, nullptr);
+            worksheet_write_number(foglio, riga, colonna, valore, formato);
         else
-            worksheet_write_string(foglio, riga, colonna, it.value().toUtf8().constData(), nullptr);
+            worksheet_write_string(foglio, riga, colonna, it.value().toUtf8().constData(), formato);
+        qsizetype& l = larghezze[it.key().second];
+        l = std::max(l, numero ? it.value().trimmed().size() : it.value().size());
     }
+    if (AdattaColonne)
+        for (auto it = larghezze.constBegin(); it != larghezze.constEnd(); ++it) {
+            // A character of the default font is one unit; bold headers and a margin need a little more.
+            const double larghezza = std::min<double>(255, static_cast<double>(it.value()) * 1.1 + 2);
+            const auto c = static_cast<lxw_col_t>(it.key() - 1);
+            worksheet_set_column(foglio, c, c, larghezza, nullptr);
+        }
     const lxw_error errore = workbook_close(libro);
     if (errore != LXW_NO_ERROR)
         return TEsito::Fallito(QString::fromUtf8(lxw_strerror(errore)));

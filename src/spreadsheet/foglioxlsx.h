@@ -26,6 +26,13 @@ public:
     QString Testo(int riga, int colonna) const { return Celle.value({riga, colonna}); }
     int Righe() const;
     int Colonne() const;
+    // Writes one cell directly (row and column from 1).
+    void ImpostaTesto(int riga, int colonna, const QString& testo) { Celle.insert({riga, colonna}, testo); }
+
+    // The first rows written in bold (a table's headers).
+    int RigheGrassetto = 0;
+    // Every column as wide as its longest text, instead of the default width.
+    bool AdattaColonne = false;
 
     // Writes the sheet: a cell whose text, without surrounding blanks, reads as a number is
     // written as that number, as a spreadsheet program takes a typed-in number; any other text as

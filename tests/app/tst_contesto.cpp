@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 #include "contesto.h"
@@ -27,6 +28,12 @@ private slots:
         QVERIFY(QDir().mkpath(programma + QStringLiteral("/Immagini/Sfondi")));
         QVERIFY(QDir().mkpath(programma + QStringLiteral("/Matrici")));
         QVERIFY(QFile(programma + QStringLiteral("/Immagini/Sfondi/yello032.bmp")).open(QIODevice::WriteOnly));
+        const QStringList loghi{QStringLiteral("Loghi Squadre/Aquile.bmp"), QStringLiteral("Altri Loghi/Sole.bmp"),
+                                QStringLiteral("Segni Zodiacali/Tipo2/Toro.bmp")};
+        for (const QString& logo : loghi) {
+            QVERIFY(QDir().mkpath(QFileInfo(programma + QStringLiteral("/Immagini/") + logo).path()));
+            QVERIFY(QFile(programma + QStringLiteral("/Immagini/") + logo).open(QIODevice::WriteOnly));
+        }
         QFile matrice(programma + QStringLiteral("/Matrici/N11F0G7V1E7L10.Cmb"));
         QVERIFY(matrice.open(QIODevice::WriteOnly));
         matrice.write(QByteArray(10, '\1'));
@@ -63,6 +70,9 @@ private slots:
             // by default is kept, and the copied matrix reaches the cost matrix.
             QCOMPARE(contesto.Configurazione().Sfondo, CartellaSfondi() + QStringLiteral("/yello032.bmp"));
             QCOMPARE(contesto.Configurazione().MatriceCostiRO.Ortogonali(7, 11, 0), 1.0);
+            // The logos reach the folders the logo chooser lists.
+            for (const QString& logo : loghi)
+                QVERIFY2(QFileInfo::exists(CartellaImmagini() + u'/' + logo), qPrintable(logo));
         }
         QVERIFY(Contesto() == nullptr);
         // Teardown releases the translator and the reseller list.

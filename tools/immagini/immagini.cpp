@@ -268,5 +268,36 @@ bool GeneraImmagini(const QString& cartella, QString& errore) {
     for (const QString& nome : NomiSfondi())
         if (!salva(ImmagineSfondo(nome), dir.filePath(QStringLiteral("Sfondi/") + nome)))
             return false;
-    return true;
+    for (const bool bn : {false, true}) {
+        const QString bnSuffisso = bn ? QStringLiteral("BN.bmp") : QStringLiteral(".bmp");
+        if (!salva(ImmagineLogoProdotto(bn), dir.filePath(QStringLiteral("LogoWFL") + bnSuffisso)) ||
+            !salva(ImmagineEstrazione(bn), dir.filePath(QStringLiteral("estrazione") + bnSuffisso)))
+            return false;
+    }
+    const QStringList cartelle{QStringLiteral("Segni Zodiacali/Tipo1"), QStringLiteral("Segni Zodiacali/Tipo2"),
+                               QStringLiteral("Segni Zodiacali/Tipo3"), QStringLiteral("Loghi Squadre"),
+                               QStringLiteral("Altri Loghi")};
+    for (const QString& c : cartelle)
+        if (!dir.mkpath(c)) {
+            errore = QStringLiteral("Impossibile creare la cartella ") + dir.filePath(c);
+            return false;
+        }
+    static const char* const segni[] = {"Ariete",   "Toro",      "Gemelli",    "Cancro",     "Leone",    "Vergine",
+                                        "Bilancia", "Scorpione", "Sagittario", "Capricorno", "Acquario", "Pesci"};
+    for (int serie = 1; serie <= 3; ++serie)
+        for (int s = 1; s <= 12; ++s)
+            for (const bool bn : {false, true})
+                if (!salva(ImmagineSegno(serie, s, bn), dir.filePath(QStringLiteral("Segni Zodiacali/Tipo%1/").arg(serie) +
+                                                                     QLatin1String(segni[s - 1]) +
+                                                                     (bn ? QStringLiteral("BN.bmp") : QStringLiteral(".bmp")))))
+                    return false;
+    const auto serieLoghi = [&](const QString& cartella, const QStringList& nomi, QImage (*disegno)(int, bool)) {
+        for (int i = 0; i < nomi.size(); ++i)
+            for (const bool bn : {false, true})
+                if (!salva(disegno(i, bn), dir.filePath(cartella + u'/' + nomi[i] + (bn ? QStringLiteral("BN.bmp") : QStringLiteral(".bmp")))))
+                    return false;
+        return true;
+    };
+    return serieLoghi(QStringLiteral("Loghi Squadre"), NomiSquadre(), ImmagineSquadra) &&
+           serieLoghi(QStringLiteral("Altri Loghi"), NomiAltriLoghi(), ImmagineAltroLogo);
 }

@@ -15,8 +15,11 @@
 #include "anagrafiche/formmodificagiocata.h"
 #include "anagrafiche/intestazionebande.h"
 #include "anagrafiche/modellogiocate.h"
+#include "cartelle.h"
 #include "interazione.h"
 #include "riepilogoagenda.h"
+#include "stampa/esportagriglia.h"
+#include "stampa/formstampatabella.h"
 
 namespace {
 enum TColonnaRiepilogo { RiepSpesa, RiepVincita, RiepBilancio, RiepGiocate, RiepVincenti };
@@ -49,14 +52,10 @@ TFormAgendaGiocate::TFormAgendaGiocate(const QString& nomeFile, QWidget* genitor
            &TFormAgendaGiocate::Elimina)
         ->setShortcut(QKeySequence::Delete);
     barra->addSeparator();
-    // Printing and exporting the grid come with the shared grid operations.
-    const QString nonDisponibile = QStringLiteral("Non ancora disponibile in questa versione del programma");
-    azione(QStringLiteral("AzioneStampa"), QStringLiteral("Stampa tabella"),
-           QStringLiteral("Stampa tabella: ") + nonDisponibile, nullptr)
-        ->setEnabled(false);
-    azione(QStringLiteral("AzioneEsporta"), QStringLiteral("Esporta in excel"),
-           QStringLiteral("Esporta in excel: ") + nonDisponibile, nullptr)
-        ->setEnabled(false);
+    azione(QStringLiteral("AzioneStampa"), QStringLiteral("Stampa tabella"), QStringLiteral("Stampa tabella"),
+           &TFormAgendaGiocate::StampaTabella);
+    azione(QStringLiteral("AzioneEsporta"), QStringLiteral("Esporta in excel"), QStringLiteral("Esporta in excel"),
+           &TFormAgendaGiocate::EsportaTabella);
     strati->addWidget(barra);
 
     Modello = new TModelloGiocate(Agenda.ListaGiocate, this);
@@ -217,4 +216,14 @@ void TFormAgendaGiocate::done(int risultato) {
             return;
     }
     QDialog::done(risultato);
+}
+
+void TFormAgendaGiocate::StampaTabella() {
+    StampaGriglia(*Griglia, QStringLiteral("Agenda delle Giocate"),
+                  {{TModelloGiocate::ColDescrizione, TModelloGiocate::ColFile, QStringLiteral("Giocate")},
+                   {TModelloGiocate::ColVincita, TModelloGiocate::ColDescrizioneVincita, QStringLiteral("Vincite")}});
+}
+
+void TFormAgendaGiocate::EsportaTabella() {
+    EsportaGriglia(*Griglia, true, CartellaProduttoreDocumenti());
 }

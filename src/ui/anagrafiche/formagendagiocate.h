@@ -36,6 +36,9 @@ public:
     void Nuova();
     void Modifica();
     void Elimina();
+    // "Stampa tabella" and "Esporta in excel": the plays grid as it is sorted on screen.
+    void StampaTabella();
+    void EsportaTabella();
 
     // Every way of closing goes through here: the agenda is saved first.
     void done(int risultato) override;

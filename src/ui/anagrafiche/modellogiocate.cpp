@@ -39,6 +39,11 @@ QVariant TModelloGiocate::data(const QModelIndex& indice, int ruolo) const {
             return QVariant(Qt::AlignRight | Qt::AlignVCenter);
         return {};
     }
+    // Amounts as plain numbers, for the spreadsheet export.
+    if (ruolo == Qt::EditRole && indice.column() == ColCosto)
+        return g.Costo;
+    if (ruolo == Qt::EditRole && indice.column() == ColVincita)
+        return g.Vincita;
     const bool ordinamento = ruolo == RuoloOrdinamento;
     if (!ordinamento && ruolo != Qt::DisplayRole && ruolo != Qt::ToolTipRole)
         return {};

@@ -11,8 +11,11 @@
 #include <array>
 
 #include "archivio/graficonumeri.h"
+#include "cartelle.h"
 #include "gestore20numeri.h"
 #include "interazione.h"
+#include "stampa/esportagriglia.h"
+#include "stampa/formstampatabella.h"
 
 TForm20Numeri::TForm20Numeri(const TArchivio& archivio, QWidget* genitore) : QDialog(genitore), Archivio(archivio) {
     setObjectName(QStringLiteral("Form20Numeri"));
@@ -36,8 +39,15 @@ TForm20Numeri::TForm20Numeri(const TArchivio& archivio, QWidget* genitore) : QDi
     corpo->addWidget(Grafico, 1);
     layout->addLayout(corpo);
     auto* pulsanti = new QDialogButtonBox(this);
+    QPushButton* stampa = pulsanti->addButton(QStringLiteral("&Stampa tabella"), QDialogButtonBox::ActionRole);
+    stampa->setObjectName(QStringLiteral("BtnStampa"));
+    QPushButton* esporta = pulsanti->addButton(QStringLiteral("&Exporta in excel"), QDialogButtonBox::ActionRole);
+    esporta->setObjectName(QStringLiteral("BtnEsporta"));
     QPushButton* chiudi = pulsanti->addButton(QStringLiteral("&Chiudi"), QDialogButtonBox::RejectRole);
     chiudi->setObjectName(QStringLiteral("Chiudi"));
+    connect(stampa, &QPushButton::clicked, this,
+            [this] { StampaGriglia(*Tabella, QStringLiteral("Statistiche WinForLife sui 20 Numeri")); });
+    connect(esporta, &QPushButton::clicked, this, [this] { EsportaGriglia(*Tabella, true, CartellaDati()); });
     connect(pulsanti, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(pulsanti);
     resize(900, 560);

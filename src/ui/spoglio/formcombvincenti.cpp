@@ -9,9 +9,10 @@
 #include <QVBoxLayout>
 
 #include "cartelle.h"
-#include "foglioxlsx.h"
 #include "interazione.h"
 #include "spoglio.h"
+#include "stampa/esportagriglia.h"
+#include "stampa/formstampatabella.h"
 
 TFormCombVincenti::TFormCombVincenti(const T_GestoreListaColonne& colonne, const TCombinazione& vincente,
                                      const TConteggi& ris, int colonnePerSchedina, QWidget* genitore)
@@ -44,14 +45,19 @@ TFormCombVincenti::TFormCombVincenti(const T_GestoreListaColonne& colonne, const
     strati->addWidget(Tabella, 1);
     auto* pulsanti = new QHBoxLayout;
     pulsanti->addStretch();
+    auto* stampa = new QPushButton(QStringLiteral("Stampa tabella"), this);
+    stampa->setObjectName(QStringLiteral("BtnStampa"));
     auto* esporta = new QPushButton(QStringLiteral("Exporta in excel"), this);
     esporta->setObjectName(QStringLiteral("BtnEsporta"));
     auto* chiudi = new QPushButton(QStringLiteral("Chiudi"), this);
     chiudi->setObjectName(QStringLiteral("BtnChiudi"));
+    pulsanti->addWidget(stampa);
     pulsanti->addWidget(esporta);
     pulsanti->addWidget(chiudi);
     strati->addLayout(pulsanti);
     connect(Punti, &QButtonGroup::idClicked, this, &TFormCombVincenti::Mostra);
+    connect(stampa, &QPushButton::clicked, this,
+            [this] { StampaGriglia(*Tabella, QStringLiteral("Stampa delle combinazioni vincenti del sistema")); });
     connect(esporta, &QPushButton::clicked, this, &TFormCombVincenti::Esporta);
     connect(chiudi, &QPushButton::clicked, this, &QDialog::accept);
     resize(520, 460);
@@ -103,18 +109,5 @@ void TFormCombVincenti::Mostra(int punti) {
 }
 
 void TFormCombVincenti::Esporta() {
-    const QString nome = ScegliFileNuovo(QStringLiteral("Exporta in excel"), CartellaDati() + u'/',
-                                         {QStringLiteral("Fogli di calcolo"), {QStringLiteral("xlsx")}},
-                                         QStringLiteral("Il file esiste già. Sostituirlo?"));
-    if (nome.isEmpty())
-        return;
-    TFoglioXlsx foglio;
-    foglio.Apri(QStringLiteral("Excel"), TFoglioXlsx::Argomento);
-    QStringList righe = {QStringLiteral("N.\tCombinazione\tSch.")};
-    for (int r = 0; r < Tabella->rowCount(); ++r)
-        righe << QString::number(r + 1) + u'\t' + Tabella->item(r, 0)->text() + u'\t' + Tabella->item(r, 1)->text();
-    foglio.Invia(QStringLiteral("R1C1:R%1C3").arg(righe.size()), righe);
-    const TEsito esito = foglio.Salva(nome);
-    if (!esito)
-        Interazione().Messaggio(QStringLiteral("Impossibile salvare il file: ") + esito.Errore, TTipoMessaggio::Errore);
+    EsportaGriglia(*Tabella, true, CartellaDati());
 }

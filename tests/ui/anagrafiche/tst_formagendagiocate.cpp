@@ -5,6 +5,7 @@
 #include <QDoubleSpinBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QProcess>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -16,6 +17,7 @@
 #include "anagrafiche/formmodificagiocata.h"
 #include "anagrafiche/intestazionebande.h"
 #include "anagrafiche/modellogiocate.h"
+#include "cartelle.h"
 #include "interazioneregistrata.h"
 #include "orologio.h"
 #include "tdate.h"
@@ -110,6 +112,30 @@ private slots:
     }
 
     // After sorting by another column, the commands act on the play of the focused row.
+    // "Esporta in excel": the grid in its sorted order, amounts as numbers, the chooser opening in
+    // the maker's documents folder.
+    void esportaInExcel() {
+        QTemporaryDir dir;
+        const QString nome = dir.filePath(QStringLiteral("DatiAgenda.Dat"));
+        QVERIFY(ScriviAgenda(nome));
+        TInterazioneRegistrata io;
+        TFormAgendaGiocate f(nome);
+        auto* azione = Trova<QAction>(&f, QStringLiteral("AzioneEsporta"));
+        QVERIFY(azione->isEnabled());
+        QVERIFY(Trova<QAction>(&f, QStringLiteral("AzioneStampa"))->isEnabled());
+        const QString xlsx = dir.filePath(QStringLiteral("agenda.xlsx"));
+        io.ProssimoFile(xlsx);
+        azione->trigger();
+        QCOMPARE(io.Proposte, QStringList{CartellaProduttoreDocumenti() + u'/'});
+        QProcess unzip;
+        unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), xlsx, QStringLiteral("xl/worksheets/sheet1.xml")});
+        QVERIFY(unzip.waitForFinished(30000));
+        const QString foglio = QString::fromUtf8(unzip.readAllStandardOutput());
+        // Newest first: "Ultima" cost 3 and won 4.5, then "Media" and "Prima".
+        for (const char* cella : {"<c r=\"C2\"><v>3</v>", "<c r=\"F2\"><v>4.5</v>", "<c r=\"C3\"><v>1</v>", "<c r=\"C4\"><v>6</v>"})
+            QVERIFY2(foglio.contains(QLatin1String(cella)), cella);
+    }
+
     void comandiSullaRigaAFuocoDopoUnOrdinamento() {
         QTemporaryDir dir;
         const QString nome = dir.filePath(QStringLiteral("DatiAgenda.Dat"));

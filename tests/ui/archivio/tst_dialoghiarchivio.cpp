@@ -7,14 +7,18 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "archivio/form20numeri.h"
 #include "archivio/formaggarchivio.h"
 #include "archivio/formdownload.h"
 #include "archivio/frmimpostazioni.h"
+#include "cartelle.h"
 #include "configurazione.h"
 #include "interazioneregistrata.h"
 #include "radicitemporanee.h"
@@ -278,6 +282,20 @@ private slots:
         // 1 only in the first draw: delay 5, shown in red when its IC reaches 1.
         QCOMPARE(t->item(0, 3)->text(), QStringLiteral("5"));
         QCOMPARE(t->item(0, 0)->foreground().color() == QColor(Qt::red), !t->item(0, 5)->text().startsWith(u'0'));
+
+        // "Exporta in excel": the table in a real .xlsx, the chooser opening in the data folder;
+        // counts are numbers in the sheet.
+        TInterazioneRegistrata interazione;
+        QTemporaryDir dir;
+        const QString xlsx = dir.filePath(QStringLiteral("venti.xlsx"));
+        interazione.ProssimoFile(xlsx);
+        QTest::mouseClick(Trova<QPushButton>(&f, QStringLiteral("BtnEsporta")), Qt::LeftButton);
+        QCOMPARE(interazione.Proposte, QStringList{CartellaDati() + u'/'});
+        QProcess unzip;
+        unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), xlsx, QStringLiteral("xl/worksheets/sheet1.xml")});
+        QVERIFY(unzip.waitForFinished(30000));
+        const QString foglio = QString::fromUtf8(unzip.readAllStandardOutput());
+        QVERIFY2(foglio.contains(QStringLiteral("<c r=\"B7\"><v>6</v></c>")), qPrintable(foglio.left(800)));
     }
 };
 
