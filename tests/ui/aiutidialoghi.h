@@ -16,10 +16,13 @@ template <typename W> W* Trova(const QObject* finestra, const QString& nome) {
 }
 
 // Runs `avvia`, which opens a modal dialog, and hands the dialog to `azione` once it is up; a
-// dialog still open afterwards is closed. True when a dialog came up.
+// dialog still open afterwards is closed. True when a dialog came up. The timer dies with the
+// call, so when no dialog opens it cannot fire later inside another test's event loop.
 inline bool ConDialogo(const std::function<void()>& avvia, const std::function<void(QWidget*)>& azione) {
     bool visto = false;
-    QTimer::singleShot(0, [&] {
+    QTimer timer;
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
         QWidget* d = QApplication::activeModalWidget();
         if (d == nullptr)
             return;
@@ -28,6 +31,7 @@ inline bool ConDialogo(const std::function<void()>& avvia, const std::function<v
         if (d->isVisible())
             d->close();
     });
+    timer.start(0);
     avvia();
     return visto;
 }

@@ -25,6 +25,7 @@
 #include "servizi/aiuto.h"
 #include "servizi/argomentiaiuto.h"
 #include "sistema.h"
+#include "stampa/formselezionalogo.h"
 #include "stampa/frmtaratura.h"
 #include "stampa/gruppostampante.h"
 
@@ -391,8 +392,12 @@ void TPaginaSchedine::ImpostaTabulatoClick() {
 }
 
 void TPaginaSchedine::SelezionaLogoClick() {
-    // The logo chooser opens here; whatever it leaves, the sign to print is drawn again and shown.
-    Contesto.Sistema().LogoProspetto.ScegliSegno();
+    // The system file keeps the logo: a choice confirmed with OK is a change to save. Whatever the
+    // chooser leaves, the sign to print is drawn again and shown.
+    TSistema& sistema = Contesto.Sistema();
+    if (SelezionaLogo(sistema.LogoProspetto, AiutoSelezionaLogo, this))
+        sistema.Modificato = true;
+    sistema.LogoProspetto.ScegliSegno();
     MostraLogo();
     emit LogoCambiato();
 }

@@ -285,18 +285,34 @@ private slots:
         QCOMPARE(b.A.Ui.Registro, QStringList{u"Messaggio: "_s + MessaggioIncompleto});
     }
 
-    // The logo's "...": the sign to print is drawn and shown.
+    // The logo's "...": the chooser opens on the system's logo; OK changes the system, which must
+    // then be saved, and Annulla leaves both the logo and the system as they were.
+    void logo_data() {
+        QTest::addColumn<QString>("pulsante");
+        QTest::addColumn<QString>("descrizione");
+        QTest::addColumn<bool>("modificato");
+        QTest::newRow("OK") << u"BtnOk"_s << u"Nessun logo"_s << true;
+        QTest::newRow("Annulla") << u"BtnAnnulla"_s << u"Scorpione"_s << false;
+    }
     void logo() {
+        QFETCH(QString, pulsante);
+        QFETCH(QString, descrizione);
+        QFETCH(bool, modificato);
         TBanco b;
-        b.A.Sistema().LogoProspetto.NessunLogo = true;
-        b.Prepara();
-        QCOMPARE(b.T<QLineEdit>(u"FrmStEditLogo"_s)->text(), u"Nessun logo"_s);
-        QVERIFY(b.T<QLineEdit>(u"FrmStEditLogo"_s)->isReadOnly());
         b.A.Sistema().LogoProspetto.Reset();
+        b.A.Sistema().Modificato = false;
+        b.Prepara();
+        QCOMPARE(b.T<QLineEdit>(u"FrmStEditLogo"_s)->text(), u"Scorpione"_s);
+        QVERIFY(b.T<QLineEdit>(u"FrmStEditLogo"_s)->isReadOnly());
         QSignalSpy cambiato(b.Pagina.get(), &TPaginaSchedine::LogoCambiato);
-        b.T<QPushButton>(u"FrmBtnSelLogo"_s)->click();
-        QCOMPARE(b.T<QLineEdit>(u"FrmStEditLogo"_s)->text(), b.A.Sistema().LogoProspetto.Descrizione());
-        QVERIFY(b.T<QLineEdit>(u"FrmStEditLogo"_s)->text() != u"Nessun logo"_s);
+        bool finestra = ConDialogo([&] { b.T<QPushButton>(u"FrmBtnSelLogo"_s)->click(); },
+                                   [&](QWidget* d) {
+                                       Trova<QCheckBox>(d, u"CheckNonSt"_s)->setChecked(true);
+                                       Trova<QPushButton>(d, pulsante)->click();
+                                   });
+        QVERIFY(finestra);
+        QCOMPARE(b.T<QLineEdit>(u"FrmStEditLogo"_s)->text(), descrizione);
+        QCOMPARE(b.A.Sistema().Modificato, modificato);
         QCOMPARE(cambiato.size(), 1);
     }
 };
