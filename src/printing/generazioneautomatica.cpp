@@ -163,11 +163,10 @@ bool TGenerazioneAutomatica::GeneraUno(TSistema& sistema, TGenColonneCasuali& ge
     TCruciverba& c = sistema.Cruciverba;
     // The other numbers and the fixed ones are drawn apart: a fixed number drawn among the
     // others is placed once, so the grid then holds one distinct number fewer.
-    TCombinazione altri;
-    TCombinazione fisse;
-    gen.ColonnaCasuale(numeri - c.NumFisse, altri, false);
-    gen.ColonnaCasuale(c.NumFisse, fisse, false);
-    if (!c.InserisciNumeri(1, 1, altri, fisse, true)) {
+    gen.ColonnaCasuale(numeri - c.NumFisse, g.Altri, false);
+    gen.ColonnaCasuale(c.NumFisse, g.Fisse, false);
+    TCombinazione altri = g.Altri;
+    if (!c.InserisciNumeri(1, 1, altri, g.Fisse, true)) {
         g.Errore = QStringLiteral("i numeri non trovano posto nel cruciverba");
         return false;
     }

@@ -37,6 +37,8 @@ struct TParametriGenerazione {
 struct TSistemaGenerato {
     int Progressivo = 0;   // 1, 2, 3 ... in the run
     std::int32_t Numero = 0; // the printed number: the progressive, or the stored code
+    TCombinazione Altri;   // the numbers drawn for the cells, fixed numbers apart
+    TCombinazione Fisse;   // the fixed numbers drawn
     TCombinazione Numeri;  // the distinct numbers in its grid, ascending
     int Colonne = 0;       // its developed entries
     QString Errore;        // empty when it was generated
