@@ -17,6 +17,7 @@ namespace {
 constexpr std::int32_t PrimoCodice = 10000;
 constexpr std::int32_t CodiciPossibili = 90000;
 const QString EstensioneCodice = QStringLiteral(".cmb");
+constexpr int TentativiPiazzamento = 10;
 
 // The numbers of positive weight: the most one draw can give.
 int Estraibili(const TGenColonneCasuali& gen) {
@@ -165,8 +166,14 @@ bool TGenerazioneAutomatica::GeneraUno(TSistema& sistema, TGenColonneCasuali& ge
     // others is placed once, so the grid then holds one distinct number fewer.
     gen.ColonnaCasuale(numeri - c.NumFisse, g.Altri, false);
     gen.ColonnaCasuale(c.NumFisse, g.Fisse, false);
-    TCombinazione altri = g.Altri;
-    if (!c.InserisciNumeri(1, 1, altri, g.Fisse, true)) {
+    // The placement is random and may paint itself into a corner: the same numbers are placed
+    // afresh a few times before the system counts as not generated.
+    bool piazzati = false;
+    for (int tentativo = 0; tentativo < TentativiPiazzamento && !piazzati; ++tentativo) {
+        TCombinazione altri = g.Altri;
+        piazzati = c.InserisciNumeri(1, 1, altri, g.Fisse, true);
+    }
+    if (!piazzati) {
         g.Errore = QStringLiteral("i numeri non trovano posto nel cruciverba");
         return false;
     }

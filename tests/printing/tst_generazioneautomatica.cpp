@@ -191,6 +191,20 @@ private slots:
         QVERIFY(coincidenze > 0 && coincidenze < 30);
     }
 
+    void diagonaliPiene() {
+        // Rows, columns and both diagonals: a random placement of 18 numbers often gets stuck,
+        // and is tried again before a system is given up.
+        TBanco b;
+        b.Modello.Cruciverba.UtilizzoCombinazioni = 15;
+        b.Generazione.StampaSistema = nullptr;
+        TParametriGenerazione p;
+        p.Quanti = 40;
+        TRisultatoGenerazione r;
+        QVERIFY(b.Generazione.Esegui(p, r).Ok);
+        QCOMPARE(r.Riepilogo(), QString());
+        QCOMPARE(r.Sistemi[0].Colonne, 22);
+    }
+
     void rifiuti_data() {
         QTest::addColumn<int>("quanti");
         QTest::addColumn<int>("numeri");
