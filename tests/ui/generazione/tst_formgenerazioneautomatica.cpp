@@ -3,6 +3,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
+#include <QProgressDialog>
+#include <QTimer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -130,6 +132,20 @@ private slots:
         QVERIFY(b.Codici().isEmpty());
     }
 
+    void fermaDopoIlSistema() {
+        TBanco b;
+        const QString pdf = b.A.Radici.Percorso(QStringLiteral("fermato.pdf"));
+        b.A.Ui.ProssimoFile(pdf);
+        QTimer::singleShot(0, b.Form.get(), [&b] {
+            if (auto* d = b.Form->findChild<QProgressDialog*>(QStringLiteral("Avanzamento")))
+                d->cancel();
+        });
+        b.C<QPushButton>("GeneraStampa")->click();
+        // The system in progress is finished and printed; no other is started.
+        QCOMPARE(PaginePdf(pdf), 5);
+        QVERIFY(b.C<QPushButton>("GeneraStampa")->isEnabled());
+    }
+
     void annulloERifiuto() {
         TBanco b;
         b.Stampa = false;
@@ -150,12 +166,23 @@ private slots:
 
     void codiciMemorizzati() {
         TBanco b;
+        // The stubs print the generation logo; the system keeps its own.
+        b.A.Sistema().LogoProspetto.NessunLogo = true;
+        b.A.Contesto->LogoGenerazione().Segno = 3;
+        b.Crea();
         b.C<QSpinBox>("NumSist")->setValue(3);
         b.C<QCheckBox>("CheckSoloCed")->setChecked(true);
-        b.A.Ui.ProssimoFile(b.A.Radici.Percorso(QStringLiteral("cedole.pdf")));
+        const QString cedole = b.A.Radici.Percorso(QStringLiteral("cedole.pdf"));
+        b.A.Ui.ProssimoFile(cedole);
         b.C<QPushButton>("GeneraStampa")->click();
         const QStringList codici = b.Codici();
         QCOMPARE(codici.size(), 3);
+        QCOMPARE(PaginePdf(cedole), 3);
+        const QString testo = TestoPdf(cedole);
+        for (const QString& c : codici)
+            QVERIFY(testo.contains(QStringLiteral("Sistema Nº ") + c));
+        QCOMPARE(testo.count(QStringLiteral("Gemelli")), 3);
+        QVERIFY(b.A.Sistema().LogoProspetto.NessunLogo);
 
         b.C<QTabWidget>("PageControl1")->setCurrentIndex(1);
         auto* lista = b.C<QListWidget>("ListBoxSistMem");
