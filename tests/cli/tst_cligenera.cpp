@@ -123,6 +123,28 @@ private slots:
         }
     }
 
+    void sistemiNonGenerati() {
+        // Reduced lines of 12 and no matrix to develop them: every system is reported, none written.
+        QTemporaryDir dir;
+        TSistema s;
+        s.Cruciverba.SetLarghezza(12);
+        s.Cruciverba.SetAltezza(12);
+        s.Elaborazione.Data.Preset = true;
+        s.Elaborazione.Data.ImpostaUniforme(true, false, 8);
+        const QString sistema = dir.filePath(QStringLiteral("Ridotto.TSY"));
+        QVERIFY(s.Salva(sistema).Ok);
+        const QString pdf = dir.filePath(QStringLiteral("r.pdf"));
+        const TRisultato r = Esegui({QStringLiteral("genera"), sistema, QStringLiteral("--quanti"), QStringLiteral("2"),
+                                     QStringLiteral("--numeri"), QStringLiteral("18"), QStringLiteral("--matrici"),
+                                     dir.filePath(QStringLiteral("vuota")), QStringLiteral("--pdf"), pdf, QStringLiteral("--json")});
+        QCOMPARE(r.Codice, 1);
+        QVERIFY2(QString::fromUtf8(r.Errori).startsWith(QStringLiteral("2 sistemi non generati: 1, 2")), r.Errori.constData());
+        const QJsonObject o = QJsonDocument::fromJson(r.Uscita).object();
+        QCOMPARE(o.value(QStringLiteral("non_generati")).toArray(), (QJsonArray{1, 2}));
+        QVERIFY(o.value(QStringLiteral("sistemi")).toArray().isEmpty());
+        QVERIFY(!QFile::exists(pdf));
+    }
+
     void errori_data() {
         QTest::addColumn<QStringList>("opzioni");
         QTest::addColumn<int>("codice");
