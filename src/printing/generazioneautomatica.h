@@ -15,6 +15,7 @@
 
 class TArchivio;
 class TFormStampaBollette;
+class TGenColonneCasuali;
 class TSistema;
 
 // How the numbers of a generated system are drawn.
@@ -94,7 +95,7 @@ private:
     QString Cartella() const;
     // A free code of the folder, or 0 when every code is taken.
     std::int32_t NuovoCodice() const;
-    bool GeneraUno(TSistema& sistema, class TGenColonneCasuali& gen, int numeri, TSistemaGenerato& g);
+    bool GeneraUno(TSistema& sistema, TGenColonneCasuali& gen, int numeri, TSistemaGenerato& g);
 
     const TSistema& Modello;
     TFormStampaBollette& Stampa;
