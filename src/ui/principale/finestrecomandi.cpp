@@ -14,6 +14,9 @@
 #include "mmprinter.h"
 #include "contesto.h"
 #include "csvarchivio.h"
+#include "generazione/formgenerazioneautomatica.h"
+#include "servizi/formsaver.h"
+#include "stampantisistema.h"
 #include "principale/formabout.h"
 #include "servizi/aiuto.h"
 #include "scritturapdf.h"
@@ -108,6 +111,13 @@ void TabellaIntegrali(QWidget* padre) {
                          padre);
     CollegaAiuto(anteprima, AiutoTabellaIntegrali);
     anteprima.exec();
+}
+
+void SistemiAutomatici(TContestoProcesso& contesto, TFormSaver& saver, QWidget* padre) {
+    TFormGenerazioneAutomatica dialogo(contesto, StampantiSistema(), padre);
+    saver.RipristinaForm(&dialogo);
+    dialogo.exec();
+    saver.SalvaForm(&dialogo);
 }
 
 } // namespace FinestreComandi

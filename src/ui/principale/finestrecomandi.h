@@ -2,6 +2,7 @@
 
 class QWidget;
 class TContestoProcesso;
+class TFormSaver;
 
 // The windows that the main window's menu entries open on the process-wide objects: each is
 // created when its command runs, shown modally and released when it closes.
@@ -21,5 +22,7 @@ void Agenda(QWidget* padre);
 void About(QWidget* padre);
 // The table of integral systems in the print preview.
 void TabellaIntegrali(QWidget* padre);
+// "Sistemi Automatici": the generation dialog, its controls restored from and recorded into `saver`.
+void SistemiAutomatici(TContestoProcesso& contesto, TFormSaver& saver, QWidget* padre);
 
 } // namespace FinestreComandi

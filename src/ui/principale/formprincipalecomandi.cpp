@@ -83,7 +83,8 @@ void TFormPrincipale::CreaComandi() {
     QAction* aggiornaProgramma = comando(QStringLiteral("Aggiornamento di Tessara WinForLife"),
                                          QStringLiteral("ComAggiornamentoProgramma"),
                                          [this] { FinestreComandi::Aggiornamento(Contesto, 2, this); });
-    QAction* automatici = comando(QStringLiteral("Sistemi Automatici"), QStringLiteral("ComSistemiAutomatici"), nullptr);
+    QAction* automatici = comando(QStringLiteral("Sistemi Automatici"), QStringLiteral("ComSistemiAutomatici"),
+                                  [this] { FinestreComandi::SistemiAutomatici(Contesto, FormSaver(), this); });
     QAction* ricevitoria = comando(QStringLiteral("Dati Ricevitoria"), QStringLiteral("ComDatiRicevitoria"),
                                    [this] { DatiRicevitoriaClick(); });
     QAction* varie = comando(QStringLiteral("Varie"), QStringLiteral("ComVarie"), [this] {

@@ -328,7 +328,7 @@ private slots:
 
     void comandiSenzaFinestraDisabilitati() {
         Apri();
-        for (const char* nome : {"ComSistemiAutomatici", "ComProspetto", "ComStampante"})
+        for (const char* nome : {"ComProspetto", "ComStampante"})
             QVERIFY2(!F->findChild<QAction*>(QString::fromLatin1(nome))->isEnabled(), nome);
     }
 
@@ -343,6 +343,7 @@ private slots:
         QTest::newRow("agenda") << u"ComAgenda"_s << u"TFormAgendaGiocate"_s;
         QTest::newRow("about") << u"ComAbout"_s << u"TFormAbout"_s;
         QTest::newRow("tabella integrali") << u"ComTabellaIntegrali"_s << u"TAnteprima"_s;
+        QTest::newRow("sistemi automatici") << u"ComSistemiAutomatici"_s << u"TFormGenerazioneAutomatica"_s;
     }
     void comandiApronoLaFinestra() {
         QFETCH(QString, comando);

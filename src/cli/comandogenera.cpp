@@ -1,0 +1,215 @@
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPrinter>
+#include <QRegularExpression>
+
+#include "comandi.h"
+#include "fonti.h"
+#include "formstampabollette.h"
+#include "generazioneautomatica.h"
+#include "letturanumeri.h"
+#include "registratorepagine.h"
+#include "scritturapdf.h"
+#include "sistemacli.h"
+#include "stampantisistema.h"
+#include "taraturaschedine.h"
+#include "uscita.h"
+
+namespace {
+
+const char* const UsoGenera =
+    "Uso: tessara-cli genera SISTEMA.TSY --quanti N --numeri Q [--tecnica casuale|scelta|statistica]\n"
+    "                [--scelti \"1 2 3 ...\"] [--archivio FILE] [--matrici DIR] [--seme S]\n"
+    "                (--pdf FILE [--tipo 1..4] [--per-schedina 1..5] | --memorizza DIR) [--json]";
+
+bool Intero(const TArgomenti& a, const QString& opzione, int minimo, int massimo, int& valore) {
+    if (!a.Ha(opzione))
+        return true;
+    bool ok = false;
+    const int v = a.Valore(opzione).toInt(&ok);
+    if (!ok || v < minimo || v > massimo)
+        return false;
+    valore = v;
+    return true;
+}
+
+QJsonArray NumeriJson(const TCombinazione& c) {
+    QJsonArray numeri;
+    for (int i = 1; i <= c.NumeroDiNumeri; ++i)
+        numeri.append(c.Numeri[static_cast<std::size_t>(i)]);
+    return numeri;
+}
+
+} // namespace
+
+int ComandoGenera(const QStringList& parole) {
+    if (parole.contains(QStringLiteral("--help"))) {
+        StampaTesto(QString::fromUtf8(UsoGenera));
+        return UscitaOk;
+    }
+    const TArgomenti a = AnalizzaArgomenti(
+        parole, {QStringLiteral("--quanti"), QStringLiteral("--numeri"), QStringLiteral("--tecnica"), QStringLiteral("--scelti"),
+                 QStringLiteral("--archivio"), QStringLiteral("--matrici"), QStringLiteral("--seme"), QStringLiteral("--pdf"),
+                 QStringLiteral("--tipo"), QStringLiteral("--per-schedina"), QStringLiteral("--memorizza")});
+    if (!a.Errore.isEmpty())
+        return ErroreUso(a.Errore, UsoGenera);
+    if (a.Posizionali.size() != 1 || !a.Ha(QStringLiteral("--quanti")) || !a.Ha(QStringLiteral("--numeri")))
+        return ErroreUso(QStringLiteral("servono il file di sistema, --quanti e --numeri"), UsoGenera);
+    const bool pdf = a.Ha(QStringLiteral("--pdf"));
+    const bool memorizza = a.Ha(QStringLiteral("--memorizza"));
+    if (pdf == memorizza)
+        return ErroreUso(QStringLiteral("serve --pdf oppure --memorizza"), UsoGenera);
+    if (memorizza && (a.Ha(QStringLiteral("--tipo")) || a.Ha(QStringLiteral("--per-schedina"))))
+        return ErroreUso(QStringLiteral("--tipo e --per-schedina valgono solo con --pdf"), UsoGenera);
+
+    TParametriGenerazione p;
+    if (!Intero(a, QStringLiteral("--quanti"), TParametriGenerazione::MinimoSistemi, TParametriGenerazione::MassimoSistemi,
+                p.Quanti))
+        return ErroreUso(QStringLiteral("--quanti vale da 1 a 200"), UsoGenera);
+    if (!Intero(a, QStringLiteral("--numeri"), TParametriGenerazione::MinimoNumeri, TParametriGenerazione::MassimoNumeri,
+                p.Numeri))
+        return ErroreUso(QStringLiteral("--numeri vale da 15 a 20"), UsoGenera);
+    const QString tecnica = a.Ha(QStringLiteral("--tecnica")) ? a.Valore(QStringLiteral("--tecnica")) : QStringLiteral("casuale");
+    if (tecnica == u"casuale")
+        p.Tecnica = TTecnicaGenerazione::Casuale;
+    else if (tecnica == u"scelta")
+        p.Tecnica = TTecnicaGenerazione::Scelta;
+    else if (tecnica == u"statistica")
+        p.Tecnica = TTecnicaGenerazione::Statistica;
+    else
+        return ErroreUso(QStringLiteral("--tecnica vale casuale, scelta o statistica"), UsoGenera);
+    if (a.Ha(QStringLiteral("--scelti"))) {
+        TRegoleNumeri regole;
+        regole.MinNumero = 1;
+        regole.Ammetti99 = false;
+        const QStringList pezzi =
+            a.Valore(QStringLiteral("--scelti")).split(QRegularExpression(QStringLiteral("[\\s,]+")), Qt::SkipEmptyParts);
+        const TEsitoLettura lettura = LeggiNumeri(pezzi, regole, p.Scelti);
+        if (!lettura.Ok || pezzi.isEmpty())
+            return ErroreUso(QStringLiteral("--scelti: ") + (pezzi.isEmpty() ? QStringLiteral("nessun numero") : lettura.Messaggio),
+                             UsoGenera);
+    }
+    std::uint64_t seme = 0;
+    if (a.Ha(QStringLiteral("--seme"))) {
+        bool ok = false;
+        seme = a.Valore(QStringLiteral("--seme")).toULongLong(&ok);
+        if (!ok)
+            return ErroreUso(QStringLiteral("--seme vuole un numero intero non negativo"), UsoGenera);
+    }
+    int tipo = 1;
+    if (!Intero(a, QStringLiteral("--tipo"), 1, 4, tipo))
+        return ErroreUso(QStringLiteral("--tipo vale da 1 a 4"), UsoGenera);
+    int perSchedina = TOpzioniStampa::MassimoColonne(tipo);
+    if (!Intero(a, QStringLiteral("--per-schedina"), 1, 5, perSchedina))
+        return ErroreUso(QStringLiteral("--per-schedina vale da 1 a 5"), UsoGenera);
+    if (perSchedina > TOpzioniStampa::MassimoColonne(tipo))
+        return ErroreUso(QStringLiteral("le schedine da 1 combinazione (--tipo 1 e 2) ne prendono solo 1"), UsoGenera);
+
+    TSistemaCli s;
+    if (!s.Carica(a.Posizionali.first(), a))
+        return UscitaErrore;
+    TArchivio archivio(TArchivio::Vuoto{});
+    if (a.Ha(QStringLiteral("--archivio")) && !CaricaArchivio(a.Valore(QStringLiteral("--archivio")), archivio))
+        return UscitaErrore;
+    if (p.Tecnica == TTecnicaGenerazione::Statistica && archivio.Estrazioni.empty())
+        return Errore(QStringLiteral("La tecnica statistica vuole un archivio delle estrazioni (--archivio)"));
+
+    TStampantiElenco stampanti;
+    T_TaraturaSchedine taratura(stampanti);
+    const TMatriceCostiRO matrice = s.Matrice();
+    TFormStampaBollette form(taratura);
+    form.Sistema = &s.Sistema;
+    form.Matrice = &matrice;
+    TOpzioniStampa& o = form.Opzioni;
+    o.TipoSchedina = tipo;
+    o.ColonnePerSchedina = perSchedina;
+    o.Pausa = false;
+    o.Puntata1Euro = s.Sistema.Puntata1Euro;
+    o.Abbonamento = s.Sistema.Abbonamento;
+    o.Stampante = TOpzioniStampa::StampantePdf();
+
+    TGenerazioneAutomatica generazione(s.Sistema, form, archivio);
+    generazione.CartellaMatrici = s.CartellaMatrici;
+    if (a.Ha(QStringLiteral("--seme")))
+        generazione.Seme = seme;
+    // The stubs carry a zodiac sign drawn at every print, as the generation logo starts.
+    TLogoProspetto logo;
+    logo.Segno = 0;
+    generazione.Logo = logo;
+    p.SoloCedola = memorizza;
+    if (memorizza)
+        generazione.CartellaCodici = a.Valore(QStringLiteral("--memorizza"));
+
+    // Every system's pages are recorded, then all of them go into the one PDF.
+    TRegistratorePagine tutte;
+    if (pdf) {
+        generazione.StampaSistema = [&tutte](TFormStampaBollette& f) {
+            QPrinter modello(QPrinter::HighResolution);
+            PreparaStampantePdf(modello, QString());
+            TRegistratorePagine pagine;
+            if (!f.PreparaSelezione() || !f.Esegui(modello, true, &pagine))
+                return false;
+            if (tutte.NumeroPagine() == 0)
+                tutte.DimensioneMM = pagine.DimensioneMM;
+            for (int i = 0; i < pagine.NumeroPagine(); ++i)
+                tutte.NuovaPagina() = pagine.Pagina(i);
+            return true;
+        };
+    }
+
+    TRisultatoGenerazione risultato;
+    const TEsito esito = generazione.Esegui(p, risultato);
+    if (!esito)
+        return Errore(esito.Errore);
+
+    const QString filePdf = a.Valore(QStringLiteral("--pdf"));
+    if (pdf && tutte.NumeroPagine() > 0) {
+        const TEsito scritto = ScriviPdf(filePdf, [&tutte](QPrinter& stampante) { return tutte.Stampa(stampante); });
+        if (!scritto)
+            return Errore(QStringLiteral("Impossibile Stampare le schedine. ") + scritto.Errore);
+    }
+
+    QJsonArray sistemi;
+    QStringList righe;
+    for (const TSistemaGenerato& g : risultato.Sistemi) {
+        if (!g.Ok())
+            continue;
+        QJsonObject voce{{QStringLiteral("sistema"), g.Progressivo},
+                         {QStringLiteral("numeri"), NumeriJson(g.Numeri)},
+                         {QStringLiteral("colonne"), g.Colonne}};
+        voce.insert(QStringLiteral("codice"), memorizza ? QJsonValue(QString::number(g.Numero)) : QJsonValue());
+        sistemi.append(voce);
+        righe.append((memorizza ? QStringLiteral("Codice ") + QString::number(g.Numero)
+                                : QStringLiteral("Sistema Nº ") + QString::number(g.Progressivo)) +
+                     QStringLiteral(": ") + g.Numeri.Testo(false) + QStringLiteral(" (") + QString::number(g.Colonne) +
+                     QStringLiteral(" colonne)"));
+    }
+    if (a.Json()) {
+        QJsonArray nonGenerati;
+        for (int k : risultato.NonGenerati())
+            nonGenerati.append(k);
+        QJsonObject uscita{{QStringLiteral("sistemi"), sistemi}, {QStringLiteral("non_generati"), nonGenerati}};
+        if (pdf) {
+            uscita.insert(QStringLiteral("pdf"), tutte.NumeroPagine() > 0 ? QJsonValue(filePdf) : QJsonValue());
+            uscita.insert(QStringLiteral("pagine"), tutte.NumeroPagine());
+        } else {
+            uscita.insert(QStringLiteral("cartella"), generazione.CartellaCodici);
+        }
+        StampaJson(uscita);
+    } else {
+        if (pdf && tutte.NumeroPagine() > 0)
+            righe.append(filePdf + QStringLiteral(": ") + QString::number(tutte.NumeroPagine()) + QStringLiteral(" pagine"));
+        if (!righe.isEmpty())
+            StampaTesto(righe.join(u'\n'));
+    }
+    // Systems that could not be made are named; the others are written all the same.
+    const QString riepilogo = risultato.Riepilogo();
+    if (!riepilogo.isEmpty()) {
+        QString dettagli;
+        for (const TSistemaGenerato& g : risultato.Sistemi)
+            if (!g.Ok())
+                dettagli += QStringLiteral("\nSistema ") + QString::number(g.Progressivo) + QStringLiteral(": ") + g.Errore;
+        return Errore(riepilogo + dettagli);
+    }
+    return UscitaOk;
+}
