@@ -11,5 +11,6 @@ int ComandoSpoglio(const QStringList& parole);
 int ComandoStorico(const QStringList& parole);
 int ComandoSistemi(const QStringList& parole);
 int ComandoStampa(const QStringList& parole);
+int ComandoProspetto(const QStringList& parole);
 int ComandoDistribuzione(const QStringList& parole);
 int ComandoArchivio(const QStringList& parole);

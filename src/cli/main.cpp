@@ -27,6 +27,7 @@ const char* const Uso =
     "  numeri --archivio FILE                                  analisi dei 20 numeri\n"
     "  integrali                                               tabella dei sistemi integrali\n"
     "  stampa SISTEMA.TSY --pdf FILE [opzioni]                 schedine in PDF (stampa --help)\n"
+    "  prospetto SISTEMA.TSY --pdf FILE [opzioni]              prospetto e cedole in PDF (prospetto --help)\n"
     "  distribuzione SISTEMA.TSY --archivio FILE --tentativi N [opzioni]\n"
     "                                                          ricerca della distribuzione migliore\n"
     "  archivio COMANDO         archivio delle estrazioni (esporta, importa, aggiorna)\n"
@@ -65,6 +66,7 @@ int main(int argc, char* argv[]) {
         {QStringLiteral("matrici"), ComandoMatrici},
         {QStringLiteral("numeri"), ComandoNumeri},
         {QStringLiteral("stampa"), ComandoStampa},
+        {QStringLiteral("prospetto"), ComandoProspetto},
         {QStringLiteral("distribuzione"), ComandoDistribuzione},
         {QStringLiteral("archivio"), ComandoArchivio},
     };
