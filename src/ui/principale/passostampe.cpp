@@ -31,7 +31,7 @@ TPassoStampe::TPassoStampe(TContestoProcesso& contesto, QWidget* genitore)
     navigazione->addWidget(PulsanteIndietro());
     navigazione->addWidget(PulsanteAvanti());
     strati->addLayout(navigazione);
-    setFixedSize(560, 460);
+    setFixedSize(720, 540);
 }
 
 void TPassoStampe::Prepara() {
@@ -40,4 +40,9 @@ void TPassoStampe::Prepara() {
     Stampante->Prepara();
     Prospetto->Prepara();
     Schedine->Prepara();
+}
+
+void TPassoStampe::AnteprimaProspetto() {
+    Prepara();
+    Prospetto->Stampa(false);
 }
