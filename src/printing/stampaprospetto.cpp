@@ -150,9 +150,9 @@ void TStampaProspetto::DisegnaIntestazione(TmmPrinter& prn, double T, double H, 
         if (!foglio && Opzioni.CedolePerFoglio == 3)
             altezza -= 1.5;
         const double top = foglio ? T + hT + 0.5 : T;
-        const QString nome = Percorso(CartellaImmaginiProgramma(),
-                                      Opzioni.Colore ? QStringLiteral("LogoWFL.bmp") : QStringLiteral("LogoWFLBN.bmp"));
-        const QImage logo = LeggiImmagine(nome);
+        // "LogoWFLBN.bmp" in black and white, else the colour picture turned grey.
+        const QString nome = Percorso(CartellaImmaginiProgramma(), QStringLiteral("LogoWFL.bmp"));
+        const QImage logo = Opzioni.Colore ? LeggiImmagine(nome) : ImmagineBiancoNero(nome);
         if (!logo.isNull() && logo.height() > 0) {
             const double larghezza = qMin(Colonna, altezza * logo.width() / logo.height());
             c.drawImage(prn.RettangoloDots(k.X2 + (Colonna - larghezza) / 2, top, larghezza, altezza), logo);
