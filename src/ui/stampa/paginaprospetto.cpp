@@ -14,17 +14,15 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "anagrafiche/formpartecipanti.h"
 #include "contesto.h"
 #include "controlli/anteprima.h"
-#include "dbclienti.h"
 #include "formstampabollette.h"
 #include "gestorelistacolonne.h"
 #include "interazione.h"
+#include "principale/finestrecomandi.h"
 #include "registratorepagine.h"
 #include "scelta/formcommento.h"
 #include "scritturapdf.h"
-#include "servizi/aiuto.h"
 #include "servizi/argomentiaiuto.h"
 #include "stampa/formimpostatabulato.h"
 #include "stampa/gruppostampante.h"
@@ -170,7 +168,9 @@ TPaginaProspetto::TPaginaProspetto(TContestoProcesso& contesto, TGruppoStampante
         if (ChangeEnabled)
             Contesto.Sistema().DataConcorso = TDateDaData(data);
     });
-    ImpostaAiuto(this, AiutoProspetto);
+    // The page's help topic; F1 stays the main window's, since a second F1 in the same window would
+    // make the key ambiguous and open nothing.
+    setProperty("ArgomentoAiuto", static_cast<int>(AiutoProspetto));
 
     ProgressivoProposto = TStampaProspetto::NumeroProgressivo(Contesto.Sistema().NumeroConcorso);
     EditIniziale->setText(ProgressivoProposto);
@@ -221,11 +221,8 @@ void TPaginaProspetto::SelezionaLogo() {
 }
 
 void TPaginaProspetto::Partecipanti() {
-    TFormPartecipanti dialogo(Contesto.Sistema().Soci, TDbClienti::NomeFilePredefinito(), this);
-    dialogo.AiutoArchivio = AiutoArchivioClienti;
-    dialogo.AiutoSelezione = AiutoSelezionaCliente;
-    ImpostaAiuto(&dialogo, AiutoPartecipanti);
-    dialogo.exec();
+    // The participants dialog with its help topic; a confirmed list marks the system modified.
+    FinestreComandi::Partecipanti(Contesto, this);
     const bool molti = Contesto.Sistema().NumeroDiSoci() > 1;
     RadioCopiaPart->setEnabled(molti);
     if (molti)

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -6,6 +7,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
+#include <QTimer>
 
 #include "ambienteprincipale.h"
 #include "gestorelistacolonne.h"
@@ -93,6 +95,26 @@ private slots:
         p.Pagina.Prepara();
         QCOMPARE(p.W<QRadioButton>("RadioCopiaPart")->isEnabled(), abilitato);
         QCOMPARE(p.W<QRadioButton>("RadioSpec")->isChecked(), !abilitato);
+    }
+
+    void partecipantiScelti() {
+        TAmbientePrincipale a;
+        TPagina p(a);
+        p.Pagina.Prepara();
+        QVERIFY(!p.W<QRadioButton>("RadioCopiaPart")->isEnabled());
+        // While the participants dialog is open the list gains a second participant.
+        bool aperto = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* dialogo = QApplication::activeModalWidget();
+            aperto = dialogo != nullptr && dialogo->property("ArgomentoAiuto").toInt() == 28;
+            a.Sistema().Soci.NumeroSoci = 2;
+            if (dialogo != nullptr)
+                dialogo->close();
+        });
+        p.W<QPushButton>("BtnPartecipanti")->click();
+        QVERIFY(aperto);
+        QVERIFY(p.W<QRadioButton>("RadioCopiaPart")->isEnabled());
+        QVERIFY(p.W<QRadioButton>("RadioCopiaPart")->isChecked());
     }
 
     void regolaDelFormato_data() {
