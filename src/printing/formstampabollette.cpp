@@ -237,7 +237,10 @@ bool TFormStampaBollette::StampaSuTabulato(TmmPrinter& prn) {
     const double cw = w + w / 3;
     const double h = prn.TextHeightMM(QStringLiteral("0"));
     const double ch = h + h / 5;
-    const double bw = cw * p * 1.06 + (TOpzioniStampa::DaUna(CurrTipo) ? 2 : 0);
+    // A narrow block still holds its header: playslip numbers reach four digits on large systems.
+    const int ultima = (static_cast<int>(n) + p - 1) / p;
+    const double bw = qMax(cw * p * 1.06 + (TOpzioniStampa::DaUna(CurrTipo) ? 2 : 0),
+                           prn.TextWidthMM((p == 5 ? QStringLiteral("Sc.Nº ") : QString()) + QString::number(ultima)) + 1);
     const double bh = ch * righe * 1.06;
     const double hh = prn.TextHeightMM(QStringLiteral("Sch. Nº")) * 1.3;
     // The page number of a numbered job sits at the foot: the blocks stay above it.
