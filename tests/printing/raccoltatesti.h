@@ -12,11 +12,13 @@
 class TRaccoltaTesti : public QPaintDevice {
 public:
     QStringList Testi;
+    QList<QPointF> Posizioni; // where each text starts, in recorded dots
     int Immagini = 0;
 
     // Plays page `i` of `pagine` back and returns its texts.
     QStringList Pagina(const TRegistratorePagine& pagine, int i) {
         Testi.clear();
+        Posizioni.clear();
         Immagini = 0;
         QPainter p(this);
         pagine.Disegna(p, i, 1, 1);
@@ -59,7 +61,10 @@ private:
         void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {
             ++Raccolta.Immagini;
         }
-        void drawTextItem(const QPointF&, const QTextItem& t) override { Raccolta.Testi << t.text(); }
+        void drawTextItem(const QPointF& p, const QTextItem& t) override {
+            Raccolta.Testi << t.text();
+            Raccolta.Posizioni << p;
+        }
         void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
         void drawPath(const QPainterPath&) override {}
         Type type() const override { return QPaintEngine::User; }

@@ -2,6 +2,7 @@
 #include <QPrinter>
 #include <QTest>
 
+#include "aiutistampa.h"
 #include "costi.h"
 #include "formstampabollette.h"
 #include "interazioneregistrata.h"
@@ -113,6 +114,22 @@ private slots:
             QVERIFY(b.Testi.Contiene(QStringLiteral("Tabulato delle combinazioni del sistema")));
             QVERIFY(b.Testi.Contiene(QStringLiteral("Pagina Nº 2")));
         }
+    }
+
+    void colonneDellIntestazione() {
+        // On a printable width of 200 mm the columns start at 6, 70.25 and 134.5 mm.
+        TBanco b;
+        QImage foglio = Foglio(200, 297, 300);
+        TRegistratorePagine pagine;
+        QVERIFY(b.Prospetto.Registra(foglio, false, pagine));
+        const QStringList testi = b.Testi.Pagina(pagine, 0);
+        const auto x = [&](const QString& testo) {
+            const int i = testi.indexOf(testo);
+            return i < 0 ? -1.0 : b.Testi.Posizioni[i].x() / (TRegistratorePagine::Dpi * TmmPrinter::PolliciPerMm);
+        };
+        QVERIFY(std::abs(x(QStringLiteral("Caratteristiche del cruciverba")) - 6) < 0.3);
+        QVERIFY(std::abs(x(QStringLiteral("Numeri del pronostico")) - 70.25) < 0.3);
+        QVERIFY(std::abs(x(QStringLiteral("Costo del sistema")) - 134.5) < 0.3);
     }
 
     void copiePerPartecipante() {
