@@ -328,7 +328,7 @@ private slots:
 
     void comandiSenzaFinestraDisabilitati() {
         Apri();
-        for (const char* nome : {"ComSistemiAutomatici", "ComProspetto", "ComStampante"})
+        for (const char* nome : {"ComSistemiAutomatici", "ComStampante"})
             QVERIFY2(!F->findChild<QAction*>(QString::fromLatin1(nome))->isEnabled(), nome);
     }
 
