@@ -18,7 +18,8 @@ void FiltraMessaggi(QtMsgType tipo, const QMessageLogContext& contesto, const QS
 } // namespace
 
 std::unique_ptr<QCoreApplication> ApplicazioneCli(int& argc, char* argv[]) {
-    if (argc > 1 && (std::strcmp(argv[1], "stampa") == 0 || std::strcmp(argv[1], "genera") == 0)) {
+    if (argc > 1 && (std::strcmp(argv[1], "stampa") == 0 || std::strcmp(argv[1], "prospetto") == 0 ||
+                     std::strcmp(argv[1], "genera") == 0)) {
         // Nothing is ever shown: no display is needed.
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");

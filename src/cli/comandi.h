@@ -11,6 +11,7 @@ int ComandoSpoglio(const QStringList& parole);
 int ComandoStorico(const QStringList& parole);
 int ComandoSistemi(const QStringList& parole);
 int ComandoStampa(const QStringList& parole);
+int ComandoProspetto(const QStringList& parole);
 int ComandoGenera(const QStringList& parole);
 int ComandoDistribuzione(const QStringList& parole);
 int ComandoArchivio(const QStringList& parole);

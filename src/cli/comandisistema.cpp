@@ -24,7 +24,7 @@ bool Prepara(TSistemaCli& s, const TArgomenti& a) {
     if (!s.Carica(a.Posizionali.first(), a))
         return false;
     if (!s.Sistema.Cruciverba.Completo()) {
-        Errore(MessaggioCruciverbaIncompleto);
+        Errore(TCruciverba::MessaggioIncompleto());
         return false;
     }
     return s.ImpostaColonne();

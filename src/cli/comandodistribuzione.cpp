@@ -77,7 +77,7 @@ int ComandoDistribuzione(const QStringList& parole) {
     if (!s.Carica(a.Posizionali.first(), a))
         return UscitaErrore;
     if (!s.Sistema.Cruciverba.Completo())
-        return Errore(MessaggioCruciverbaIncompleto);
+        return Errore(TCruciverba::MessaggioIncompleto());
 
     TRicercaDistribuzione ricerca;
     const TEsito esito = ricerca.Esegui(s.Sistema, archivio, s.CartellaMatrici, parametri);

@@ -80,7 +80,7 @@ int ComandoStampa(const QStringList& parole) {
     if (!s.Carica(a.Posizionali.first(), a))
         return UscitaErrore;
     if (!s.Sistema.Cruciverba.Completo())
-        return Errore(MessaggioCruciverbaIncompleto);
+        return Errore(TCruciverba::MessaggioIncompleto());
     if (!s.ImpostaColonne())
         return UscitaErrore;
 

@@ -27,6 +27,7 @@ const char* const Uso =
     "  numeri --archivio FILE                                  analisi dei 20 numeri\n"
     "  integrali                                               tabella dei sistemi integrali\n"
     "  stampa SISTEMA.TSY --pdf FILE [opzioni]                 schedine in PDF (stampa --help)\n"
+    "  prospetto SISTEMA.TSY --pdf FILE [opzioni]              prospetto e cedole in PDF (prospetto --help)\n"
     "  genera SISTEMA.TSY --quanti N --numeri Q (--pdf FILE | --memorizza DIR)\n"
     "                                                          sistemi automatici (genera --help)\n"
     "  distribuzione SISTEMA.TSY --archivio FILE --tentativi N [opzioni]\n"
@@ -67,6 +68,7 @@ int main(int argc, char* argv[]) {
         {QStringLiteral("matrici"), ComandoMatrici},
         {QStringLiteral("numeri"), ComandoNumeri},
         {QStringLiteral("stampa"), ComandoStampa},
+        {QStringLiteral("prospetto"), ComandoProspetto},
         {QStringLiteral("genera"), ComandoGenera},
         {QStringLiteral("distribuzione"), ComandoDistribuzione},
         {QStringLiteral("archivio"), ComandoArchivio},

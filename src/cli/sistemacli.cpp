@@ -37,10 +37,6 @@ bool LeggiVincente(const TArgomenti& a, TCombinazione& vincente) {
     return e.Ok;
 }
 
-const QString MessaggioCruciverbaIncompleto = QStringLiteral(
-    "Il Cruciverba non è completo. Utilizzare la sezione \"Numeri in Gioco\" per inserire i numeri all'interno del "
-    "Cruciverba.");
-
 QJsonArray RigheStoricoJson(const TAnalisiStorica& analisi) {
     QJsonArray righe;
     for (int p = 0; p <= 10; ++p) {

@@ -11,7 +11,6 @@
 class TAnalisiStorica;
 
 // The message of a command on a grid with empty cells.
-extern const QString MessaggioCruciverbaIncompleto;
 
 // A system file loaded for a command, with the matrix folder it is developed from.
 struct TSistemaCli {

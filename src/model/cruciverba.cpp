@@ -254,3 +254,8 @@ void TCruciverba::ImpostaComeSivince(QString& s, int& n, bool breve) const {
     }
     s += QStringLiteral(" da almeno 10 numeri");
 }
+
+QString TCruciverba::MessaggioIncompleto() {
+    return QStringLiteral("Il Cruciverba non è completo. Utilizzare la sezione \"Numeri in Gioco\" per inserire i "
+                          "numeri all'interno del Cruciverba.");
+}

@@ -93,6 +93,8 @@ public:
     void Inverti();
     int CaselleDisponibili() const;
     bool Completo() const;
+    // What the user is told when a crossword that is not complete is printed or checked.
+    static QString MessaggioIncompleto();
     void NumeriSelezionati(TCombinazione& comb) const;
     // How many cells that are not black hold each number 1..20 (index 0 is not used).
     std::array<int, NumeriDelGioco + 1> Presenze() const;

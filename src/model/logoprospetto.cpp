@@ -35,6 +35,9 @@ void TLogoProspetto::ScegliSegno() {
 }
 
 QString TLogoProspetto::FileImmagine(bool biancoNero) const {
+    // The name comes from a system file, which may come from anyone: only its last part is used,
+    // so the picture is always looked up inside its folder.
+    const QString nome = QFileInfo(NomeFile).fileName();
     QString percorso;
     switch (Tipo) {
     case SegnoZodiacale:
@@ -42,10 +45,10 @@ QString TLogoProspetto::FileImmagine(bool biancoNero) const {
                    NomeSegno(SegnoCorrente) + QStringLiteral(".bmp");
         break;
     case SquadraDelCuore:
-        percorso = CartellaImmagini() + QStringLiteral("/Loghi Squadre/") + NomeFile;
+        percorso = CartellaImmagini() + QStringLiteral("/Loghi Squadre/") + nome;
         break;
     case AltroLogo:
-        percorso = CartellaImmagini() + QStringLiteral("/Altri Loghi/") + NomeFile;
+        percorso = CartellaImmagini() + QStringLiteral("/Altri Loghi/") + nome;
         break;
     default:
         return {};

@@ -7,6 +7,7 @@
 #include "costi.h"
 #include "disegnaanteprima.h"
 #include "interazione.h"
+#include "logostampa.h"
 #include "mmprinter.h"
 #include "registratorepagine.h"
 #include "schedinawinforlife.h"
@@ -17,14 +18,12 @@
 
 namespace {
 
-const QString MessaggioIncompleto = QStringLiteral(
-    "Il Cruciverba non è completo. Utilizzare la sezione \"Numeri in Gioco\" per inserire i numeri all'interno del "
-    "Cruciverba.");
 const QString MessaggioSelezione = QStringLiteral("Gli intervalli o le schedine indicate non sono validi");
 const QString MessaggioCorsa = QStringLiteral("Impossibile Stampare le Schedine");
 const QString MessaggioLavoro = QStringLiteral("Impossibile Stampare le schedine.");
 const QString MessaggioPausa = QStringLiteral("Stampa schedine in pausa ( Ok Per Continuare )");
 const QString TitoloLavoro = QStringLiteral("Stampa schedine");
+const QString MessaggioTabulato = QStringLiteral("Impossibile Stampare il Tabulato");
 
 // The fill of a mark by ink use: an 8 x 8 dot pattern, black where `nero` says, white elsewhere.
 QBrush Trama(bool (*nero)(int x, int y)) {
@@ -90,7 +89,7 @@ void TFormStampaBollette::ImpostaCedolaGenerale() {
 
 bool TFormStampaBollette::OKBtnClick(bool stampa) {
     if (Sistema == nullptr || !Sistema->Cruciverba.Completo()) {
-        Interazione().Messaggio(MessaggioIncompleto, TTipoMessaggio::Avviso);
+        Interazione().Messaggio(TCruciverba::MessaggioIncompleto(), TTipoMessaggio::Avviso);
         return false;
     }
     ImpostaTutto();
@@ -214,10 +213,78 @@ bool TFormStampaBollette::Esegui(QPaintDevice& stampante, bool previewMode, TReg
     return ok;
 }
 
-bool TFormStampaBollette::StampaSuTabulato(TmmPrinter&) {
-    // The column listing is printed by the listing's own layout, which this program does not have yet.
-    Interazione().Messaggio(QStringLiteral("La stampa del tabulato non è ancora disponibile."), TTipoMessaggio::Avviso);
-    return false;
+bool TFormStampaBollette::StampaSuTabulato(TmmPrinter& prn) {
+    QPainter& c = prn.Canvas();
+    c.setBrush(Qt::NoBrush);
+    c.setPen(QPen(Qt::black, 0));
+    prn.ImpostaFont(FontStampa());
+    prn.CenterText(QStringLiteral("Tabulato delle combinazioni del sistema"), 10);
+    double y = 10 + prn.TextHeightMM(QStringLiteral("hgHH")) + 3;
+    double x = 6;
+
+    const int p = qBound(1, Opzioni.ColonnePerSchedina, 5);
+    const std::size_t n = static_cast<std::size_t>(Colonne.NumeroDiColonne());
+    // An integral entry holds up to 14 numbers: the blocks are as tall as the longest entry listed.
+    int righe = 10;
+    for (std::size_t i = 0; i < n; ++i)
+        righe = qMax(righe, LunghezzaColonna(Colonne[i]));
+
+    prn.ImpostaFont(ImpTabulato.Font);
+    const double w = prn.TextWidthMM(QStringLiteral("00"));
+    const double cw = w + w / 3;
+    const double h = prn.TextHeightMM(QStringLiteral("0"));
+    const double ch = h + h / 5;
+    // A narrow block still holds its header: playslip numbers reach four digits on large systems.
+    const int ultima = (static_cast<int>(n) + p - 1) / p;
+    const double bw = qMax(cw * p * 1.06 + (TOpzioniStampa::DaUna(CurrTipo) ? 2 : 0),
+                           prn.TextWidthMM((p == 5 ? QStringLiteral("Sc.Nº ") : QString()) + QString::number(ultima)) + 1);
+    const double bh = ch * righe * 1.06;
+    const double hh = prn.TextHeightMM(QStringLiteral("Sch. Nº")) * 1.3;
+    // The page number of a numbered job sits at the foot: the blocks stay above it.
+    const double fondo = prn.PageHeightMM() - (prn.PageNumbering ? 16 : 10);
+    const QPen bordi(ColoreWindows(ImpTabulato.ColoreBordi), 2);
+
+    std::size_t i = 0;
+    for (qint32 k = 1; i < n; ++k) {
+        if (!ParserStampa.Contiene(k)) {
+            i += static_cast<std::size_t>(p);
+            continue;
+        }
+        QPainter& tela = prn.Canvas();
+        const QPen testo = tela.pen();
+        tela.setPen(bordi);
+        prn.RectangleMM(x, y, x + bw, y + hh + bh);
+        prn.MoveToMM(x, y + hh);
+        prn.LineToMM(x + bw, y + hh);
+        tela.setPen(testo);
+        const QString intestazione = (p == 5 ? QStringLiteral("Sc.Nº ") : QString()) + QString::number(k);
+        prn.TextOutMM(intestazione, x + (bw - prn.TextWidthMM(intestazione)) / 2,
+                      y + (hh - prn.TextHeightMM(intestazione)) / 2);
+        const double ox = (bw - (cw * p - w / 3)) / 2;
+        const double oy = (bh - (ch * righe - h / 5)) / 2;
+        for (int j = 0; j < p && i < n; ++j, ++i) {
+            const T_Colonna& col = Colonne[i];
+            const int numeri = LunghezzaColonna(col);
+            for (int r = 0; r < numeri; ++r) {
+                const QString numero = QStringLiteral("%1").arg(col[static_cast<std::size_t>(r)], 2, 10, QLatin1Char('0'));
+                prn.TextOutMM(numero, x + j * cw + ox, y + hh + oy + r * ch);
+            }
+        }
+        x += bw + ImpTabulato.SpazioOriz;
+        if (x + bw > prn.PageWidthMM() - 3) {
+            x = 6;
+            y += bh + hh + ImpTabulato.SpazioVert;
+            if (y + bh + hh > fondo && !ParserStampa.EUltima(k)) {
+                y = 5;
+                if (!prn.NewPage()) {
+                    Interazione().Messaggio(MessaggioTabulato, TTipoMessaggio::Errore);
+                    return false;
+                }
+                prn.ImpostaFont(ImpTabulato.Font);
+            }
+        }
+    }
+    return true;
 }
 
 bool TFormStampaBollette::StampaTaratura(qint32 tipo, QPaintDevice& stampante) {

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "gestorelistacolonne.h"
+#include "imptabulato.h"
 #include "opzionistampa.h"
 #include "parserstampa.h"
 
@@ -43,6 +44,7 @@ public:
     QString Ced_Garanzia;
 
     TOpzioniStampa Opzioni;
+    TImpTabulato ImpTabulato;                 // the listing's look: the configuration's, copied in
     TSistema* Sistema = nullptr;              // the system printed
     const TMatriceCostiRO* Matrice = nullptr; // prices the stub's total; none: reduced lines cost 0
     // The printer a printing job uses (set by the printer group, with its properties); none: one
@@ -66,7 +68,9 @@ public:
     // The calibration's test print of kind `tipo` on `stampante`: all 20 numbers of every column
     // position, both stakes, the test subscription marks and the test caption.
     bool StampaTaratura(qint32 tipo, QPaintDevice& stampante);
-    // The selection as a column listing.
+    // The selected playslips as a column listing, from the current page on: one framed block per
+    // playslip with its columns side by side. Shows "Impossibile Stampare il Tabulato" and returns
+    // false when a page cannot be started; the pages drawn so far stay in the job.
     bool StampaSuTabulato(TmmPrinter& prn);
 
     // The job on any device: the printer in direct mode, or recorded for preview. The selection

@@ -151,6 +151,22 @@ void TmmPrinter::ImpostaFont(const QString& nome, double punti, bool grassetto) 
     ApplicaFont(Canvas());
 }
 
+void TmmPrinter::ImpostaFont(const TFont& font) {
+    Font = QFont(font.Nome);
+    Font.setBold(font.Grassetto);
+    Font.setItalic(font.Corsivo);
+    Font.setUnderline(font.Sottolineato);
+    Font.setStrikeOut(font.Barrato);
+    Punti = font.Dimensione > 0 ? font.Dimensione : 10;
+    ApplicaFont(Canvas());
+    QPainter& c = Canvas();
+    if (c.isActive()) {
+        QPen penna = c.pen();
+        penna.setColor(QColor(font.Colore & 0xFF, (font.Colore >> 8) & 0xFF, (font.Colore >> 16) & 0xFF));
+        c.setPen(penna);
+    }
+}
+
 void TmmPrinter::ImpostaDimensioneFont(double punti) {
     Punti = punti;
     ApplicaFont(Canvas());

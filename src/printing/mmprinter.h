@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "font.h"
 #include "registratorepagine.h"
 
 class QPaintDevice;
@@ -72,6 +73,8 @@ public:
 
     // Font by name and size in points, sized for the active target.
     void ImpostaFont(const QString& nome, double punti, bool grassetto = false);
+    // A font of the settings: name, size, styles; its colour becomes the pen's.
+    void ImpostaFont(const TFont& font);
     // Changes only the size of the current font.
     void ImpostaDimensioneFont(double punti);
     double DimensioneFont() const { return Punti; }

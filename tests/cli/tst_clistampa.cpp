@@ -195,8 +195,6 @@ private slots:
         QTest::newRow("incompleto") << QStringList{} << false << 1
                                     << QStringLiteral("Il Cruciverba non è completo. Utilizzare la sezione \"Numeri in Gioco\" "
                                                       "per inserire i numeri all'interno del Cruciverba.");
-        QTest::newRow("tabulato") << QStringList{QStringLiteral("--tabulato")} << true << 1
-                                  << QStringLiteral("La stampa del tabulato non è ancora disponibile.");
         QTest::newRow("taratura illeggibile") << QStringList{QStringLiteral("--taratura"), QStringLiteral("/nessuno/T.cfg")}
                                               << true << 1 << QStringLiteral("Impossibile caricare i dati sulla taratura");
         QTest::newRow("tipo") << QStringList{QStringLiteral("--tipo"), QStringLiteral("5")} << true << 2 << QString();

@@ -108,6 +108,7 @@ private slots:
         QTest::newRow("segno") << 1 << "" << "/Segni Zodiacali/Tipo2/Ariete.bmp" << "/Segni Zodiacali/Tipo2/ArieteBN.bmp";
         QTest::newRow("squadra") << 2 << "Milan.bmp" << "/Loghi Squadre/Milan.bmp" << "/Loghi Squadre/MilanBN.bmp";
         QTest::newRow("altro") << 3 << "Bar Sport.bmp" << "/Altri Loghi/Bar Sport.bmp" << "/Altri Loghi/Bar SportBN.bmp";
+        QTest::newRow("fuori dalla cartella") << 3 << "../../../etc/x.bmp" << "/Altri Loghi/x.bmp" << "/Altri Loghi/xBN.bmp";
     }
     void fileImmagine() {
         QFETCH(int, tipo);

@@ -299,11 +299,11 @@ private slots:
         f.close();
         const qint64 dimensione = QFileInfo(pdf).size();
 
-        // The listing is not there yet: nothing is written and the old file stays as it was.
+        // The listing takes the file's place with its own pages.
         b.Form.Opzioni.Tabulato = true;
-        QVERIFY(!b.Form.StampaPdf(pdf));
-        QCOMPARE(QFileInfo(pdf).size(), dimensione);
-        QCOMPARE(b.Ui.Messaggi().size(), 1);
+        QVERIFY(b.Form.StampaPdf(pdf));
+        QVERIFY(QFileInfo(pdf).size() != dimensione);
+        QVERIFY(b.Ui.Messaggi().isEmpty());
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 
         const QString nuovo = dir.filePath(QStringLiteral("nuovo.pdf"));

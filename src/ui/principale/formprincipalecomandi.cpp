@@ -19,10 +19,12 @@
 #include "impostazioni/formdatiricevitoria.h"
 #include "interazione.h"
 #include "principale/finestrecomandi.h"
+#include "principale/passostampe.h"
 #include "scelta/formcommento.h"
 #include "servizi/confermasalvataggio.h"
 #include "servizi/layoutbarre.h"
 #include "servizi/notifichesistema.h"
+#include "stampa/formpersonalizzaprospetto.h"
 #include "valoriprocesso.h"
 #include "servizi/aiuto.h"
 #include "servizi/argomentiaiuto.h"
@@ -94,7 +96,11 @@ void TFormPrincipale::CreaComandi() {
         if (SezioneCorrente() == 1)
             Scelta_Imposta();
     });
-    QAction* prospetto = comando(QStringLiteral("Prospetto"), QStringLiteral("ComProspetto"), nullptr);
+    QAction* prospetto = comando(QStringLiteral("Prospetto"), QStringLiteral("ComProspetto"), [this] {
+        TFormPersonalizzaProspetto dialogo(Contesto.Configurazione(), this);
+        dialogo.Anteprima = [this] { PassoStampe->AnteprimaProspetto(); };
+        dialogo.exec();
+    });
     QAction* stampante = comando(QStringLiteral("Stampante"), QStringLiteral("ComStampante"), nullptr);
     QAction* sommario =
         comando(QStringLiteral("Sommario"), QStringLiteral("ComSommario"), [this] { MostraAiuto(AiutoSommario, this); });

@@ -23,10 +23,6 @@
 
 namespace {
 
-const QString MessaggioIncompleto = QStringLiteral(
-    "Il Cruciverba non è completo. Utilizzare la sezione \"Numeri in Gioco\" per inserire i numeri all'interno del "
-    "Cruciverba.");
-
 // Columns per playslip of the configured playslip kind: one-column or five-column playslips.
 int ColonnePerSchedina(const TConfigurazione& configurazione) {
     return configurazione.SchedinaDaUna() ? 1 : 5;
@@ -100,7 +96,7 @@ void TPassoSpoglio::AggiornaSelezione() {
 bool TPassoSpoglio::GrigliaCompleta() const {
     if (Contesto.Sistema().Cruciverba.Completo())
         return true;
-    Interazione().Messaggio(MessaggioIncompleto, TTipoMessaggio::Errore);
+    Interazione().Messaggio(TCruciverba::MessaggioIncompleto(), TTipoMessaggio::Errore);
     return false;
 }
 

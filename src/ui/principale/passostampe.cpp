@@ -29,6 +29,8 @@ TPassoStampe::TPassoStampe(TContestoProcesso& contesto, QWidget* genitore)
         const auto* colore = Prospetto->findChild<QCheckBox*>(QStringLiteral("CheckColore"));
         return colore == nullptr || colore->isChecked();
     };
+    connect(Prospetto, &TPaginaProspetto::LogoCambiato, Schedine, &TPaginaSchedine::MostraLogo);
+    connect(Schedine, &TPaginaSchedine::LogoCambiato, Prospetto, &TPaginaProspetto::MostraLogo);
     Pagine->addTab(Prospetto, QStringLiteral("Prospetto"));
     Pagine->addTab(Schedine, QStringLiteral("Schedine e Tabulati"));
     strati->addWidget(Pagine, 1);
@@ -37,7 +39,7 @@ TPassoStampe::TPassoStampe(TContestoProcesso& contesto, QWidget* genitore)
     navigazione->addWidget(PulsanteIndietro());
     navigazione->addWidget(PulsanteAvanti());
     strati->addLayout(navigazione);
-    setFixedSize(620, 560);
+    setFixedSize(720, 560);
 }
 
 void TPassoStampe::Prepara() {
@@ -46,4 +48,9 @@ void TPassoStampe::Prepara() {
     Stampante->Prepara();
     Prospetto->Prepara();
     Schedine->Prepara();
+}
+
+void TPassoStampe::AnteprimaProspetto() {
+    Prepara();
+    Prospetto->Stampa(false);
 }

@@ -18,6 +18,9 @@ public:
     TPassoStampe(TContestoProcesso& contesto, QWidget* genitore);
 
     void Prepara() override;
+    // The summary sheet's preview with the page's current options (the customisation dialog's
+    // "Anteprima").
+    void AnteprimaProspetto();
 
 private:
     TContestoProcesso& Contesto;

@@ -25,15 +25,12 @@
 #include "servizi/aiuto.h"
 #include "servizi/argomentiaiuto.h"
 #include "sistema.h"
+#include "stampa/formimpostatabulato.h"
 #include "stampa/formselezionalogo.h"
 #include "stampa/frmtaratura.h"
 #include "stampa/gruppostampante.h"
 
 namespace {
-
-const QString MessaggioIncompleto =
-    QStringLiteral("Il Cruciverba non è completo. Utilizzare la sezione \"Numeri in Gioco\" per inserire i "
-                   "numeri all'interno del Cruciverba.");
 
 template <typename W> W* Nominato(W* w, const QString& nome) {
     w->setObjectName(nome);
@@ -333,6 +330,7 @@ void TPaginaSchedine::AcquisisceOpzioni() {
     o.StampaConcorso = configurazione.StampaConcorso;
     o.IntestazioneRicevitoria = configurazione.DatiRicevitoria.Intestazione;
     o.TelefonoRicevitoria = configurazione.DatiRicevitoria.Telefono;
+    Bollette->ImpTabulato = configurazione.ImpTabulato;
 }
 
 void TPaginaSchedine::MostraLogo() {
@@ -382,13 +380,10 @@ bool TPaginaSchedine::SalvaConfigurazione() {
 }
 
 void TPaginaSchedine::ImpostaTabulatoClick() {
-    if (!Contesto.Sistema().Cruciverba.Completo()) {
-        Interazione().Messaggio(MessaggioIncompleto, TTipoMessaggio::Avviso);
-        return;
-    }
-    // The listing's settings dialog opens here once the listing is part of the program.
-    Interazione().Messaggio(QStringLiteral("Le impostazioni del tabulato non sono ancora disponibili."),
-                            TTipoMessaggio::Informazione);
+    // The dialog's preview lays the listing out with this page's kind and columns per playslip;
+    // an incomplete crossword gets its message there.
+    AcquisisceOpzioni();
+    MostraImpostaTabulato(Contesto, Colonne, Bollette->Opzioni, this);
 }
 
 void TPaginaSchedine::SelezionaLogoClick() {

@@ -42,6 +42,8 @@ public:
     std::function<bool()> StampaAColori;
 
     TFormStampaBollette& StampaBollette() { return *Bollette; }
+    // The description of the system's logo, also after the other page changed it.
+    void MostraLogo();
 
 signals:
     // The system's logo changed on this page: the other page shows it too.
@@ -63,7 +65,6 @@ private:
     void ImpostaCPSMaxValue();
     void SpinCPSChange();
     void AcquisisceOpzioni();
-    void MostraLogo();
     // "Stampa " (true) or "Anteprima".
     void OKBtnClick(bool stampa);
     void TaraturaClick();

@@ -328,7 +328,7 @@ private slots:
 
     void comandiSenzaFinestraDisabilitati() {
         Apri();
-        for (const char* nome : {"ComProspetto", "ComStampante"})
+        for (const char* nome : {"ComStampante"})
             QVERIFY2(!F->findChild<QAction*>(QString::fromLatin1(nome))->isEnabled(), nome);
     }
 
