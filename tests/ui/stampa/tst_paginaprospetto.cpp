@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "aiutidialoghi.h"
 #include "ambienteprincipale.h"
 #include "gestorelistacolonne.h"
 #include "registratorepagine.h"
@@ -19,17 +20,15 @@ namespace {
 
 // The step's pieces around the page: the printer group (with its PDF entry) and the columns.
 struct TPagina {
-    explicit TPagina(TAmbientePrincipale& a) : Gruppo(nullptr), Pagina(*a.Contesto, Gruppo, Colonne, nullptr) {
+    explicit TPagina(TAmbientePrincipale& a)
+        : Gruppo(a.Contesto->Stampanti(), nullptr), Pagina(*a.Contesto, Gruppo, Colonne, nullptr) {
         Gruppo.Prepara();
         Pagina.MostraAnteprima = [this](const TRegistratorePagine& pagine, const QString& titolo) {
             Anteprime << pagine.NumeroPagine();
             Titoli << titolo;
         };
     }
-    template <typename T>
-    T* W(const char* nome) {
-        return Pagina.findChild<T*>(QString::fromLatin1(nome));
-    }
+    template <typename T> T* W(const char* nome) { return Pagina.findChild<T*>(QString::fromLatin1(nome)); }
     TGruppoStampante Gruppo;
     T_GestoreListaColonne Colonne;
     TPaginaProspetto Pagina;
@@ -53,10 +52,12 @@ private slots:
     void nomiDeiControlli() {
         TAmbientePrincipale a;
         TPagina p(a);
-        for (const char* nome : {"RadioCed", "RadioCedA4", "ComboNumCed", "RadioA4", "CheckCommento", "BtnCommento",
-                                 "CheckTab", "BtnImp", "EditIniziale", "EditFinale", "EditLogo", "BtnSelLogo",
-                                 "CheckColore", "SpinNumConc", "DataConcorso", "RadioCopiaPart", "RadioSpec", "SpinCopie",
-                                 "BtnPartecipanti", "StampaBtn", "BtnAnteprima"})
+        for (const char* nome :
+             {"RadioCed",       "RadioCedA4", "ComboNumCed", "RadioA4",         "CheckCommento",
+              "BtnCommento",    "CheckTab",   "BtnImp",      "EditIniziale",    "EditFinale",
+              "EditLogo",       "BtnSelLogo", "CheckColore", "SpinNumConc",     "DataConcorso",
+              "RadioCopiaPart", "RadioSpec",  "SpinCopie",   "BtnPartecipanti", "StampaBtn",
+              "BtnAnteprima"})
             QVERIFY2(p.W<QWidget>(nome) != nullptr, nome);
         QVERIFY(p.W<QRadioButton>("RadioA4")->isChecked());
         QCOMPARE(p.W<QComboBox>("ComboNumCed")->currentText(), QStringLiteral("3 cedole per foglio"));
@@ -201,8 +202,20 @@ private slots:
         p.Pagina.Prepara();
         QCOMPARE(p.W<QLineEdit>("EditLogo")->text(), QStringLiteral("Segno casuale"));
         a.Sistema().LogoProspetto.Segno = 3;
-        p.W<QPushButton>("BtnSelLogo")->click();
+        a.Sistema().Modificato = false;
+        // The chooser opens on the system's logo; Annulla keeps it, and the sign is shown.
+        QVERIFY(ConDialogo([&] { p.W<QPushButton>("BtnSelLogo")->click(); },
+                           [](QWidget* d) { Trova<QPushButton>(d, QStringLiteral("BtnAnnulla"))->click(); }));
         QCOMPARE(p.W<QLineEdit>("EditLogo")->text(), QStringLiteral("Gemelli"));
+        QVERIFY(!a.Sistema().Modificato);
+        // OK with "Non stampare loghi" changes the system, which then asks to be saved.
+        QVERIFY(ConDialogo([&] { p.W<QPushButton>("BtnSelLogo")->click(); },
+                           [](QWidget* d) {
+                               Trova<QCheckBox>(d, QStringLiteral("CheckNonSt"))->setChecked(true);
+                               Trova<QPushButton>(d, QStringLiteral("BtnOk"))->click();
+                           }));
+        QCOMPARE(p.W<QLineEdit>("EditLogo")->text(), QStringLiteral("Nessun logo"));
+        QVERIFY(a.Sistema().Modificato);
     }
 };
 
