@@ -48,9 +48,10 @@ int ComandoGenera(const QStringList& parole) {
         return UscitaOk;
     }
     const TArgomenti a = AnalizzaArgomenti(
-        parole, {QStringLiteral("--quanti"), QStringLiteral("--numeri"), QStringLiteral("--tecnica"), QStringLiteral("--scelti"),
-                 QStringLiteral("--archivio"), QStringLiteral("--matrici"), QStringLiteral("--seme"), QStringLiteral("--pdf"),
-                 QStringLiteral("--tipo"), QStringLiteral("--per-schedina"), QStringLiteral("--memorizza")});
+        parole, {QStringLiteral("--quanti"), QStringLiteral("--numeri"), QStringLiteral("--tecnica"),
+                 QStringLiteral("--scelti"), QStringLiteral("--archivio"), QStringLiteral("--matrici"),
+                 QStringLiteral("--seme"), QStringLiteral("--pdf"), QStringLiteral("--tipo"),
+                 QStringLiteral("--per-schedina"), QStringLiteral("--memorizza")});
     if (!a.Errore.isEmpty())
         return ErroreUso(a.Errore, UsoGenera);
     if (a.Posizionali.size() != 1 || !a.Ha(QStringLiteral("--quanti")) || !a.Ha(QStringLiteral("--numeri")))
@@ -63,13 +64,14 @@ int ComandoGenera(const QStringList& parole) {
         return ErroreUso(QStringLiteral("--tipo e --per-schedina valgono solo con --pdf"), UsoGenera);
 
     TParametriGenerazione p;
-    if (!Intero(a, QStringLiteral("--quanti"), TParametriGenerazione::MinimoSistemi, TParametriGenerazione::MassimoSistemi,
-                p.Quanti))
+    if (!Intero(a, QStringLiteral("--quanti"), TParametriGenerazione::MinimoSistemi,
+                TParametriGenerazione::MassimoSistemi, p.Quanti))
         return ErroreUso(QStringLiteral("--quanti vale da 1 a 200"), UsoGenera);
-    if (!Intero(a, QStringLiteral("--numeri"), TParametriGenerazione::MinimoNumeri, TParametriGenerazione::MassimoNumeri,
-                p.Numeri))
+    if (!Intero(a, QStringLiteral("--numeri"), TParametriGenerazione::MinimoNumeri,
+                TParametriGenerazione::MassimoNumeri, p.Numeri))
         return ErroreUso(QStringLiteral("--numeri vale da 15 a 20"), UsoGenera);
-    const QString tecnica = a.Ha(QStringLiteral("--tecnica")) ? a.Valore(QStringLiteral("--tecnica")) : QStringLiteral("casuale");
+    const QString tecnica =
+        a.Ha(QStringLiteral("--tecnica")) ? a.Valore(QStringLiteral("--tecnica")) : QStringLiteral("casuale");
     if (tecnica == u"casuale")
         p.Tecnica = TTecnicaGenerazione::Casuale;
     else if (tecnica == u"scelta")
@@ -83,10 +85,12 @@ int ComandoGenera(const QStringList& parole) {
         regole.MinNumero = 1;
         regole.Ammetti99 = false;
         const QStringList pezzi =
-            a.Valore(QStringLiteral("--scelti")).split(QRegularExpression(QStringLiteral("[\\s,]+")), Qt::SkipEmptyParts);
+            a.Valore(QStringLiteral("--scelti"))
+                .split(QRegularExpression(QStringLiteral("[\\s,]+")), Qt::SkipEmptyParts);
         const TEsitoLettura lettura = LeggiNumeri(pezzi, regole, p.Scelti);
         if (!lettura.Ok || pezzi.isEmpty())
-            return ErroreUso(QStringLiteral("--scelti: ") + (pezzi.isEmpty() ? QStringLiteral("nessun numero") : lettura.Messaggio),
+            return ErroreUso(QStringLiteral("--scelti: ") +
+                                 (pezzi.isEmpty() ? QStringLiteral("nessun numero") : lettura.Messaggio),
                              UsoGenera);
     }
     std::uint64_t seme = 0;
@@ -103,16 +107,19 @@ int ComandoGenera(const QStringList& parole) {
     if (!Intero(a, QStringLiteral("--per-schedina"), 1, 5, perSchedina))
         return ErroreUso(QStringLiteral("--per-schedina vale da 1 a 5"), UsoGenera);
     if (perSchedina > TOpzioniStampa::MassimoColonne(tipo))
-        return ErroreUso(QStringLiteral("le schedine da 1 combinazione (--tipo 1 e 2) ne prendono solo 1"), UsoGenera);
+        return ErroreUso(QStringLiteral("le schedine da 1 combinazione (--tipo 1 e 2) ne prendono solo 1"),
+                         UsoGenera);
 
     TSistemaCli s;
     if (!s.Carica(a.Posizionali.first(), a))
         return UscitaErrore;
     TArchivio archivio(TArchivio::Vuoto{});
-    if (a.Ha(QStringLiteral("--archivio")) && !CaricaArchivio(a.Valore(QStringLiteral("--archivio")), archivio))
+    if (a.Ha(QStringLiteral("--archivio")) &&
+        !CaricaArchivio(a.Valore(QStringLiteral("--archivio")), archivio))
         return UscitaErrore;
     if (p.Tecnica == TTecnicaGenerazione::Statistica && archivio.Estrazioni.empty())
-        return Errore(QStringLiteral("La tecnica statistica vuole un archivio delle estrazioni (--archivio)"));
+        return Errore(
+            QStringLiteral("La tecnica statistica vuole un archivio delle estrazioni (--archivio)"));
 
     TStampantiElenco stampanti;
     T_TaraturaSchedine taratura(stampanti);
@@ -143,18 +150,7 @@ int ComandoGenera(const QStringList& parole) {
     // Every system's pages are recorded, then all of them go into the one PDF.
     TRegistratorePagine tutte;
     if (pdf) {
-        generazione.StampaSistema = [&tutte](TFormStampaBollette& f) {
-            QPrinter modello(QPrinter::HighResolution);
-            PreparaStampantePdf(modello, QString());
-            TRegistratorePagine pagine;
-            if (!f.PreparaSelezione() || !f.Esegui(modello, true, &pagine))
-                return false;
-            if (tutte.NumeroPagine() == 0)
-                tutte.DimensioneMM = pagine.DimensioneMM;
-            for (int i = 0; i < pagine.NumeroPagine(); ++i)
-                tutte.NuovaPagina() = pagine.Pagina(i);
-            return true;
-        };
+        generazione.StampaSistema = TGenerazioneAutomatica::RegistraIn(tutte);
     }
 
     TRisultatoGenerazione risultato;
@@ -164,7 +160,8 @@ int ComandoGenera(const QStringList& parole) {
 
     const QString filePdf = a.Valore(QStringLiteral("--pdf"));
     if (pdf && tutte.NumeroPagine() > 0) {
-        const TEsito scritto = ScriviPdf(filePdf, [&tutte](QPrinter& stampante) { return tutte.Stampa(stampante); });
+        const TEsito scritto =
+            ScriviPdf(filePdf, [&tutte](QPrinter& stampante) { return tutte.Stampa(stampante); });
         if (!scritto)
             return Errore(QStringLiteral("Impossibile Stampare le schedine. ") + scritto.Errore);
     }
@@ -177,20 +174,23 @@ int ComandoGenera(const QStringList& parole) {
         QJsonObject voce{{QStringLiteral("sistema"), g.Progressivo},
                          {QStringLiteral("numeri"), NumeriJson(g.Numeri)},
                          {QStringLiteral("colonne"), g.Colonne}};
-        voce.insert(QStringLiteral("codice"), memorizza ? QJsonValue(QString::number(g.Numero)) : QJsonValue());
+        voce.insert(QStringLiteral("codice"),
+                    memorizza ? QJsonValue(QString::number(g.Numero)) : QJsonValue());
         sistemi.append(voce);
         righe.append((memorizza ? QStringLiteral("Codice ") + QString::number(g.Numero)
                                 : QStringLiteral("Sistema Nº ") + QString::number(g.Progressivo)) +
-                     QStringLiteral(": ") + g.Numeri.Testo(false) + QStringLiteral(" (") + QString::number(g.Colonne) +
-                     QStringLiteral(" colonne)"));
+                     QStringLiteral(": ") + g.Numeri.Testo(false) + QStringLiteral(" (") +
+                     QString::number(g.Colonne) + QStringLiteral(" colonne)"));
     }
     if (a.Json()) {
         QJsonArray nonGenerati;
         for (int k : risultato.NonGenerati())
             nonGenerati.append(k);
-        QJsonObject uscita{{QStringLiteral("sistemi"), sistemi}, {QStringLiteral("non_generati"), nonGenerati}};
+        QJsonObject uscita{{QStringLiteral("sistemi"), sistemi},
+                           {QStringLiteral("non_generati"), nonGenerati}};
         if (pdf) {
-            uscita.insert(QStringLiteral("pdf"), tutte.NumeroPagine() > 0 ? QJsonValue(filePdf) : QJsonValue());
+            uscita.insert(QStringLiteral("pdf"),
+                          tutte.NumeroPagine() > 0 ? QJsonValue(filePdf) : QJsonValue());
             uscita.insert(QStringLiteral("pagine"), tutte.NumeroPagine());
         } else {
             uscita.insert(QStringLiteral("cartella"), generazione.CartellaCodici);
@@ -198,7 +198,8 @@ int ComandoGenera(const QStringList& parole) {
         StampaJson(uscita);
     } else {
         if (pdf && tutte.NumeroPagine() > 0)
-            righe.append(filePdf + QStringLiteral(": ") + QString::number(tutte.NumeroPagine()) + QStringLiteral(" pagine"));
+            righe.append(filePdf + QStringLiteral(": ") + QString::number(tutte.NumeroPagine()) +
+                         QStringLiteral(" pagine"));
         if (!righe.isEmpty())
             StampaTesto(righe.join(u'\n'));
     }
@@ -208,7 +209,8 @@ int ComandoGenera(const QStringList& parole) {
         QString dettagli;
         for (const TSistemaGenerato& g : risultato.Sistemi)
             if (!g.Ok())
-                dettagli += QStringLiteral("\nSistema ") + QString::number(g.Progressivo) + QStringLiteral(": ") + g.Errore;
+                dettagli += QStringLiteral("\nSistema ") + QString::number(g.Progressivo) +
+                            QStringLiteral(": ") + g.Errore;
         return Errore(riepilogo + dettagli);
     }
     return UscitaOk;

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPrinter>
 
 #include <algorithm>
 
@@ -10,6 +11,8 @@
 #include "casuale.h"
 #include "formstampabollette.h"
 #include "gencolonnecasuali.h"
+#include "registratorepagine.h"
+#include "scritturapdf.h"
 #include "sistema.h"
 
 namespace {
@@ -77,8 +80,9 @@ QString TRisultatoGenerazione::Riepilogo() const {
     QStringList numeri;
     for (int k : elenco)
         numeri.append(QString::number(k));
-    const QString testa = elenco.size() == 1 ? QStringLiteral("1 sistema non generato: ")
-                                             : QString::number(elenco.size()) + QStringLiteral(" sistemi non generati: ");
+    const QString testa = elenco.size() == 1
+                              ? QStringLiteral("1 sistema non generato: ")
+                              : QString::number(elenco.size()) + QStringLiteral(" sistemi non generati: ");
     return testa + numeri.join(QStringLiteral(", "));
 }
 
@@ -100,7 +104,8 @@ QString TGenerazioneAutomatica::FileCodice(const QString& cartella, const QStrin
 
 QStringList TGenerazioneAutomatica::Codici(const QString& cartella, const QString& inizio) {
     // The beginning is compared as text, never used as a file pattern.
-    const QStringList file = QDir(cartella).entryList({QStringLiteral("*") + EstensioneCodice}, QDir::Files, QDir::Name);
+    const QStringList file =
+        QDir(cartella).entryList({QStringLiteral("*") + EstensioneCodice}, QDir::Files, QDir::Name);
     QStringList codici;
     for (const QString& nome : file) {
         const QString codice = QFileInfo(nome).completeBaseName();
@@ -130,21 +135,26 @@ TEsito TGenerazioneAutomatica::Verifica(const TParametriGenerazione& p) const {
         return TEsito::Fallito(QStringLiteral("La quantità di numeri selezionati è insufficiente"));
 
     TGenColonneCasuali gen(Archivio);
-    gen.PreparaPesi(p.Tecnica == TTecnicaGenerazione::Casuale, p.Tecnica == TTecnicaGenerazione::Statistica, p.Scelti);
+    gen.PreparaPesi(p.Tecnica == TTecnicaGenerazione::Casuale, p.Tecnica == TTecnicaGenerazione::Statistica,
+                    p.Scelti);
     const int estraibili = Estraibili(gen);
     const int servono = std::max(altri, fisse);
     if (estraibili < servono) {
-        const QString origine = p.Scelti.NumeroDiNumeri > 0 ? QStringLiteral("I numeri selezionati sono ")
-                                                            : QStringLiteral("I numeri che la tecnica può estrarre sono ");
-        return TEsito::Fallito(origine + QString::number(estraibili) + QStringLiteral(": ne servono almeno ") +
-                               QString::number(servono) + QStringLiteral(" per ogni cruciverba"));
+        const QString origine = p.Scelti.NumeroDiNumeri > 0
+                                    ? QStringLiteral("I numeri selezionati sono ")
+                                    : QStringLiteral("I numeri che la tecnica può estrarre sono ");
+        return TEsito::Fallito(origine + QString::number(estraibili) +
+                               QStringLiteral(": ne servono almeno ") + QString::number(servono) +
+                               QStringLiteral(" per ogni cruciverba"));
     }
     return TEsito::Riuscito();
 }
 
 std::int32_t TGenerazioneAutomatica::NuovoCodice() const {
     const QString cartella = Cartella();
-    const auto libero = [&](std::int32_t c) { return !QFileInfo::exists(FileCodice(cartella, QString::number(c))); };
+    const auto libero = [&](std::int32_t c) {
+        return !QFileInfo::exists(FileCodice(cartella, QString::number(c)));
+    };
     // Codes are drawn at random; a crowded folder ends in a walk from a random start.
     for (int tentativo = 0; tentativo < 1000; ++tentativo) {
         const std::int32_t c = PrimoCodice + GeneratoreCasuale().Intero(CodiciPossibili);
@@ -160,7 +170,8 @@ std::int32_t TGenerazioneAutomatica::NuovoCodice() const {
     return 0;
 }
 
-bool TGenerazioneAutomatica::GeneraUno(TSistema& sistema, TGenColonneCasuali& gen, int numeri, TSistemaGenerato& g) {
+bool TGenerazioneAutomatica::GeneraUno(TSistema& sistema, TGenColonneCasuali& gen, int numeri,
+                                       TSistemaGenerato& g) {
     TCruciverba& c = sistema.Cruciverba;
     // The other numbers and the fixed ones are drawn apart: a fixed number drawn among the
     // others is placed once, so the grid then holds one distinct number fewer.
@@ -204,7 +215,8 @@ TEsito TGenerazioneAutomatica::Esegui(const TParametriGenerazione& p, TRisultato
     if (Seme)
         GeneratoreCasuale().InizializzaRipetibile(*Seme);
     TGenColonneCasuali gen(Archivio);
-    gen.PreparaPesi(p.Tecnica == TTecnicaGenerazione::Casuale, p.Tecnica == TTecnicaGenerazione::Statistica, p.Scelti);
+    gen.PreparaPesi(p.Tecnica == TTecnicaGenerazione::Casuale, p.Tecnica == TTecnicaGenerazione::Statistica,
+                    p.Scelti);
 
     // The systems are built on a copy: the model's grid is never touched.
     TSistema sistema;
@@ -259,4 +271,19 @@ TEsito TGenerazioneAutomatica::Esegui(const TParametriGenerazione& p, TRisultato
         }
     }
     return TEsito::Riuscito();
+}
+
+std::function<bool(TFormStampaBollette&)> TGenerazioneAutomatica::RegistraIn(TRegistratorePagine& tutte) {
+    return [&tutte](TFormStampaBollette& f) {
+        QPrinter modello(QPrinter::HighResolution);
+        PreparaStampantePdf(modello, QString());
+        TRegistratorePagine pagine;
+        if (!f.PreparaSelezione() || !f.Esegui(modello, true, &pagine))
+            return false;
+        if (tutte.NumeroPagine() == 0)
+            tutte.DimensioneMM = pagine.DimensioneMM;
+        for (int i = 0; i < pagine.NumeroPagine(); ++i)
+            tutte.NuovaPagina() = pagine.Pagina(i);
+        return true;
+    };
 }

@@ -15,6 +15,7 @@
 
 class TArchivio;
 class TFormStampaBollette;
+class TRegistratorePagine;
 class TGenColonneCasuali;
 class TSistema;
 
@@ -30,19 +31,19 @@ struct TParametriGenerazione {
     int Quanti = 5;  // "Cruciverba da generare"
     int Numeri = 18; // "Quantità di numeri da inserire nello schema", fixed numbers included
     TTecnicaGenerazione Tecnica = TTecnicaGenerazione::Casuale;
-    TCombinazione Scelti; // the numbers picked on the board: they restrict every technique
+    TCombinazione Scelti;    // the numbers picked on the board: they restrict every technique
     bool SoloCedola = false; // "Stampa solo la cedola e memorizza lo sviluppo"
 };
 
 // One system of a run, generated or not.
 struct TSistemaGenerato {
-    int Progressivo = 0;   // 1, 2, 3 ... in the run
+    int Progressivo = 0;     // 1, 2, 3 ... in the run
     std::int32_t Numero = 0; // the printed number: the progressive, or the stored code
-    TCombinazione Altri;   // the numbers drawn for the cells, fixed numbers apart
-    TCombinazione Fisse;   // the fixed numbers drawn
-    TCombinazione Numeri;  // the distinct numbers in its grid, ascending
-    int Colonne = 0;       // its developed entries
-    QString Errore;        // empty when it was generated
+    TCombinazione Altri;     // the numbers drawn for the cells, fixed numbers apart
+    TCombinazione Fisse;     // the fixed numbers drawn
+    TCombinazione Numeri;    // the distinct numbers in its grid, ascending
+    int Colonne = 0;         // its developed entries
+    QString Errore;          // empty when it was generated
     bool Ok() const { return Errore.isEmpty(); }
 };
 
@@ -73,6 +74,9 @@ public:
     // Prints the job the printing object is set up for; false when it failed (it has told the
     // user). None: nothing is printed (the command line stores codes without stubs).
     std::function<bool(TFormStampaBollette& stampa)> StampaSistema;
+    // A StampaSistema that records every system's pages, one after another, into `tutte` (which
+    // must outlive the run): the whole batch then goes into one PDF.
+    static std::function<bool(TFormStampaBollette& stampa)> RegistraIn(TRegistratorePagine& tutte);
     // After each system: `fatti` of `quanti` done. False stops the run there.
     std::function<bool(int fatti, int quanti)> Avanzamento;
 

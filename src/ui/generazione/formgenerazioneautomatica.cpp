@@ -43,7 +43,9 @@ namespace {
 const QString MessaggioCodice = QStringLiteral("Il codice del sistema non è esatto");
 constexpr int LatoAnteprima = 78;
 
-QString SiNo(bool si) { return si ? QStringLiteral("Si") : QStringLiteral("No"); }
+QString SiNo(bool si) {
+    return si ? QStringLiteral("Si") : QStringLiteral("No");
+}
 
 QString Diagonali(std::uint8_t uso) {
     const bool principali = uso & TCruciverba::UsaDiagonaliPrincipali;
@@ -59,8 +61,8 @@ QString Diagonali(std::uint8_t uso) {
 
 } // namespace
 
-TFormGenerazioneAutomatica::TFormGenerazioneAutomatica(TContestoProcesso& contesto, TStampantiSistema& stampanti,
-                                                       QWidget* genitore)
+TFormGenerazioneAutomatica::TFormGenerazioneAutomatica(TContestoProcesso& contesto,
+                                                       TStampantiSistema& stampanti, QWidget* genitore)
     : QDialog(genitore), Contesto(contesto), Stampanti(stampanti) {
     setObjectName(QStringLiteral("FormGenerazioneAutomatica"));
     setWindowTitle(QStringLiteral("Generazione automatica dei cruciverba"));
@@ -129,7 +131,8 @@ QWidget* TFormGenerazioneAutomatica::CreaPaginaStampa() {
     quantita->addRow(CheckSoloCed);
 
     // The grid's characteristics and its picture.
-    auto* caratteristiche = new QGroupBox(QStringLiteral("Caratteristiche dei cruciverba da generare"), pagina);
+    auto* caratteristiche =
+        new QGroupBox(QStringLiteral("Caratteristiche dei cruciverba da generare"), pagina);
     const auto valore = [caratteristiche](const char* nome) {
         auto* l = new QLabel(caratteristiche);
         l->setObjectName(QString::fromLatin1(nome));
@@ -278,9 +281,11 @@ QWidget* TFormGenerazioneAutomatica::CreaPaginaMemorizzati() {
     layout->addWidget(CheckEliminaDopoStampa);
 
     connect(EditCodiceSist, &QLineEdit::textChanged, this, &TFormGenerazioneAutomatica::RiempiCodici);
-    connect(ListBoxSistMem, &QListWidget::itemClicked, this, &TFormGenerazioneAutomatica::ListBoxSistMemClick);
+    connect(ListBoxSistMem, &QListWidget::itemClicked, this,
+            &TFormGenerazioneAutomatica::ListBoxSistMemClick);
     connect(BtnDelete, &QPushButton::clicked, this, &TFormGenerazioneAutomatica::BtnDeleteClick);
-    connect(BtnStampaMemorizzati, &QPushButton::clicked, this, &TFormGenerazioneAutomatica::BtnStampaMemorizzatiClick);
+    connect(BtnStampaMemorizzati, &QPushButton::clicked, this,
+            &TFormGenerazioneAutomatica::BtnStampaMemorizzatiClick);
     return pagina;
 }
 
@@ -307,7 +312,8 @@ void TFormGenerazioneAutomatica::Prepara() {
     LabelOriz->setText(SiNo(c.UtilizzoCombinazioni & TCruciverba::UsaRighe));
     LabelVert->setText(SiNo(c.UtilizzoCombinazioni & TCruciverba::UsaColonne));
     LabelDiag->setText(Diagonali(c.UtilizzoCombinazioni));
-    LabelCosto->setText(QStringLiteral("€ ") + FormattaImporto(Costo(c, s.Elaborazione, Contesto.ParametriCosto())));
+    LabelCosto->setText(QStringLiteral("€ ") +
+                        FormattaImporto(Costo(c, s.Elaborazione, Contesto.ParametriCosto())));
     const TDataElaborazione& e = s.Elaborazione.Data;
     QString sviluppo = QStringLiteral("Riduzione personalizzata");
     if (e.Preset)
@@ -406,26 +412,15 @@ void TFormGenerazioneAutomatica::GeneraStampaClick() {
                                   QStringLiteral("Il file esiste già. Sostituirlo ?"));
         if (filePdf.isEmpty())
             return;
-        generazione.StampaSistema = [&tutte](TFormStampaBollette& f) {
-            QPrinter modello(QPrinter::HighResolution);
-            PreparaStampantePdf(modello, QString());
-            TRegistratorePagine pagine;
-            if (!f.PreparaSelezione() || !f.Esegui(modello, true, &pagine))
-                return false;
-            if (tutte.NumeroPagine() == 0)
-                tutte.DimensioneMM = pagine.DimensioneMM;
-            for (int i = 0; i < pagine.NumeroPagine(); ++i)
-                tutte.NuovaPagina() = pagine.Pagina(i);
-            return true;
-        };
+        generazione.StampaSistema = TGenerazioneAutomatica::RegistraIn(tutte);
     } else {
         stampante.setPrinterName(stampa.Opzioni.Stampante);
         stampa.StampanteScelta = &stampante;
         generazione.StampaSistema = [](TFormStampaBollette& f) { return f.Stampa(false); };
     }
 
-    QProgressDialog avanzamento(QStringLiteral("Generazione dei cruciverba..."), QStringLiteral("Ferma dopo questo"), 0,
-                                p.Quanti, this);
+    QProgressDialog avanzamento(QStringLiteral("Generazione dei cruciverba..."),
+                                QStringLiteral("Ferma dopo questo"), 0, p.Quanti, this);
     avanzamento.setObjectName(QStringLiteral("Avanzamento"));
     avanzamento.setWindowTitle(windowTitle());
     avanzamento.setWindowModality(Qt::WindowModal);
@@ -433,8 +428,8 @@ void TFormGenerazioneAutomatica::GeneraStampaClick() {
     avanzamento.setValue(0);
     generazione.Avanzamento = [&avanzamento](int fatti, int quanti) {
         avanzamento.setValue(fatti);
-        avanzamento.setLabelText(QStringLiteral("Cruciverba ") + QString::number(fatti) + QStringLiteral(" di ") +
-                                 QString::number(quanti));
+        avanzamento.setLabelText(QStringLiteral("Cruciverba ") + QString::number(fatti) +
+                                 QStringLiteral(" di ") + QString::number(quanti));
         QApplication::processEvents();
         return !avanzamento.wasCanceled();
     };
@@ -456,7 +451,8 @@ void TFormGenerazioneAutomatica::GeneraStampaClick() {
         QString dettagli;
         for (const TSistemaGenerato& g : risultato.Sistemi)
             if (!g.Ok())
-                dettagli += QStringLiteral("\nSistema ") + QString::number(g.Progressivo) + QStringLiteral(": ") + g.Errore;
+                dettagli += QStringLiteral("\nSistema ") + QString::number(g.Progressivo) +
+                            QStringLiteral(": ") + g.Errore;
         Interazione().Messaggio(risultato.Riepilogo() + dettagli, TTipoMessaggio::Avviso);
     }
     if (p.SoloCedola)
@@ -465,7 +461,8 @@ void TFormGenerazioneAutomatica::GeneraStampaClick() {
 
 void TFormGenerazioneAutomatica::RiempiCodici() {
     ListBoxSistMem->clear();
-    ListBoxSistMem->addItems(TGenerazioneAutomatica::Codici(CartellaSistemiAutomatici(), EditCodiceSist->text()));
+    ListBoxSistMem->addItems(
+        TGenerazioneAutomatica::Codici(CartellaSistemiAutomatici(), EditCodiceSist->text()));
 }
 
 void TFormGenerazioneAutomatica::ListBoxSistMemClick() {
