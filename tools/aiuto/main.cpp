@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QTabWidget>
 #include <QThread>
 #include <QToolButton>
 
@@ -22,6 +23,7 @@
 #include "configurazione.h"
 #include "contesto.h"
 #include "depositosegreti.h"
+#include "generazione/formgenerazioneautomatica.h"
 #include "impostazioni/formdatiricevitoria.h"
 #include "inserimento/forminserimentoautomatico.h"
 #include "inserimento/forminserimentomanuale.h"
@@ -32,7 +34,9 @@
 #include "scelta/formcustomrid.h"
 #include "schemi/formeditorschemi.h"
 #include "schemi/formselezionaschema.h"
+#include "servizi/argomentiaiuto.h"
 #include "servizi/finestraaiuto.h"
+#include "stampa/formselezionalogo.h"
 #include "controlli/casselector.h"
 #include "spoglio/formcercadistribuzione.h"
 #include "spoglio/formspoglio.h"
@@ -176,6 +180,27 @@ int main(int argc, char* argv[]) {
     if (TFormInserimentoManuale* manuale = finestre.FormInserimentoManuale()) {
         foto.Scatta(manuale, QStringLiteral("inserimento-manuale"));
         manuale->hide();
+    }
+
+    // Step 3 on both pages, the logo chooser and the automatic generation, on the filled grid.
+    principale->VaiAllaSezione(3);
+    Attendi();
+    foto.Scatta(principale, QStringLiteral("passo3"));
+    if (auto* pagine = principale->findChild<QTabWidget*>(QStringLiteral("PageControlStampe"))) {
+        pagine->setCurrentIndex(1);
+        Attendi();
+        foto.Scatta(principale, QStringLiteral("passo3-schedine"));
+        pagine->setCurrentIndex(0);
+    }
+    {
+        TLogoProspetto logo = sistema.LogoProspetto;
+        TFormSelezionaLogo scelta(logo, AiutoSelezionaLogo, principale);
+        foto.Scatta(&scelta, QStringLiteral("seleziona-logo"));
+    }
+    {
+        TFormGenerazioneAutomatica generazione(contesto, stampanti, principale);
+        generazione.Prepara();
+        foto.Scatta(&generazione, QStringLiteral("generazione"));
     }
 
     // Step 4 with the system saved in the systems folder, the check of the current system against
