@@ -10,8 +10,6 @@
 
 class TAnalisiStorica;
 
-// The message of a command on a grid with empty cells.
-
 // A system file loaded for a command, with the matrix folder it is developed from.
 struct TSistemaCli {
     TSistema Sistema;
