@@ -10,6 +10,7 @@ packages=(
   fonts-liberation2 fonts-dejavu-core
   desktop-file-utils appstream
   unzip poppler-utils
+  cups printer-driver-cups-pdf
 )
 
 missing=()

@@ -41,6 +41,12 @@ QString ScegliFileNuovo(const QString& titolo, const QString& nomeProposto, cons
     return file;
 }
 
+QString ScegliFilePdf(const QString& nomeProposto) {
+    return ScegliFileNuovo(QStringLiteral("Salva in PDF"), nomeProposto,
+                           TFiltroFile{QStringLiteral("Documenti PDF"), {QStringLiteral("pdf")}},
+                           QStringLiteral("Il file esiste già. Sostituirlo ?"));
+}
+
 void TInterazioneConsole::Messaggio(const QString& testo, TTipoMessaggio) {
     std::fprintf(stderr, "%s\n", testo.toLocal8Bit().constData());
 }

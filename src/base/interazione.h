@@ -37,6 +37,9 @@ public:
     virtual void FineAttesa() = 0;
     // Opens a web address or a file with the user's default handler.
     virtual bool ApriIndirizzo(const QString& indirizzo) = 0;
+    // A passing notice that needs no answer, such as where a file was written: the desktop shows
+    // it in the main window's status bar; elsewhere it is dropped.
+    virtual void Avviso(const QString& testo) { Q_UNUSED(testo); }
 };
 
 // The installed service; a console service until something else is installed.
@@ -49,6 +52,9 @@ TInterazione* InstallaInterazione(TInterazione* servizio);
 // answers anything but Yes.
 QString ScegliFileNuovo(const QString& titolo, const QString& nomeProposto, const TFiltroFile& filtro,
                         const QString& domanda);
+
+// "Salva in PDF": a name for a new PDF file, asking before an existing one is replaced.
+QString ScegliFilePdf(const QString& nomeProposto);
 
 // Shows the busy cursor for its lifetime.
 class TCursoreAttesa {

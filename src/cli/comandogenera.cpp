@@ -11,6 +11,7 @@
 #include "registratorepagine.h"
 #include "scritturapdf.h"
 #include "sistemacli.h"
+#include "stampantecli.h"
 #include "stampantisistema.h"
 #include "taraturaschedine.h"
 #include "uscita.h"
@@ -20,7 +21,7 @@ namespace {
 const char* const UsoGenera =
     "Uso: tessara-cli genera SISTEMA.TSY --quanti N --numeri Q [--tecnica casuale|scelta|statistica]\n"
     "                [--scelti \"1 2 3 ...\"] [--archivio FILE] [--matrici DIR] [--seme S]\n"
-    "                (--pdf FILE [--tipo 1..4] [--per-schedina 1..5] | --memorizza DIR) [--json]";
+    "                ((--pdf FILE | --stampante NOME) [--tipo 1..4] [--per-schedina 1..5] | --memorizza DIR) [--json]";
 
 bool Intero(const TArgomenti& a, const QString& opzione, int minimo, int massimo, int& valore) {
     if (!a.Ha(opzione))
@@ -51,17 +52,23 @@ int ComandoGenera(const QStringList& parole) {
         parole, {QStringLiteral("--quanti"), QStringLiteral("--numeri"), QStringLiteral("--tecnica"),
                  QStringLiteral("--scelti"), QStringLiteral("--archivio"), QStringLiteral("--matrici"),
                  QStringLiteral("--seme"), QStringLiteral("--pdf"), QStringLiteral("--tipo"),
-                 QStringLiteral("--per-schedina"), QStringLiteral("--memorizza")});
+                 QStringLiteral("--per-schedina"), QStringLiteral("--memorizza"), QStringLiteral("--stampante")});
     if (!a.Errore.isEmpty())
         return ErroreUso(a.Errore, UsoGenera);
     if (a.Posizionali.size() != 1 || !a.Ha(QStringLiteral("--quanti")) || !a.Ha(QStringLiteral("--numeri")))
         return ErroreUso(QStringLiteral("servono il file di sistema, --quanti e --numeri"), UsoGenera);
-    const bool pdf = a.Ha(QStringLiteral("--pdf"));
+    TDestinazioneStampa destinazione;
+    const bool stampa = destinazione.Leggi(a);
+    const bool pdf = stampa && !destinazione.SuStampante();
     const bool memorizza = a.Ha(QStringLiteral("--memorizza"));
-    if (pdf == memorizza)
+    if (stampa == memorizza)
         return ErroreUso(QStringLiteral("serve --pdf oppure --memorizza"), UsoGenera);
     if (memorizza && (a.Ha(QStringLiteral("--tipo")) || a.Ha(QStringLiteral("--per-schedina"))))
         return ErroreUso(QStringLiteral("--tipo e --per-schedina valgono solo con --pdf"), UsoGenera);
+    // An unknown printer is refused before any work, and nothing is sent.
+    QPrinter printer(QPrinter::HighResolution);
+    if (stampa && destinazione.SuStampante() && !destinazione.PreparaStampante(printer))
+        return UscitaErrore;
 
     TParametriGenerazione p;
     if (!Intero(a, QStringLiteral("--quanti"), TParametriGenerazione::MinimoSistemi,
@@ -123,6 +130,12 @@ int ComandoGenera(const QStringList& parole) {
 
     TStampantiElenco stampanti;
     T_TaraturaSchedine taratura(stampanti);
+    if (stampa && destinazione.SuStampante()) {
+        // A printer prints with the calibration the program keeps for it.
+        taratura.CaricaFile();
+        stampanti.Nomi = {destinazione.Stampante};
+        stampanti.Seleziona(destinazione.Stampante);
+    }
     const TMatriceCostiRO matrice = s.Matrice();
     TFormStampaBollette form(taratura);
     form.Sistema = &s.Sistema;
@@ -147,9 +160,9 @@ int ComandoGenera(const QStringList& parole) {
     if (memorizza)
         generazione.CartellaCodici = a.Valore(QStringLiteral("--memorizza"));
 
-    // Every system's pages are recorded, then all of them go into the one PDF.
+    // Every system's pages are recorded, then all of them go into the one PDF or print job.
     TRegistratorePagine tutte;
-    if (pdf) {
+    if (stampa) {
         generazione.StampaSistema = TGenerazioneAutomatica::RegistraIn(tutte);
     }
 
@@ -158,12 +171,16 @@ int ComandoGenera(const QStringList& parole) {
     if (!esito)
         return Errore(esito.Errore);
 
-    const QString filePdf = a.Valore(QStringLiteral("--pdf"));
+    const QString filePdf = destinazione.Nome();
     if (pdf && tutte.NumeroPagine() > 0) {
         const TEsito scritto =
             ScriviPdf(filePdf, [&tutte](QPrinter& stampante) { return tutte.Stampa(stampante); });
         if (!scritto)
             return Errore(QStringLiteral("Impossibile Stampare le schedine. ") + scritto.Errore);
+    } else if (stampa && tutte.NumeroPagine() > 0) {
+        printer.setDocName(QStringLiteral("Stampa schedine"));
+        if (!tutte.Stampa(printer))
+            return Errore(QStringLiteral("Impossibile Stampare le schedine."));
     }
 
     QJsonArray sistemi;
@@ -188,8 +205,8 @@ int ComandoGenera(const QStringList& parole) {
             nonGenerati.append(k);
         QJsonObject uscita{{QStringLiteral("sistemi"), sistemi},
                            {QStringLiteral("non_generati"), nonGenerati}};
-        if (pdf) {
-            uscita.insert(QStringLiteral("pdf"),
+        if (stampa) {
+            uscita.insert(destinazione.Chiave(),
                           tutte.NumeroPagine() > 0 ? QJsonValue(filePdf) : QJsonValue());
             uscita.insert(QStringLiteral("pagine"), tutte.NumeroPagine());
         } else {
@@ -197,7 +214,7 @@ int ComandoGenera(const QStringList& parole) {
         }
         StampaJson(uscita);
     } else {
-        if (pdf && tutte.NumeroPagine() > 0)
+        if (stampa && tutte.NumeroPagine() > 0)
             righe.append(filePdf + QStringLiteral(": ") + QString::number(tutte.NumeroPagine()) +
                          QStringLiteral(" pagine"));
         if (!righe.isEmpty())

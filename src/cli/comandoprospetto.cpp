@@ -1,9 +1,11 @@
 #include <QFileInfo>
 #include <QJsonObject>
+#include <QPrinter>
 
 #include "comandi.h"
 #include "formstampabollette.h"
 #include "sistemacli.h"
+#include "stampantecli.h"
 #include "stampaprospetto.h"
 #include "stampantisistema.h"
 #include "taraturaschedine.h"
@@ -12,8 +14,8 @@
 namespace {
 
 const char* const UsoProspetto =
-    "Uso: tessara-cli prospetto SISTEMA.TSY --pdf FILE [--matrici DIR] [--cedole 0|3|4] [--copie N]\n"
-    "                [--commento] [--tabulato] [--concorso N] [--bianco-nero] [--json]";
+    "Uso: tessara-cli prospetto SISTEMA.TSY (--pdf FILE | --stampante NOME) [--matrici DIR] [--cedole 0|3|4]\n"
+    "                [--copie N] [--commento] [--tabulato] [--concorso N] [--bianco-nero] [--json]";
 
 } // namespace
 
@@ -25,10 +27,11 @@ int ComandoProspetto(const QStringList& parole) {
     const TArgomenti a = AnalizzaArgomenti(
         parole,
         {QStringLiteral("--pdf"), QStringLiteral("--matrici"), QStringLiteral("--cedole"), QStringLiteral("--copie"),
-         QStringLiteral("--concorso")},
+         QStringLiteral("--concorso"), QStringLiteral("--stampante")},
         {QStringLiteral("--commento"), QStringLiteral("--tabulato"), QStringLiteral("--bianco-nero")});
-    if (!a.Errore.isEmpty() || a.Posizionali.size() != 1 || !a.Ha(QStringLiteral("--pdf")))
-        return ErroreUso(a.Errore.isEmpty() ? QStringLiteral("servono il file di sistema e --pdf") : a.Errore,
+    TDestinazioneStampa destinazione;
+    if (!a.Errore.isEmpty() || a.Posizionali.size() != 1 || !destinazione.Leggi(a))
+        return ErroreUso(a.Errore.isEmpty() ? QStringLiteral("servono il file di sistema e --pdf o --stampante") : a.Errore,
                          UsoProspetto);
     bool ok = true;
     int cedole = 0;
@@ -49,6 +52,10 @@ int ComandoProspetto(const QStringList& parole) {
         if (!ok || concorso < 1 || concorso > 366)
             return ErroreUso(QStringLiteral("--concorso vale da 1 a 366"), UsoProspetto);
     }
+
+    QPrinter printer(QPrinter::HighResolution);
+    if (destinazione.SuStampante() && !destinazione.PreparaStampante(printer))
+        return UscitaErrore;
 
     TSistemaCli s;
     if (!s.Carica(a.Posizionali.first(), a))
@@ -87,14 +94,10 @@ int ComandoProspetto(const QStringList& parole) {
     o.Copie = qMax(1, copie);
     o.Matrice = &matrice;
 
-    const QString pdf = a.Valore(QStringLiteral("--pdf"));
-    if (!prospetto.StampaPdf(pdf))
+    const bool stampato =
+        destinazione.SuStampante() ? prospetto.Stampa(printer) : prospetto.StampaPdf(destinazione.FilePdf);
+    if (!stampato)
         return UscitaErrore;
-    if (a.Json())
-        StampaJson({{QStringLiteral("pdf"), pdf},
-                    {QStringLiteral("pagine"), prospetto.PagineStampate},
-                    {QStringLiteral("copie"), prospetto.NumeroCopie()}});
-    else
-        StampaTesto(pdf + QStringLiteral(": ") + QString::number(prospetto.PagineStampate) + QStringLiteral(" pagine"));
+    StampaRisultato(a, destinazione, prospetto.PagineStampate, {{QStringLiteral("copie"), prospetto.NumeroCopie()}});
     return UscitaOk;
 }

@@ -1,10 +1,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonObject>
+#include <QPrinter>
 
 #include "comandi.h"
 #include "formstampabollette.h"
 #include "sistemacli.h"
+#include "stampantecli.h"
 #include "stampantisistema.h"
 #include "taraturaschedine.h"
 #include "uscita.h"
@@ -12,8 +14,12 @@
 namespace {
 
 const char* const UsoStampa =
-    "Uso: tessara-cli stampa SISTEMA.TSY --pdf FILE [--matrici DIR] [--tipo 1..4] [--per-schedina 1..5]\n"
-    "                [--schedine \"1,6,10-14\"] [--taratura FILE] [--stampante NOME] [--cedolina] [--tabulato] [--json]";
+    "Uso: tessara-cli stampa SISTEMA.TSY (--pdf FILE | --stampante NOME) [--matrici DIR] [--tipo 1..4]\n"
+    "                [--per-schedina 1..5] [--schedine \"1,6,10-14\"] [--taratura FILE] [--cedolina] [--tabulato] [--json]\n"
+    "  --pdf FILE        scrive le pagine in un file PDF (A4); con --stampante usa la taratura di quella stampante\n"
+    "  --stampante NOME  senza --pdf, invia la stampa alla stampante installata NOME, con la sua taratura\n"
+    "  --taratura FILE   il file di taratura da usare (senza: valori di fabbrica per --pdf, la taratura del\n"
+    "                    programma per una stampante)";
 
 // An integer option within its bounds; `valore` keeps its default when the option is absent.
 bool Intero(const TArgomenti& a, const QString& opzione, int minimo, int massimo, int& valore) {
@@ -65,8 +71,10 @@ int ComandoStampa(const QStringList& parole) {
         {QStringLiteral("--pdf"), QStringLiteral("--matrici"), QStringLiteral("--tipo"), QStringLiteral("--per-schedina"),
          QStringLiteral("--schedine"), QStringLiteral("--taratura"), QStringLiteral("--stampante")},
         {QStringLiteral("--cedolina"), QStringLiteral("--tabulato")});
-    if (!a.Errore.isEmpty() || a.Posizionali.size() != 1 || !a.Ha(QStringLiteral("--pdf")))
-        return ErroreUso(a.Errore.isEmpty() ? QStringLiteral("servono il file di sistema e --pdf") : a.Errore, UsoStampa);
+    TDestinazioneStampa destinazione;
+    if (!a.Errore.isEmpty() || a.Posizionali.size() != 1 || !destinazione.Leggi(a))
+        return ErroreUso(a.Errore.isEmpty() ? QStringLiteral("servono il file di sistema e --pdf o --stampante") : a.Errore,
+                         UsoStampa);
     int tipo = 1;
     if (!Intero(a, QStringLiteral("--tipo"), 1, 4, tipo))
         return ErroreUso(QStringLiteral("--tipo vale da 1 a 4"), UsoStampa);
@@ -75,6 +83,11 @@ int ComandoStampa(const QStringList& parole) {
         return ErroreUso(QStringLiteral("--per-schedina vale da 1 a 5"), UsoStampa);
     if (perSchedina > TOpzioniStampa::MassimoColonne(tipo))
         return ErroreUso(QStringLiteral("le schedine da 1 combinazione (--tipo 1 e 2) ne prendono solo 1"), UsoStampa);
+
+    // An unknown printer is refused before any work, and nothing is sent.
+    QPrinter printer(QPrinter::HighResolution);
+    if (destinazione.SuStampante() && !destinazione.PreparaStampante(printer))
+        return UscitaErrore;
 
     TSistemaCli s;
     if (!s.Carica(a.Posizionali.first(), a))
@@ -88,6 +101,13 @@ int ComandoStampa(const QStringList& parole) {
     T_TaraturaSchedine taratura(stampanti);
     if (!CaricaTaratura(a, stampanti, taratura))
         return UscitaErrore;
+    if (destinazione.SuStampante() && !a.Ha(QStringLiteral("--taratura"))) {
+        // A printer prints with the calibration the program keeps for it (factory values when it
+        // has none yet).
+        taratura.CaricaFile();
+        stampanti.Nomi = {destinazione.Stampante};
+        stampanti.Seleziona(destinazione.Stampante);
+    }
     const TMatriceCostiRO matrice = s.Matrice();
 
     TFormStampaBollette form(taratura);
@@ -104,16 +124,17 @@ int ComandoStampa(const QStringList& parole) {
     o.Pausa = false;
     o.Puntata1Euro = s.Sistema.Puntata1Euro;
     o.Abbonamento = s.Sistema.Abbonamento;
-    o.Stampante = TOpzioniStampa::StampantePdf();
+    o.Stampante = destinazione.SuStampante() ? destinazione.Stampante : TOpzioniStampa::StampantePdf();
     form.NomeDelSistema = QFileInfo(a.Posizionali.first()).fileName();
     form.ImpostaTutto();
 
-    const QString pdf = a.Valore(QStringLiteral("--pdf"));
-    if (!form.StampaPdf(pdf))
+    if (destinazione.SuStampante()) {
+        form.StampanteScelta = &printer;
+        if (!form.Stampa(false))
+            return UscitaErrore;
+    } else if (!form.StampaPdf(destinazione.FilePdf)) {
         return UscitaErrore;
-    if (a.Json())
-        StampaJson({{QStringLiteral("pdf"), pdf}, {QStringLiteral("pagine"), form.PagineStampate}});
-    else
-        StampaTesto(pdf + QStringLiteral(": ") + QString::number(form.PagineStampate) + QStringLiteral(" pagine"));
+    }
+    StampaRisultato(a, destinazione, form.PagineStampate, {});
     return UscitaOk;
 }

@@ -1,5 +1,7 @@
 #include "formstampabollette.h"
 
+#include <memory>
+
 #include <QFileInfo>
 #include <QImage>
 #include <QPrinter>
@@ -9,11 +11,14 @@
 #include "interazione.h"
 #include "logostampa.h"
 #include "mmprinter.h"
+#include "moduloschedina.h"
+#include "posizionischedina.h"
 #include "registratorepagine.h"
 #include "schedinawinforlife.h"
 #include "scritturapdf.h"
 #include "sistema.h"
 #include "taraturaschedine.h"
+#include "uscitapagine.h"
 #include "valoriprocesso.h"
 
 namespace {
@@ -87,24 +92,6 @@ void TFormStampaBollette::ImpostaCedolaGenerale() {
                                           : QString();
 }
 
-bool TFormStampaBollette::OKBtnClick(bool stampa) {
-    if (Sistema == nullptr || !Sistema->Cruciverba.Completo()) {
-        Interazione().Messaggio(TCruciverba::MessaggioIncompleto(), TTipoMessaggio::Avviso);
-        return false;
-    }
-    ImpostaTutto();
-    bool ok = false;
-    {
-        TCursoreAttesa attesa;
-        Taratura.ColPerSched = Opzioni.ColonnePerSchedina;
-        StampaDiTaratura = false;
-        ok = Stampa(!stampa);
-    }
-    if (SalvaConfigurazione)
-        SalvaConfigurazione();
-    return ok;
-}
-
 bool TFormStampaBollette::PreparaSelezione() {
     if (Opzioni.Tutte) {
         ParserStampa.ImpostaTutte(MaxSchedine);
@@ -133,22 +120,29 @@ bool TFormStampaBollette::Stampa(bool previewMode) {
             MostraAnteprima(pagine, TitoloLavoro);
         return ok;
     }
+    const auto suStampante = [this](QPrinter& stampante) {
+        const bool ok = Esegui(stampante, false);
+        if (ok)
+            Interazione().Avviso(MessaggioStampaInviata(stampante.printerName(), PagineStampate));
+        return ok;
+    };
     if (StampanteScelta != nullptr && StampanteScelta->outputFormat() == QPrinter::NativeFormat)
-        return Esegui(*StampanteScelta, false);
+        return suStampante(*StampanteScelta);
     if (StampanteScelta == nullptr && !Opzioni.Stampante.isEmpty() && Opzioni.Stampante != TOpzioniStampa::StampantePdf()) {
         QPrinter stampante(QPrinter::HighResolution);
         stampante.setPrinterName(Opzioni.Stampante);
-        return Esegui(stampante, false);
+        return suStampante(stampante);
     }
     // No printer, or the PDF entry: the job goes to a file the user names.
-    const QString nome = ScegliFileNuovo(QStringLiteral("Salva in PDF"), QStringLiteral("Schedine.pdf"),
-                                         TFiltroFile{QStringLiteral("Documenti PDF"), {QStringLiteral("pdf")}},
-                                         QStringLiteral("Il file esiste già. Sostituirlo ?"));
+    const QString nome = ScegliFilePdf(QStringLiteral("Schedine.pdf"));
     if (nome.isEmpty()) {
         NomeDelSistema.clear();
         return false;
     }
-    return StampaPdf(nome);
+    if (!StampaPdf(nome))
+        return false;
+    Interazione().Avviso(MessaggioPdfSalvato(nome));
+    return true;
 }
 
 bool TFormStampaBollette::StampaPdf(const QString& nomeFile) {
@@ -183,6 +177,16 @@ bool TFormStampaBollette::Esegui(QPaintDevice& stampante, bool previewMode, TReg
             printer->setDocName(TitoloLavoro);
         TmmPrinter prn(stampante);
         prn.Direct = !Opzioni.Tabulato && !previewMode;
+        // A printed listing goes to the printer page by page, so a long one needs the memory of
+        // one page; a preview keeps the pages it can show.
+        auto* paginato = dynamic_cast<QPagedPaintDevice*>(&stampante);
+        std::unique_ptr<TUscitaPagine> uscita;
+        if (!prn.Direct && !previewMode && paginato != nullptr) {
+            uscita = std::make_unique<TUscitaPagine>(*paginato);
+            prn.InviaA(*uscita);
+        }
+        if (previewMode)
+            prn.Pagine().Massimo = TRegistratorePagine::LimiteAnteprima;
         if (Opzioni.Tabulato) {
             ok = StampaSuTabulato(prn);
             if (ok)
@@ -194,18 +198,17 @@ bool TFormStampaBollette::Esegui(QPaintDevice& stampante, bool previewMode, TReg
                 Interazione().Messaggio(MessaggioLavoro, TTipoMessaggio::Errore);
                 ok = false;
             }
+            if (ok && previewMode)
+                prn.Pagine().Modulo = TModuloSchedina::Registra(CurrTipo);
         }
         if (!prn.Direct) {
-            PagineStampate = ok ? prn.Pagine().NumeroPagine() : 0;
+            PagineStampate = ok ? prn.Pagine().PagineTotali() : 0;
             if (ok && registrate != nullptr)
                 *registrate = prn.Pagine();
-            // A printed listing goes to the printer once its pages are recorded.
-            if (ok && !previewMode) {
-                auto* paginato = dynamic_cast<QPagedPaintDevice*>(&stampante);
-                if (paginato == nullptr || !prn.Pagine().Stampa(*paginato)) {
+            if (!previewMode && (uscita == nullptr || !uscita->Chiudi())) {
+                if (ok)
                     Interazione().Messaggio(MessaggioLavoro, TTipoMessaggio::Errore);
-                    ok = false;
-                }
+                ok = false;
             }
         }
     }
@@ -287,7 +290,7 @@ bool TFormStampaBollette::StampaSuTabulato(TmmPrinter& prn) {
     return true;
 }
 
-bool TFormStampaBollette::StampaTaratura(qint32 tipo, QPaintDevice& stampante) {
+bool TFormStampaBollette::StampaTaratura(qint32 tipo, QPaintDevice& stampante, bool conModulo) {
     const T_GestoreListaColonne colonne = Colonne;
     const TOpzioniStampa opzioni = Opzioni;
     const bool cedola = CedolaPerProspetto;
@@ -305,7 +308,9 @@ bool TFormStampaBollette::StampaTaratura(qint32 tipo, QPaintDevice& stampante) {
         Colonne.AggiungiColonna(T_Colonna{});
     MaxSchedine = 1;
     ParserStampa.ImpostaTutte(1);
+    ConModulo = conModulo;
     const bool ok = Esegui(stampante, false);
+    ConModulo = false;
     StampaDiTaratura = false;
     Colonne = colonne;
     Opzioni = opzioni;
@@ -345,8 +350,17 @@ bool TFormStampaBollette::CorsaSchedine(TmmPrinter& prn, bool pausa) {
     if (CedolaPerProspetto)
         return true;
 
-    const TSchedinaWinforLife& g = Taratura.Schedina(CurrTipo);
+    const TPosizioniSchedina pos(CurrTipo, Taratura.Schedina(CurrTipo));
     const bool daUna = TOpzioniStampa::DaUna(CurrTipo);
+    if (ConModulo && StampaDiTaratura) {
+        // The test sheet on plain paper: the form under the marks, and how to use it beside.
+        QPainter& c = prn.Canvas();
+        c.save();
+        c.scale(prn.XToDotsF(1), prn.YToDotsF(1));
+        TModuloSchedina::Disegna(c, CurrTipo, true);
+        TModuloSchedina::DisegnaIstruzioni(c, CurrTipo);
+        c.restore();
+    }
     const int perSchedina = qBound(1, Opzioni.ColonnePerSchedina, 5);
     const std::size_t n = static_cast<std::size_t>(Colonne.NumeroDiColonne());
     std::size_t i = 0;
@@ -356,18 +370,18 @@ bool TFormStampaBollette::CorsaSchedine(TmmPrinter& prn, bool pausa) {
             continue;
         }
         double costo = 0;
-        SegnaPuntata(prn, g);
-        SegnaAbbonamento(prn, g);
+        SegnaPuntata(prn, pos);
+        SegnaAbbonamento(prn, pos);
         for (int a = 0; a < perSchedina && i < n; ++a, ++i) {
             const T_Colonna& col = Colonne[i];
             const int numeri = LunghezzaColonna(col);
             costo += CostoSviluppo(numeri, Opzioni.Puntata1Euro, &Opzioni.Abbonamento, daUna);
             if (numeri > 0 || StampaDiTaratura)
-                SegnaColonna(prn, g, col, a);
+                SegnaColonna(prn, pos, col, a);
         }
         prn.Canvas().setBrush(Qt::white);
         if (Taratura.StampaScritta())
-            Scritta(prn, g, k, costo);
+            Scritta(prn, pos, k, costo);
         if (i < n && !ParserStampa.EUltima(k)) {
             bool avanti = true;
             if (pausa) {
@@ -389,112 +403,59 @@ bool TFormStampaBollette::CorsaSchedine(TmmPrinter& prn, bool pausa) {
     return true;
 }
 
-void TFormStampaBollette::Segno(TmmPrinter& prn, double x, double y) {
-    const TSchedinaWinforLife& g = Taratura.Schedina(CurrTipo);
-    const bool orizzontale = TOpzioniStampa::Orizzontale(CurrTipo);
-    const double w = orizzontale ? g.AltOvale : g.LargOvale;
-    const double h = orizzontale ? g.LargOvale : g.AltOvale;
+void TFormStampaBollette::Segno(TmmPrinter& prn, const QRectF& segno) {
     QPainter& c = prn.Canvas();
     c.setPen(QPen(Qt::black, 0));
-    c.drawEllipse(prn.RettangoloDots(x, y, w, h));
+    c.drawEllipse(prn.RettangoloDots(segno.x(), segno.y(), segno.width(), segno.height()));
 }
 
-void TFormStampaBollette::SegnaPuntata(TmmPrinter& prn, const TSchedinaWinforLife& g) {
-    const bool daUna = TOpzioniStampa::DaUna(CurrTipo);
-    const double s = daUna ? 0 : g.DistanzaSegniOriz + g.LargOvale;
-    const double b = LarghezzaSchedina - 6;
+void TFormStampaBollette::SegnaPuntata(TmmPrinter& prn, const TPosizioniSchedina& pos) {
     prn.Canvas().setBrush(Riempimento(Taratura.Consumo()));
-    const auto segna = [&](double top) {
-        if (TOpzioniStampa::Orizzontale(CurrTipo))
-            Segno(prn, top, b - g.XPrimaCol - s);
-        else
-            Segno(prn, g.XPrimaCol + s, top);
-    };
     if (Opzioni.Puntata1Euro || StampaDiTaratura)
-        segna(g.MarginePuntataTop1Euro());
+        Segno(prn, pos.Puntata(false));
     if (!Opzioni.Puntata1Euro || StampaDiTaratura)
-        segna(g.MarginePuntataTop2Euro());
+        Segno(prn, pos.Puntata(true));
 }
 
-void TFormStampaBollette::SegnaAbbonamento(TmmPrinter& prn, const TSchedinaWinforLife& g) {
-    const bool orizzontale = TOpzioniStampa::Orizzontale(CurrTipo);
-    const double b = LarghezzaSchedina - 6;
+void TFormStampaBollette::SegnaAbbonamento(TmmPrinter& prn, const TPosizioniSchedina& pos) {
     prn.Canvas().setBrush(Riempimento(Taratura.Consumo()));
-    if (TOpzioniStampa::DaUna(CurrTipo)) {
-        const auto segna = [&](double sx, double top) {
-            if (orizzontale)
-                Segno(prn, top, b - sx);
-            else
-                Segno(prn, sx, top);
-        };
+    if (pos.DaUna()) {
         if (StampaDiTaratura) {
-            for (int nn = 0; nn < 5; ++nn)
-                segna(g.MargineAbbonamentoSX1(nn), g.MargineAbbonamentoTop1());
-            for (int nn = 0; nn < 3; ++nn)
-                segna(g.MargineAbbonamentoSX2(nn), g.MargineAbbonamentoTop2());
+            for (int voce = 1; voce <= 8; ++voce)
+                Segno(prn, pos.AbbonamentoDaUna(voce));
         } else {
             const int voce = Opzioni.Abbonamento.AbbonamentoDaUna;
-            if (voce >= 1 && voce <= 5)
-                segna(g.MargineAbbonamentoSX1(voce - 1), g.MargineAbbonamentoTop1());
-            else if (voce >= 6 && voce <= 8)
-                segna(g.MargineAbbonamentoSX2(voce - 6), g.MargineAbbonamentoTop2());
+            if (voce >= 1 && voce <= 8)
+                Segno(prn, pos.AbbonamentoDaUna(voce));
         }
     } else {
-        const double px = g.DistanzaSegniOriz + g.LargOvale;
-        const double py = g.DistanzaSegniVert + g.AltOvale;
         for (int d = 0; d < 7; ++d)
             for (int h = 0; h < 13; ++h) {
                 const bool segnato = StampaDiTaratura ? (h == 0 || h == 12)
                                                       : Opzioni.Abbonamento.AbbonamentoGiorno[static_cast<std::size_t>(d)] &&
                                                             Opzioni.Abbonamento.AbbonamentoOra[static_cast<std::size_t>(h)];
-                if (!segnato)
-                    continue;
-                const double x = g.XPrimaCol + px + TSchedinaWinforLife::DistanzaGiorniOriz() * d;
-                const double y = g.MargineAbbonamentoTopOra() + h * py;
-                if (orizzontale)
-                    Segno(prn, g.MargineAbbonamentoTopOra() - h * py, b - x);
-                else
-                    Segno(prn, x, y);
+                if (segnato)
+                    Segno(prn, pos.AbbonamentoOra(d, h));
             }
     }
     prn.Canvas().setBrush(Qt::white);
 }
 
-void TFormStampaBollette::SegnaColonna(TmmPrinter& prn, const TSchedinaWinforLife& g, const T_Colonna& col,
+void TFormStampaBollette::SegnaColonna(TmmPrinter& prn, const TPosizioniSchedina& pos, const T_Colonna& col,
                                        int posizione) {
-    const double px = g.DistanzaSegniOriz + g.LargOvale;
-    const double py = g.DistanzaSegniVert + g.AltOvale;
-    const double b = LarghezzaSchedina - 6;
-    const int m = TOpzioniStampa::DaUna(CurrTipo) ? 5 : 2;
-    double x0 = 0;
-    double y0 = 0;
-    switch (CurrTipo) {
-    case 1: x0 = g.XPrimaCol; y0 = g.YPrimaCol; break;
-    case 2: x0 = g.YPrimaCol; y0 = b; break;
-    case 3: x0 = g.XPrimaCol + posizione * g.DistanzaColonne; y0 = g.YPrimaCol; break;
-    default: x0 = g.YPrimaCol; y0 = b + posizione * g.DistanzaColonne; break;
-    }
     prn.Canvas().setBrush(Riempimento(Taratura.Consumo()));
-    const auto segna = [&](int numero) {
-        const int c = (numero - 1) % m;
-        const int r = (numero - 1) / m;
-        if (TOpzioniStampa::Orizzontale(CurrTipo))
-            Segno(prn, x0 + r * py, y0 - c * px);
-        else
-            Segno(prn, x0 + c * px, y0 + r * py);
-    };
     if (StampaDiTaratura) {
         for (int numero = 1; numero <= 20; ++numero)
-            segna(numero);
+            Segno(prn, pos.Numero(posizione, numero));
     } else {
         for (int j = 0; j < LunghezzaColonna(col); ++j)
             if (col[static_cast<std::size_t>(j)] >= 1 && col[static_cast<std::size_t>(j)] <= 20)
-                segna(col[static_cast<std::size_t>(j)]);
+                Segno(prn, pos.Numero(posizione, col[static_cast<std::size_t>(j)]));
     }
     prn.Canvas().setBrush(Qt::white);
 }
 
-void TFormStampaBollette::Scritta(TmmPrinter& prn, const TSchedinaWinforLife& g, qint32 schedina, double costo) {
+void TFormStampaBollette::Scritta(TmmPrinter& prn, const TPosizioniSchedina& pos, qint32 schedina, double costo) {
     prn.Canvas().setBrush(Qt::white);
     prn.ImpostaFont(QStringLiteral("Arial"), 10, true);
     QString testo;
@@ -508,10 +469,11 @@ void TFormStampaBollette::Scritta(TmmPrinter& prn, const TSchedinaWinforLife& g,
         else if (!NomeDelSistema.isEmpty())
             testo = NomeDelSistema + u' ' + testo;
     }
-    if (TOpzioniStampa::Orizzontale(CurrTipo))
-        prn.TextOutAngle(testo, 90, g.ScrittaY, LarghezzaSchedina - 14.5 - g.ScrittaX);
+    const QPointF punto = pos.Scritta();
+    if (pos.Orizzontale())
+        prn.TextOutAngle(testo, 90, punto.x(), punto.y());
     else
-        prn.TextOutMM(testo, g.ScrittaX, g.ScrittaY);
+        prn.TextOutMM(testo, punto.x(), punto.y());
 }
 
 void TFormStampaBollette::StampaCedola(TmmPrinter& prn) {

@@ -13,7 +13,8 @@ class QPaintDevice;
 class QPrinter;
 class TMatriceCostiRO;
 class TRegistratorePagine;
-class TSchedinaWinforLife;
+class QRectF;
+class TPosizioniSchedina;
 class TSistema;
 class TmmPrinter;
 class T_TaraturaSchedine;
@@ -21,8 +22,9 @@ class T_TaraturaSchedine;
 // Prints a system's columns on the official playslips: for every selected playslip the marks of
 // its columns, the stake, the subscription and a caption, where the selected printer's
 // calibration puts them; in front of them, optionally, the stub with the crossword's picture.
-// The options come from the print panel through `Opzioni`; every message goes through the
-// interaction service.
+// The job is a value: the options (filled by the print panel, the command line or the automatic
+// generation through `Opzioni`), the columns and the selection; the panel's controls and their
+// rules belong to the page of the printing step.
 class TFormStampaBollette {
 public:
     static constexpr double LarghezzaSchedina = 95;
@@ -39,6 +41,7 @@ public:
     bool StampaDiTaratura = false;
     bool SistemiAutomatici = false;
     bool CedolaPerProspetto = false;
+    bool ConModulo = false; // the test print draws the playslip form under its marks
     QString Ced_Concorso;
     QString Ced_NumerieFisse;
     QString Ced_Garanzia;
@@ -52,22 +55,19 @@ public:
     QPrinter* StampanteScelta = nullptr;
     // Shows a recorded job: the desktop installs its preview window here.
     std::function<void(const TRegistratorePagine& pagine, const QString& titolo)> MostraAnteprima;
-    // Runs after a print or preview started from the panel: the configuration is saved there.
-    std::function<void()> SalvaConfigurazione;
 
     // Takes the panel's options: kind, columns per playslip, the playslips the columns fill, and
     // the stub's texts when a stub will be printed.
     void ImpostaTutto();
     void ImpostaCedolaGenerale();
-    // The panel's "Stampa " (stampa true) or "Anteprima": the crossword must be complete.
-    bool OKBtnClick(bool stampa);
     // One job: preview (every page recorded, then shown), or printing on the chosen printer.
     bool Stampa(bool previewMode);
     // One job written to a PDF file; nothing is written when the job fails.
     bool StampaPdf(const QString& nomeFile);
     // The calibration's test print of kind `tipo` on `stampante`: all 20 numbers of every column
     // position, both stakes, the test subscription marks and the test caption.
-    bool StampaTaratura(qint32 tipo, QPaintDevice& stampante);
+    // `conModulo`: on plain paper, with the playslip form drawn under the marks.
+    bool StampaTaratura(qint32 tipo, QPaintDevice& stampante, bool conModulo = false);
     // The selected playslips as a column listing, from the current page on: one framed block per
     // playslip with its columns side by side. Shows "Impossibile Stampare il Tabulato" and returns
     // false when a page cannot be started; the pages drawn so far stay in the job.
@@ -85,11 +85,11 @@ public:
 private:
     bool CorsaSchedine(TmmPrinter& prn, bool pausa);
     void StampaCedola(TmmPrinter& prn);
-    void Segno(TmmPrinter& prn, double x, double y);
-    void SegnaPuntata(TmmPrinter& prn, const TSchedinaWinforLife& g);
-    void SegnaAbbonamento(TmmPrinter& prn, const TSchedinaWinforLife& g);
-    void SegnaColonna(TmmPrinter& prn, const TSchedinaWinforLife& g, const T_Colonna& col, int posizione);
-    void Scritta(TmmPrinter& prn, const TSchedinaWinforLife& g, qint32 schedina, double costo);
+    void Segno(TmmPrinter& prn, const QRectF& segno);
+    void SegnaPuntata(TmmPrinter& prn, const TPosizioniSchedina& pos);
+    void SegnaAbbonamento(TmmPrinter& prn, const TPosizioniSchedina& pos);
+    void SegnaColonna(TmmPrinter& prn, const TPosizioniSchedina& pos, const T_Colonna& col, int posizione);
+    void Scritta(TmmPrinter& prn, const TPosizioniSchedina& pos, qint32 schedina, double costo);
     QString EtichettaSistema() const;
     bool PausaPossibile(const QPaintDevice& stampante) const;
 

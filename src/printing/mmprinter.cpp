@@ -28,11 +28,12 @@ TmmPrinter::~TmmPrinter() {
         Diretto.end();
 }
 
-void TmmPrinter::ApriPaginaRegistrata() {
+bool TmmPrinter::ApriPaginaRegistrata() {
     if (Registrazione.isActive())
         Registrazione.end();
     QPicture& pagina = Registro.NuovaPagina();
     Registrazione.begin(&pagina);
+    return Registro.UscitaOk();
 }
 
 bool TmmPrinter::BeginDoc() {
@@ -67,8 +68,8 @@ bool TmmPrinter::NewPage() {
         auto* paginato = dynamic_cast<QPagedPaintDevice*>(&Stampante);
         if (paginato == nullptr || !paginato->newPage())
             return false;
-    } else {
-        ApriPaginaRegistrata();
+    } else if (!ApriPaginaRegistrata()) {
+        return false;
     }
     QPainter& n = Canvas();
     n.setPen(penna);
@@ -83,7 +84,7 @@ bool TmmPrinter::EndDoc() {
         return !Diretto.isActive() || Diretto.end();
     if (Registrazione.isActive())
         Registrazione.end();
-    return true;
+    return Registro.Scarica();
 }
 
 void TmmPrinter::PrintPageNumber() {

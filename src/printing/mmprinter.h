@@ -10,6 +10,7 @@
 #include "registratorepagine.h"
 
 class QPaintDevice;
+class TUscitaPagine;
 
 // The page-output object of every printed job: positions and sizes in millimetres from the
 // top-left corner of the printable area, converted to the dots of one of two targets. Every job
@@ -50,6 +51,9 @@ public:
 
     // The active surface: the printer's in direct mode, else the recorder's page.
     QPainter& Canvas() { return Direct ? Diretto : Registrazione; }
+    // From now on every finished page goes to `uscita` instead of staying recorded (a printed or
+    // PDF job that is not previewed). Set it right after creation.
+    void InviaA(TUscitaPagine& uscita) { Registro.Uscita = &uscita; }
     // The recorded pages (page 1 stays empty on a job that went direct).
     const TRegistratorePagine& Pagine() const { return Registro; }
     TRegistratorePagine& Pagine() { return Registro; }
@@ -93,7 +97,7 @@ public:
 private:
     double DpiAttivoX() const { return Direct ? DpiX : TRegistratorePagine::Dpi; }
     double DpiAttivoY() const { return Direct ? DpiY : TRegistratorePagine::Dpi; }
-    void ApriPaginaRegistrata();
+    bool ApriPaginaRegistrata();
     // The point size becomes a pixel size on the active target.
     void ApplicaFont(QPainter& p) const;
 

@@ -5,10 +5,40 @@
 #include <QPainter>
 
 #include "mmprinter.h"
+#include "uscitapagine.h"
 
 QPicture& TRegistratorePagine::NuovaPagina() {
+    ++Totale;
+    if (Uscita != nullptr)
+        Scarica();
+    if (Massimo > 0 && Pagine.size() >= Massimo) {
+        Scarto = QPicture();
+        return Scarto;
+    }
     Pagine.append(QPicture());
     return Pagine.last();
+}
+
+bool TRegistratorePagine::Scarica() {
+    if (Uscita == nullptr)
+        return true;
+    for (const QPicture& pagina : std::as_const(Pagine))
+        Uscita->Invia(pagina);
+    Pagine.clear();
+    return Uscita->Ok();
+}
+
+bool TRegistratorePagine::UscitaOk() const {
+    return Uscita == nullptr || Uscita->Ok();
+}
+
+void TRegistratorePagine::Accoda(const TRegistratorePagine& altre) {
+    if (Totale == 0)
+        DimensioneMM = altre.DimensioneMM;
+    for (int p = 0; p < altre.NumeroPagine(); ++p)
+        NuovaPagina() = altre.Pagina(p);
+    // Pages the other job sent on or dropped still count.
+    Totale += altre.PagineTotali() - altre.NumeroPagine();
 }
 
 QSizeF TRegistratorePagine::DimensioneDots() const {
@@ -16,10 +46,7 @@ QSizeF TRegistratorePagine::DimensioneDots() const {
     return {DimensioneMM.width() * k, DimensioneMM.height() * k};
 }
 
-void TRegistratorePagine::Disegna(QPainter& p, int i, double scalaX, double scalaY) const {
-    if (i < 0 || i >= Pagine.size())
-        return;
-    const QPicture& pagina = Pagine[i];
+void TRegistratorePagine::DisegnaPagina(QPainter& p, const QPicture& pagina, double scalaX, double scalaY) {
     // A picture plays itself scaled by the device's resolution over the one it was recorded at;
     // the painter's scale takes that back out so that the caller's scale is the one that counts.
     const QPaintDevice* d = p.device();
@@ -31,7 +58,12 @@ void TRegistratorePagine::Disegna(QPainter& p, int i, double scalaX, double scal
     p.restore();
 }
 
-QImage TRegistratorePagine::Immagine(int i, double scala) const {
+void TRegistratorePagine::Disegna(QPainter& p, int i, double scalaX, double scalaY) const {
+    if (i >= 0 && i < Pagine.size())
+        DisegnaPagina(p, Pagine[i], scalaX, scalaY);
+}
+
+QImage TRegistratorePagine::Immagine(int i, double scala, bool conModulo) const {
     const QSizeF dots = DimensioneDots();
     QImage immagine(qMax(1, qRound(dots.width() * scala)), qMax(1, qRound(dots.height() * scala)),
                     QImage::Format_RGB32);
@@ -44,6 +76,8 @@ QImage TRegistratorePagine::Immagine(int i, double scala) const {
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (conModulo && !Modulo.isNull())
+        DisegnaPagina(p, Modulo, scala, scala);
     Disegna(p, i, scala, scala);
     return immagine;
 }
@@ -52,17 +86,9 @@ bool TRegistratorePagine::Stampa(QPagedPaintDevice& dispositivo, int da, int a) 
     if (a < 0 || a >= NumeroPagine())
         a = NumeroPagine() - 1;
     da = qMax(0, da);
-    QPainter p;
-    if (!p.begin(&dispositivo))
-        return false;
-    const double sx = dispositivo.logicalDpiX() / Dpi;
-    const double sy = dispositivo.logicalDpiY() / Dpi;
-    for (int i = da; i <= a; ++i) {
-        if (i > da && !dispositivo.newPage()) {
-            p.end();
+    TUscitaPagine uscita(dispositivo);
+    for (int i = da; i <= a; ++i)
+        if (!uscita.Invia(Pagine[i]))
             return false;
-        }
-        Disegna(p, i, sx, sy);
-    }
-    return p.end();
+    return uscita.Chiudi();
 }

@@ -17,3 +17,7 @@ void PreparaStampantePdf(QPrinter& stampante, const QString& nomeFile);
 // writing to a temporary file in the same folder), and only a job drawn whole replaces
 // `nomeFile`. A failed job leaves no file behind and the old file, if any, as it was.
 TEsito ScriviPdf(const QString& nomeFile, const std::function<bool(QPrinter&)>& disegno);
+
+// The notices that say where a job went: "PDF salvato in FILE", "Stampa inviata a NOME".
+QString MessaggioPdfSalvato(const QString& nomeFile);
+QString MessaggioStampaInviata(const QString& stampante, int pagine);

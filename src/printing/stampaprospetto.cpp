@@ -10,11 +10,13 @@
 #include "disegnaanteprima.h"
 #include "formstampabollette.h"
 #include "interazione.h"
+#include "layoutintestazione.h"
 #include "logostampa.h"
 #include "mmprinter.h"
 #include "registratorepagine.h"
 #include "scritturapdf.h"
 #include "sistema.h"
+#include "uscitapagine.h"
 #include "valoriprocesso.h"
 
 const QString TStampaProspetto::MessaggioErrore = QStringLiteral("Impossibile Stampare il Prospetto del Sistema");
@@ -22,26 +24,8 @@ const QString TStampaProspetto::MessaggioErrore = QStringLiteral("Impossibile St
 namespace {
 
 const QString Carattere = QStringLiteral("Times New Roman");
-constexpr double Sinistra = 6;   // L
-constexpr double Colonna = 60;   // the width of each of the three columns
 constexpr double PuntiMinimi = 5; // below this a text is cut instead of shrunk further
 
-// The layout of the three columns across the page.
-struct TColonne {
-    double L = Sinistra;
-    double R = 0;
-    double G = 0;
-    double X1 = 0;
-    double X2 = 0;
-    double X3 = 0;
-    explicit TColonne(double larghezzaPagina) {
-        R = larghezzaPagina - 5;
-        G = (R - L - 3 * Colonna - 0.5) / 2;
-        X1 = L;
-        X2 = L + Colonna + G;
-        X3 = L + 2 * (Colonna + G);
-    }
-};
 
 // Writes the text at (x, y) in the current font at `punti` or smaller, so that it stays within
 // `larghezza` and `altezza`; what is still too wide at the smallest size is cut with "...".
@@ -131,233 +115,249 @@ void TStampaProspetto::Casella(TmmPrinter& prn, double x1, double y1, double x2,
 void TStampaProspetto::Titolo(TmmPrinter& prn, const QString& testo, double x, double y) {
     prn.ImpostaFont(Carattere, 10);
     prn.Canvas().setPen(QPen(Qt::black, 0));
-    ScriviIn(prn, testo, x, y, Colonna, 0, 10);
+    ScriviIn(prn, testo, x, y, TColonneProspetto::Colonna, 0, 10);
 }
 
 void TStampaProspetto::DisegnaIntestazione(TmmPrinter& prn, double T, double H, bool foglio, int copia) {
-    const TColonne k(prn.PageWidthMM());
     QPainter& c = prn.Canvas();
     c.setBrush(Qt::NoBrush);
     c.setPen(QPen(Qt::black, 0));
     prn.ImpostaFont(Carattere, 10);
-    const double hT = prn.TextHeightMM(QStringLiteral("Tg"));
-    const double hG = prn.TextHeightMM(QStringLiteral("gH"));
-    const TCruciverba& cruciverba = Sistema.Cruciverba;
-
-    // 1. The product's logo, centred in the middle column.
-    {
-        double altezza = 0.2 * H + 0.5;
-        if (!foglio && Opzioni.CedolePerFoglio == 3)
-            altezza -= 1.5;
-        const double top = foglio ? T + hT + 0.5 : T;
-        // "LogoWFLBN.bmp" in black and white, else the colour picture turned grey.
-        const QString nome = Percorso(CartellaImmaginiProgramma(), QStringLiteral("LogoWFL.bmp"));
-        const QImage logo = Opzioni.Colore ? LeggiImmagine(nome) : ImmagineBiancoNero(nome);
-        if (!logo.isNull() && logo.height() > 0) {
-            const double larghezza = qMin(Colonna, altezza * logo.width() / logo.height());
-            c.drawImage(prn.RettangoloDots(k.X2 + (Colonna - larghezza) / 2, top, larghezza, altezza), logo);
-        } else {
-            // Without the picture the product's name stands in its place.
-            const QString testo = QStringLiteral("Tessara WinForLife");
-            prn.ImpostaFont(Carattere, 10, true);
-            prn.FitFont(testo, Colonna - 2, altezza * 0.6);
-            c.setPen(QPen(Opzioni.Colore ? QColor(0, 90, 160) : QColor(Qt::black), 0));
-            prn.TextOutMM(testo, k.X2 + (Colonna - prn.TextWidthMM(testo)) / 2,
-                          top + (altezza - prn.TextHeightMM(testo)) / 2);
-            c.setPen(QPen(Qt::black, 0));
-        }
-    }
-
-    // 2. The characteristics.
-    const double yCar = T + 0.27 * H;
-    const double B = yCar + hT + 0.5;
-    const double altezzaCar = 0.59 * H;
-    {
-        Titolo(prn, QStringLiteral("Caratteristiche del cruciverba"), k.X1, yCar);
-        Casella(prn, k.X1, B, k.X1 + Colonna, B + altezzaCar);
-        QStringList righe;
-        righe << (Opzioni.StampaConcorso ? QStringLiteral("Concorso Nº ") + QString::number(Opzioni.NumeroConcorso)
-                                         : QString());
-        righe << QStringLiteral("Nome : ") + QFileInfo(Sistema.NomeSistema).completeBaseName();
-        TCombinazione numeri;
-        cruciverba.NumeriSelezionati(numeri);
-        QString riga = QStringLiteral("Numeri : ") + QString::number(numeri.NumeroDiNumeri);
-        if (cruciverba.NumFisse == 1)
-            riga += QStringLiteral(" con 1 Fissa");
-        else if (cruciverba.NumFisse > 1)
-            riga += QStringLiteral(" con ") + QString::number(cruciverba.NumFisse) + QStringLiteral(" Fisse");
-        righe << riga;
-        righe << QStringLiteral("Dimensioni : ") + QString::number(cruciverba.Larghezza()) + u'x' +
-                     QString::number(cruciverba.Altezza());
-        const TDataElaborazione& e = Sistema.Elaborazione.Data;
-        if (e.Preset) {
-            QString nome;
-            NomeSviluppo(e.Ridotto, e.Ortogonale, e.GaranziaRid, e.GaranziaOrto, nome);
-            righe << (nome.size() < 15 ? QStringLiteral("Cruciverba ") + nome : nome);
-        } else {
-            righe << QStringLiteral("Cruciverba con riduzioni pers.");
-        }
-        righe << QStringLiteral("Combinazioni : ") + QString::number(Bollette.Colonne.NumeroDiColonne()) +
-                     QStringLiteral("  (€ ") + FormattaImporto(CostoTotale()) + u')';
-        righe << QStringLiteral("Estr. convalida : ") + Opzioni.Iniziale + u'-' + Opzioni.Finale;
-        if (Sistema.NumeroDiSoci() > 1)
-            righe << RigaCopia(copia);
-        const double passo = (altezzaCar - 2) / righe.size();
-        prn.ImpostaFont(Carattere, 12);
-        for (int i = 0; i < righe.size(); ++i)
-            ScriviIn(prn, righe[i], k.X1 + 2, B + 1 + i * passo, Colonna - 4, passo, 12, 8);
-    }
-
-    // 3. The retailer who validates the system.
-    const double B1 = T + hT + 0.5;
-    const double altezzaRiquadro = 0.17 * H;
-    if (!Opzioni.Citta.isEmpty() || !Opzioni.Telefono.isEmpty()) {
-        Titolo(prn, QStringLiteral("Sistema convalidato da"), k.X1, T);
-        Casella(prn, k.X1, B1, k.X1 + Colonna, B1 + altezzaRiquadro);
-        const QString righe[3] = {Opzioni.Intestazione, Opzioni.Indirizzo + QStringLiteral(" - ") + Opzioni.Citta,
-                                  QStringLiteral("Telefono : ") + Opzioni.Telefono};
-        const double passo = (altezzaRiquadro - 0.4) / 3;
-        prn.ImpostaFont(Carattere, 10);
-        for (int j = 0; j < 3; ++j)
-            ScriviIn(prn, righe[j], k.X1 + 2, B1 + 0.3 + j * passo, Colonna - 4, passo, 10);
-    }
-
-    const double B2 = yCar + hG + 0.5;
-    if (foglio) {
-        // 4. The numbers of the system and its fixed numbers.
-        Titolo(prn, QStringLiteral("Numeri del pronostico"), k.X2, yCar);
-        Casella(prn, k.X2, B2, k.X2 + Colonna, B2 + 0.49 * H);
-        TCombinazione numeri;
-        cruciverba.NumeriSelezionati(numeri);
-        numeri.Ordina();
-        const int quanti = numeri.NumeroDiNumeri;
-        prn.ImpostaFont(Carattere, quanti <= 42 ? 16 : (quanti <= 63 ? 13 : 10), true);
-        c.setPen(QPen(Qt::black, 0));
-        const double cw = 1.4 * prn.TextWidthMM(QStringLiteral("99"));
-        const double ch = prn.TextHeightMM(QStringLiteral("99"));
-        const int perRiga = qMax(1, static_cast<int>(Colonna / cw));
-        const double x0 = k.X2 + (Colonna - perRiga * cw) / 2 + 1;
-        for (int i = 0; i < quanti; ++i) {
-            const QString n = QString::number(numeri.Numeri[static_cast<std::size_t>(i + 1)]);
-            prn.TextOutMM(n, x0 + (i % perRiga) * cw + (cw / 1.4 - prn.TextWidthMM(n)) / 2, B2 + 1 + (i / perRiga) * ch);
-        }
-
-        const double B3 = B2 + 0.51 * H;
-        const double hf = 0.08 * H;
-        prn.ImpostaFont(Carattere, 10);
-        const QString etichetta = QStringLiteral("Numeri fissi");
-        const double w = prn.TextWidthMM(etichetta);
-        prn.TextOutMM(etichetta, k.X2, B3 + (hf - prn.TextHeightMM(QStringLiteral("Nu"))) / 2 - 0.3);
-        Casella(prn, k.X2 + w + 3, B3, k.X2 + Colonna, B3 + hf);
-        prn.ImpostaFont(Carattere, 14, true);
-        c.setPen(QPen(Opzioni.Colore ? QColor(Qt::red) : QColor(Qt::black), 0));
-        const double passo = 1.4 * prn.TextWidthMM(QStringLiteral("99"));
-        const double y = B3 + (hf - prn.TextHeightMM(QStringLiteral("33"))) / 2;
-        const int fisse = qMin<int>(cruciverba.NumFisse, cruciverba.Fisse.NumeroDiNumeri);
-        if (fisse <= 0) {
-            ScriviIn(prn, QStringLiteral("Nessuno"), k.X2 + w + 6, y, Colonna - w - 7, hf, 14);
-        } else {
-            // More fixed numbers than the box holds at this size get a smaller one.
-            const double spazio = Colonna - w - 7;
-            const double scala = qMin(1.0, spazio / (fisse * passo));
-            prn.ImpostaDimensioneFont(14 * scala);
-            const double yf = B3 + (hf - prn.TextHeightMM(QStringLiteral("33"))) / 2;
-            for (int j = 0; j < fisse; ++j)
-                prn.TextOutMM(QString::number(cruciverba.Fisse.Numeri[static_cast<std::size_t>(j + 1)]),
-                              k.X2 + w + 6 + j * passo * scala, yf);
-        }
-        c.setPen(QPen(Qt::black, 0));
-    } else {
-        // 5. The crossword's picture and how it wins.
-        const double fondo = B + altezzaCar;
-        TOpzioniAnteprima opzioni;
-        opzioni.Stampa = true;
-        opzioni.AColori = Opzioni.Colore;
-        opzioni.Numeri = true;
-        opzioni.Rect = Riquadro(prn, k.X1 + 63, T + 0.17 * H + 1.5, k.X1 + 117 + 2 * k.G, fondo);
-        DisegnaAnteprima(c, cruciverba, opzioni);
-        c.setPen(QPen(Qt::black, 0));
-        c.setBrush(Qt::white);
-        QString frase;
-        int m = 0;
-        cruciverba.ImpostaComeSivince(frase, m, false);
-        prn.ImpostaFont(Carattere, 7);
-        const double larghezza = prn.PageWidthMM() - 12;
-        if (prn.TextWidthMM(frase) > larghezza)
-            prn.FitFont(frase, larghezza, 10);
-        prn.CenterText(frase, fondo + 0.7);
-        c.setBrush(Qt::NoBrush);
-    }
-
-    // 6. The cost, or each participant's share.
-    {
-        const int soci = Sistema.NumeroDiSoci();
-        Titolo(prn, soci <= 1 ? QStringLiteral("Costo del sistema") : QStringLiteral("Costo della quota"), k.X3, yCar);
-        const double h = 0.18 * H;
-        Casella(prn, k.X3, B2, k.X3 + Colonna, B2 + h);
-        const QString testo = QStringLiteral("€ ") + TestoCostoSoci(true, CostoTotale(), soci);
-        prn.ImpostaFont(Carattere, 10, true);
-        c.setPen(QPen(Qt::black, 0));
-        prn.FitFont(testo, Colonna - 2, h - 1);
-        prn.TextOutMM(testo, k.X3 + (Colonna - prn.TextWidthMM(testo)) / 2, B2 + (h - prn.TextHeightMM(testo)) / 2);
-    }
-
-    // 7. The program that made the system.
-    {
-        Titolo(prn, QStringLiteral("Sistema realizzato con il software"), k.X3, T);
-        Casella(prn, k.X3, B1, k.X3 + Colonna, B1 + altezzaRiquadro);
-        const QString righe[2] = {QStringLiteral("Tessara WinForLife ") + VersioneProgramma() + QStringLiteral(" - Valdoria"),
-                                  QStringLiteral("Sistemi a cruciverba per WinForLife")};
-        const double passo = (altezzaRiquadro - 2) / 2;
-        prn.ImpostaFont(Carattere, 12);
-        for (int j = 0; j < 2; ++j)
-            ScriviIn(prn, righe[j], k.X3 + 2, B1 + 2 + j * passo * 0.9, Colonna - 4, passo, 12);
-    }
-
-    // 8. The system's logo.
-    {
-        const double g = 0.31 * H;
-        const double B4 = T + 0.55 * H + hG + 0.5;
-        TLogoProspetto& logo = Sistema.LogoProspetto;
-        if (logo.NessunLogo) {
-            const QString nome = Percorso(CartellaImmaginiProgramma(), QStringLiteral("estrazione.bmp"));
-            const QImage immagine = Opzioni.Colore ? LeggiImmagine(nome) : ImmagineBiancoNero(nome);
-            if (!immagine.isNull()) {
-                Casella(prn, k.X3, B4, k.X3 + Colonna, B4 + g);
-                const double larghezza = qMin(Colonna - 1, 1.18 * g);
-                const double top = B4 + 0.01 * g + 1;
-                c.drawImage(prn.RettangoloDots(k.X3 + (Colonna - larghezza) / 2, top, larghezza, B4 + 0.98 * g - top),
-                            immagine);
-            }
-        } else {
-            Casella(prn, k.X3, B4, k.X3 + Colonna, B4 + g);
-            Titolo(prn, logo.DescrizioneTipo(), k.X3, T + 0.55 * H);
-            logo.ScegliSegno();
-            // A missing picture leaves the whole box to the name.
-            const bool figura = !logo.SoloTesto() && !ImmagineLogo(logo, Opzioni.Colore).isNull();
-            const QString nome = logo.Nome();
-            prn.ImpostaFont(Carattere, 10, true);
-            c.setPen(QPen(Qt::black, 0));
-            const double larghezza = figura ? Colonna - 2 - 1.05 * g : Colonna - 4;
-            if (!nome.isEmpty()) {
-                prn.FitFont(nome, larghezza, qMin(g, 14.0));
-                const double x = figura ? k.X3 + 2 : k.X3 + (Colonna - prn.TextWidthMM(nome)) / 2;
-                prn.TextOutMM(nome, x, B4 + (g - prn.TextHeightMM(nome)) / 2);
-            }
-            if (figura)
-                StampaLogo(logo, Opzioni.Colore, prn, 0, true, 0.96 * g, 0.96 * g, B4 + 0.02 * g,
-                           k.X3 + Colonna - 1.02 * g);
-        }
-    }
+    const TLayoutIntestazione lay(prn.PageWidthMM(), T, H, prn.TextHeightMM(QStringLiteral("Tg")),
+                                  prn.TextHeightMM(QStringLiteral("gH")));
+    DisegnaLogoProdotto(prn, lay, foglio);
+    DisegnaCaratteristiche(prn, lay, copia);
+    if (!Opzioni.Citta.isEmpty() || !Opzioni.Telefono.isEmpty())
+        DisegnaConvalida(prn, lay);
+    if (foglio)
+        DisegnaNumeri(prn, lay);
+    else
+        DisegnaFigura(prn, lay);
+    DisegnaCosto(prn, lay);
+    DisegnaCredito(prn, lay);
+    DisegnaLogoSistema(prn, lay);
     prn.ImpostaFont(Carattere, 10);
     c.setPen(QPen(Qt::black, 0));
     c.setBrush(Qt::NoBrush);
+}
+
+void TStampaProspetto::Casella(TmmPrinter& prn, const QRectF& r) {
+    Casella(prn, r.left(), r.top(), r.right(), r.bottom());
+}
+
+void TStampaProspetto::DisegnaLogoProdotto(TmmPrinter& prn, const TLayoutIntestazione& lay, bool foglio) {
+    QPainter& c = prn.Canvas();
+    const double altezza = lay.AltezzaLogoProdotto(foglio, Opzioni.CedolePerFoglio);
+    const double top = lay.TopLogoProdotto(foglio);
+    const double colonna = TColonneProspetto::Colonna;
+    // "LogoWFLBN.bmp" in black and white, else the colour picture turned grey.
+    const QString nome = Percorso(CartellaImmaginiProgramma(), QStringLiteral("LogoWFL.bmp"));
+    const QImage logo = Opzioni.Colore ? LeggiImmagine(nome) : ImmagineBiancoNero(nome);
+    if (!logo.isNull() && logo.height() > 0) {
+        const double larghezza = qMin(colonna, altezza * logo.width() / logo.height());
+        c.drawImage(prn.RettangoloDots(lay.X2 + (colonna - larghezza) / 2, top, larghezza, altezza), logo);
+        return;
+    }
+    // Without the picture the product's name stands in its place.
+    const QString testo = QStringLiteral("Tessara WinForLife");
+    prn.ImpostaFont(Carattere, 10, true);
+    prn.FitFont(testo, colonna - 2, altezza * 0.6);
+    c.setPen(QPen(Opzioni.Colore ? QColor(0, 90, 160) : QColor(Qt::black), 0));
+    prn.TextOutMM(testo, lay.X2 + (colonna - prn.TextWidthMM(testo)) / 2, top + (altezza - prn.TextHeightMM(testo)) / 2);
+    c.setPen(QPen(Qt::black, 0));
+}
+
+void TStampaProspetto::DisegnaCaratteristiche(TmmPrinter& prn, const TLayoutIntestazione& lay, int copia) {
+    const TCruciverba& cruciverba = Sistema.Cruciverba;
+    const QRectF& box = lay.Caratteristiche;
+    Titolo(prn, QStringLiteral("Caratteristiche del cruciverba"), lay.TitoloCaratteristiche.x(),
+           lay.TitoloCaratteristiche.y());
+    Casella(prn, box);
+    QStringList righe;
+    righe << (Opzioni.StampaConcorso ? QStringLiteral("Concorso Nº ") + QString::number(Opzioni.NumeroConcorso)
+                                     : QString());
+    righe << QStringLiteral("Nome : ") + QFileInfo(Sistema.NomeSistema).completeBaseName();
+    TCombinazione numeri;
+    cruciverba.NumeriSelezionati(numeri);
+    QString riga = QStringLiteral("Numeri : ") + QString::number(numeri.NumeroDiNumeri);
+    if (cruciverba.NumFisse == 1)
+        riga += QStringLiteral(" con 1 Fissa");
+    else if (cruciverba.NumFisse > 1)
+        riga += QStringLiteral(" con ") + QString::number(cruciverba.NumFisse) + QStringLiteral(" Fisse");
+    righe << riga;
+    righe << QStringLiteral("Dimensioni : ") + QString::number(cruciverba.Larghezza()) + u'x' +
+                 QString::number(cruciverba.Altezza());
+    const TDataElaborazione& e = Sistema.Elaborazione.Data;
+    if (e.Preset) {
+        QString nome;
+        NomeSviluppo(e.Ridotto, e.Ortogonale, e.GaranziaRid, e.GaranziaOrto, nome);
+        righe << (nome.size() < 15 ? QStringLiteral("Cruciverba ") + nome : nome);
+    } else {
+        righe << QStringLiteral("Cruciverba con riduzioni pers.");
+    }
+    righe << QStringLiteral("Combinazioni : ") + QString::number(Bollette.Colonne.NumeroDiColonne()) +
+                 QStringLiteral("  (€ ") + FormattaImporto(CostoTotale()) + u')';
+    righe << QStringLiteral("Estr. convalida : ") + Opzioni.Iniziale + u'-' + Opzioni.Finale;
+    if (Sistema.NumeroDiSoci() > 1)
+        righe << RigaCopia(copia);
+    const double passo = (box.height() - 2) / righe.size();
+    prn.ImpostaFont(Carattere, 12);
+    for (int i = 0; i < righe.size(); ++i)
+        ScriviIn(prn, righe[i], box.left() + 2, box.top() + 1 + i * passo, box.width() - 4, passo, 12, 8);
+}
+
+void TStampaProspetto::DisegnaConvalida(TmmPrinter& prn, const TLayoutIntestazione& lay) {
+    const QRectF& box = lay.Convalida;
+    Titolo(prn, QStringLiteral("Sistema convalidato da"), lay.TitoloConvalida.x(), lay.TitoloConvalida.y());
+    Casella(prn, box);
+    const QString righe[3] = {Opzioni.Intestazione, Opzioni.Indirizzo + QStringLiteral(" - ") + Opzioni.Citta,
+                              QStringLiteral("Telefono : ") + Opzioni.Telefono};
+    const double passo = (box.height() - 0.4) / 3;
+    prn.ImpostaFont(Carattere, 10);
+    for (int j = 0; j < 3; ++j)
+        ScriviIn(prn, righe[j], box.left() + 2, box.top() + 0.3 + j * passo, box.width() - 4, passo, 10);
+}
+
+void TStampaProspetto::DisegnaNumeri(TmmPrinter& prn, const TLayoutIntestazione& lay) {
+    QPainter& c = prn.Canvas();
+    const TCruciverba& cruciverba = Sistema.Cruciverba;
+    const QRectF& box = lay.Numeri;
+    Titolo(prn, QStringLiteral("Numeri del pronostico"), lay.TitoloNumeri.x(), lay.TitoloNumeri.y());
+    Casella(prn, box);
+    TCombinazione numeri;
+    cruciverba.NumeriSelezionati(numeri);
+    numeri.Ordina();
+    const int quanti = numeri.NumeroDiNumeri;
+    prn.ImpostaFont(Carattere, quanti <= 42 ? 16 : (quanti <= 63 ? 13 : 10), true);
+    c.setPen(QPen(Qt::black, 0));
+    const double cw = 1.4 * prn.TextWidthMM(QStringLiteral("99"));
+    const double ch = prn.TextHeightMM(QStringLiteral("99"));
+    const int perRiga = qMax(1, static_cast<int>(box.width() / cw));
+    const double x0 = box.left() + (box.width() - perRiga * cw) / 2 + 1;
+    for (int i = 0; i < quanti; ++i) {
+        const QString n = QString::number(numeri.Numeri[static_cast<std::size_t>(i + 1)]);
+        prn.TextOutMM(n, x0 + (i % perRiga) * cw + (cw / 1.4 - prn.TextWidthMM(n)) / 2, box.top() + 1 + (i / perRiga) * ch);
+    }
+
+    // The fixed numbers: their label, then their box to the column's end.
+    const QRectF& riga = lay.RigaFisse;
+    const double hf = riga.height();
+    prn.ImpostaFont(Carattere, 10);
+    const QString etichetta = QStringLiteral("Numeri fissi");
+    const double w = prn.TextWidthMM(etichetta);
+    prn.TextOutMM(etichetta, riga.left(), riga.top() + (hf - prn.TextHeightMM(QStringLiteral("Nu"))) / 2 - 0.3);
+    Casella(prn, riga.left() + w + 3, riga.top(), riga.right(), riga.bottom());
+    prn.ImpostaFont(Carattere, 14, true);
+    c.setPen(QPen(Opzioni.Colore ? QColor(Qt::red) : QColor(Qt::black), 0));
+    const double passo = 1.4 * prn.TextWidthMM(QStringLiteral("99"));
+    const double y = riga.top() + (hf - prn.TextHeightMM(QStringLiteral("33"))) / 2;
+    const int fisse = qMin<int>(cruciverba.NumFisse, cruciverba.Fisse.NumeroDiNumeri);
+    const double spazio = riga.width() - w - 7;
+    if (fisse <= 0) {
+        ScriviIn(prn, QStringLiteral("Nessuno"), riga.left() + w + 6, y, spazio, hf, 14);
+    } else {
+        // More fixed numbers than the box holds at this size get a smaller one.
+        const double scala = qMin(1.0, spazio / (fisse * passo));
+        prn.ImpostaDimensioneFont(14 * scala);
+        const double yf = riga.top() + (hf - prn.TextHeightMM(QStringLiteral("33"))) / 2;
+        for (int j = 0; j < fisse; ++j)
+            prn.TextOutMM(QString::number(cruciverba.Fisse.Numeri[static_cast<std::size_t>(j + 1)]),
+                          riga.left() + w + 6 + j * passo * scala, yf);
+    }
+    c.setPen(QPen(Qt::black, 0));
+}
+
+void TStampaProspetto::DisegnaFigura(TmmPrinter& prn, const TLayoutIntestazione& lay) {
+    QPainter& c = prn.Canvas();
+    const TCruciverba& cruciverba = Sistema.Cruciverba;
+    TOpzioniAnteprima opzioni;
+    opzioni.Stampa = true;
+    opzioni.AColori = Opzioni.Colore;
+    opzioni.Numeri = true;
+    opzioni.Rect = Riquadro(prn, lay.Figura.left(), lay.Figura.top(), lay.Figura.right(), lay.Figura.bottom());
+    DisegnaAnteprima(c, cruciverba, opzioni);
+    c.setPen(QPen(Qt::black, 0));
+    c.setBrush(Qt::white);
+    // How the system wins, in one line across the page under the characteristics.
+    QString frase;
+    int m = 0;
+    cruciverba.ImpostaComeSivince(frase, m, false);
+    prn.ImpostaFont(Carattere, 7);
+    const double larghezza = prn.PageWidthMM() - 12;
+    if (prn.TextWidthMM(frase) > larghezza)
+        prn.FitFont(frase, larghezza, 10);
+    prn.CenterText(frase, lay.Caratteristiche.bottom() + 0.7);
+    c.setBrush(Qt::NoBrush);
+}
+
+void TStampaProspetto::DisegnaCosto(TmmPrinter& prn, const TLayoutIntestazione& lay) {
+    QPainter& c = prn.Canvas();
+    const int soci = Sistema.NumeroDiSoci();
+    const QRectF& box = lay.Costo;
+    Titolo(prn, soci <= 1 ? QStringLiteral("Costo del sistema") : QStringLiteral("Costo della quota"),
+           lay.TitoloCosto.x(), lay.TitoloCosto.y());
+    Casella(prn, box);
+    const QString testo = QStringLiteral("€ ") + TestoCostoSoci(true, CostoTotale(), soci);
+    prn.ImpostaFont(Carattere, 10, true);
+    c.setPen(QPen(Qt::black, 0));
+    prn.FitFont(testo, box.width() - 2, box.height() - 1);
+    prn.TextOutMM(testo, box.left() + (box.width() - prn.TextWidthMM(testo)) / 2,
+                  box.top() + (box.height() - prn.TextHeightMM(testo)) / 2);
+}
+
+void TStampaProspetto::DisegnaCredito(TmmPrinter& prn, const TLayoutIntestazione& lay) {
+    const QRectF& box = lay.Credito;
+    Titolo(prn, QStringLiteral("Sistema realizzato con il software"), lay.TitoloCredito.x(), lay.TitoloCredito.y());
+    Casella(prn, box);
+    const QString righe[2] = {QStringLiteral("Tessara WinForLife ") + VersioneProgramma() + QStringLiteral(" - Valdoria"),
+                              QStringLiteral("Sistemi a cruciverba per WinForLife")};
+    const double passo = (box.height() - 2) / 2;
+    prn.ImpostaFont(Carattere, 12);
+    for (int j = 0; j < 2; ++j)
+        ScriviIn(prn, righe[j], box.left() + 2, box.top() + 2 + j * passo * 0.9, box.width() - 4, passo, 12);
+}
+
+void TStampaProspetto::DisegnaLogoSistema(TmmPrinter& prn, const TLayoutIntestazione& lay) {
+    QPainter& c = prn.Canvas();
+    const QRectF& box = lay.Logo;
+    const double g = box.height();
+    const double colonna = box.width();
+    TLogoProspetto& logo = Sistema.LogoProspetto;
+    if (logo.NessunLogo) {
+        const QString nome = Percorso(CartellaImmaginiProgramma(), QStringLiteral("estrazione.bmp"));
+        const QImage immagine = Opzioni.Colore ? LeggiImmagine(nome) : ImmagineBiancoNero(nome);
+        if (immagine.isNull())
+            return;
+        Casella(prn, box);
+        const double larghezza = qMin(colonna - 1, 1.18 * g);
+        const double top = box.top() + 0.01 * g + 1;
+        c.drawImage(prn.RettangoloDots(box.left() + (colonna - larghezza) / 2, top, larghezza, box.top() + 0.98 * g - top),
+                    immagine);
+        return;
+    }
+    Casella(prn, box);
+    Titolo(prn, logo.DescrizioneTipo(), lay.TitoloLogo.x(), lay.TitoloLogo.y());
+    logo.ScegliSegno();
+    // A missing picture leaves the whole box to the name.
+    const bool figura = !logo.SoloTesto() && !ImmagineLogo(logo, Opzioni.Colore).isNull();
+    const QString nome = logo.Nome();
+    prn.ImpostaFont(Carattere, 10, true);
+    c.setPen(QPen(Qt::black, 0));
+    const double larghezza = figura ? colonna - 2 - 1.05 * g : colonna - 4;
+    if (!nome.isEmpty()) {
+        prn.FitFont(nome, larghezza, qMin(g, 14.0));
+        const double x = figura ? box.left() + 2 : box.left() + (colonna - prn.TextWidthMM(nome)) / 2;
+        prn.TextOutMM(nome, x, box.top() + (g - prn.TextHeightMM(nome)) / 2);
+    }
+    if (figura)
+        StampaLogo(logo, Opzioni.Colore, prn, 0, true, 0.96 * g, 0.96 * g, box.top() + 0.02 * g,
+                   box.left() + colonna - 1.02 * g);
 }
 
 bool TStampaProspetto::DisegnaCedole(TmmPrinter& prn, int copie) {
     const int n = Opzioni.CedolePerFoglio == 4 ? 4 : 3;
     const double H = (prn.PageHeightMM() - 20) / n;
-    const TColonne k(prn.PageWidthMM());
+    const TColonneProspetto k(prn.PageWidthMM());
     int posizione = 1;
     for (int s = 1; s <= copie; ++s) {
         const double T = 5 + (posizione - 1) * H;
@@ -385,7 +385,7 @@ bool TStampaProspetto::DisegnaCedole(TmmPrinter& prn, int copie) {
 
 double TStampaProspetto::DisegnaBanda(TmmPrinter& prn, double& t2) {
     constexpr double Y0 = 87;
-    const TColonne k(prn.PageWidthMM());
+    const TColonneProspetto k(prn.PageWidthMM());
     QPainter& c = prn.Canvas();
     QString frase;
     int m = 0;
@@ -416,7 +416,7 @@ double TStampaProspetto::DisegnaBanda(TmmPrinter& prn, double& t2) {
 }
 
 double TStampaProspetto::DisegnaCommento(TmmPrinter& prn, double y) {
-    const TColonne k(prn.PageWidthMM());
+    const TColonneProspetto k(prn.PageWidthMM());
     QPainter& c = prn.Canvas();
     const double top = y;
     y += 0.5;
@@ -542,57 +542,74 @@ bool TStampaProspetto::RegistraCedolina(QPaintDevice& modello, int copia, TRegis
     return ok;
 }
 
-bool TStampaProspetto::Registra(QPaintDevice& modello, bool anteprima, TRegistratorePagine& pagine) {
+bool TStampaProspetto::Registra(QPaintDevice& modello, bool anteprima, TRegistratorePagine& pagine,
+                                TUscitaPagine* uscita) {
     TCursoreAttesa attesa;
     PagineStampate = 0;
     pagine.Svuota();
+    pagine.Uscita = uscita;
+    if (anteprima)
+        pagine.Massimo = TRegistratorePagine::LimiteAnteprima;
     const int copie = NumeroCopie();
     bool ok = true;
+    // A job printed with an output sends each page on as soon as it is done.
+    const auto lavoro = [&](TmmPrinter& prn) {
+        if (uscita != nullptr)
+            prn.InviaA(*uscita);
+        else
+            prn.Pagine().Massimo = pagine.Massimo;
+    };
     if (Opzioni.Formato == TFormatoProspetto::CedoleA4) {
         TmmPrinter prn(modello);
+        lavoro(prn);
         prn.PageNumbering = false;
         ok = DisegnaCedole(prn, copie);
-        prn.EndDoc();
+        ok = prn.EndDoc() && ok;
         if (ok)
-            pagine = prn.Pagine();
+            pagine.Accoda(prn.Pagine());
+        PagineStampate = prn.Pagine().PagineTotali();
     } else {
         // Every copy is a job of its own; their pages follow one another.
         for (int i = 1; i <= copie && ok; ++i) {
-            TRegistratorePagine copia;
             if (Opzioni.Formato == TFormatoProspetto::Cedolina) {
+                TRegistratorePagine copia;
                 ok = RegistraCedolina(modello, i, copia);
                 if (!ok)
                     return false; // the playslip printing has told the user
+                pagine.Accoda(copia);
+                PagineStampate += copia.PagineTotali();
             } else {
                 TmmPrinter prn(modello);
+                lavoro(prn);
                 prn.PageNumbering = Opzioni.Tabulato;
                 ok = DisegnaFoglio(prn, i);
-                prn.EndDoc();
-                copia = prn.Pagine();
+                ok = prn.EndDoc() && ok;
+                pagine.Accoda(prn.Pagine());
+                PagineStampate += prn.Pagine().PagineTotali();
             }
-            if (pagine.NumeroPagine() == 0)
-                pagine.DimensioneMM = copia.DimensioneMM;
-            for (int p = 0; p < copia.NumeroPagine(); ++p)
-                pagine.NuovaPagina() = copia.Pagina(p);
             if (anteprima)
                 break;
         }
     }
+    ok = pagine.Scarica() && ok;
     if (!ok) {
         pagine.Svuota();
+        PagineStampate = 0;
         Interazione().Messaggio(MessaggioErrore, TTipoMessaggio::Errore);
         return false;
     }
-    PagineStampate = pagine.NumeroPagine();
     return true;
 }
 
 bool TStampaProspetto::Stampa(QPrinter& stampante) {
     stampante.setDocName(Titolo());
+    TUscitaPagine uscita(stampante);
     TRegistratorePagine pagine;
-    if (!Registra(stampante, false, pagine))
+    if (!Registra(stampante, false, pagine, &uscita)) {
+        uscita.Chiudi();
         return false;
-    if (!pagine.Stampa(stampante)) {
+    }
+    if (!uscita.Chiudi()) {
         Interazione().Messaggio(MessaggioErrore, TTipoMessaggio::Errore);
         return false;
     }

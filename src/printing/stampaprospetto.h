@@ -6,9 +6,12 @@
 
 class QPaintDevice;
 class QPrinter;
+class QRectF;
+struct TLayoutIntestazione;
 class TFormStampaBollette;
 class TMatriceCostiRO;
 class TRegistratorePagine;
+class TUscitaPagine;
 class TSistema;
 class TmmPrinter;
 
@@ -63,8 +66,10 @@ public:
     QString Titolo() const;
 
     // Records the job laid out for `modello` (its page size): every copy, or only the first for
-    // a preview (stubs on A4: every stub). False after the message.
-    bool Registra(QPaintDevice& modello, bool anteprima, TRegistratorePagine& pagine);
+    // a preview (stubs on A4: every stub; a preview keeps the first pages of a long listing).
+    // With `uscita` every page is sent there as soon as it is done instead of being kept.
+    // False after the message.
+    bool Registra(QPaintDevice& modello, bool anteprima, TRegistratorePagine& pagine, TUscitaPagine* uscita = nullptr);
     // Prints every copy on `stampante`. False after the message.
     bool Stampa(QPrinter& stampante);
     // Every copy into a PDF file (A4, no margins); nothing is written when the job fails.
@@ -80,12 +85,22 @@ public:
     // `copie` stubs, N to a sheet. False when a page could not be started.
     bool DisegnaCedole(TmmPrinter& prn, int copie);
 
-    // Pages recorded by the last job.
+    // Pages drawn by the last job.
     int PagineStampate = 0;
 
 private:
     bool RegistraCedolina(QPaintDevice& modello, int copia, TRegistratorePagine& pagine);
     void Casella(TmmPrinter& prn, double x1, double y1, double x2, double y2);
+    void Casella(TmmPrinter& prn, const QRectF& r);
+    // The boxes of the top block, each where the layout puts it.
+    void DisegnaLogoProdotto(TmmPrinter& prn, const TLayoutIntestazione& lay, bool foglio);
+    void DisegnaCaratteristiche(TmmPrinter& prn, const TLayoutIntestazione& lay, int copia);
+    void DisegnaConvalida(TmmPrinter& prn, const TLayoutIntestazione& lay);
+    void DisegnaNumeri(TmmPrinter& prn, const TLayoutIntestazione& lay);
+    void DisegnaFigura(TmmPrinter& prn, const TLayoutIntestazione& lay);
+    void DisegnaCosto(TmmPrinter& prn, const TLayoutIntestazione& lay);
+    void DisegnaCredito(TmmPrinter& prn, const TLayoutIntestazione& lay);
+    void DisegnaLogoSistema(TmmPrinter& prn, const TLayoutIntestazione& lay);
     void Titolo(TmmPrinter& prn, const QString& testo, double x, double y);
     QString RigaCopia(int copia) const;
     double CostoTotale() const;

@@ -52,7 +52,15 @@ T_TaraturaStampante& T_TaraturaSchedine::Stampante() {
         AggiornaElenco();
         i = TrovaStampante(nome);
     }
-    return i < 0 ? DefaultPrinter : DatiTaratura[i];
+    if (i < 0) {
+        // The PDF entry, or a printer named on the command line, gets a record of its own, so a
+        // calibration made for it is saved with the others and found again next time.
+        T_TaraturaStampante nuova;
+        nuova.NomeStampante = nome.left(T_TaraturaStampante::LunghezzaNome);
+        DatiTaratura.append(nuova);
+        i = static_cast<int>(DatiTaratura.size()) - 1;
+    }
+    return DatiTaratura[i];
 }
 
 bool T_TaraturaSchedine::Salva(QIODevice& file) const {

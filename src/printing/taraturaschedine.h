@@ -25,15 +25,16 @@ public:
     QList<T_TaraturaStampante> DatiTaratura;     // in the order the printers were first seen
     QList<T_TaraturaStampante> PushDatiTaratura; // the undo point of Push/Pop
     qint32 ColPerSched = 5;                      // last chosen columns per playslip
-    T_TaraturaStampante DefaultPrinter;          // "Default": used while no printer is installed
+    T_TaraturaStampante DefaultPrinter;          // "Default": used only when no entry is chosen at all
 
     // Index of the entry whose name matches, ignoring letter case and surrounding blanks; -1 if none.
     int TrovaStampante(const QString& nome) const;
     // Appends an entry with factory values for every listed printer that has none, in system order.
     void AggiornaElenco();
 
-    // The entry of the selected printer, DefaultPrinter when none is selected. A printer installed
-    // since the last look gets its entry here.
+    // The entry of the chosen printer: a printer installed since the last look, the PDF entry
+    // (chosen, or the only one when no printer is installed) and a printer named on the command
+    // line get their entry here, with factory values. DefaultPrinter when no name is chosen.
     T_TaraturaStampante& Stampante();
     TSchedinaWinforLife& Schedina(int tipo) { return Stampante().Dati(tipo); }
     qint32 Consumo() { return Stampante().Consumo; }

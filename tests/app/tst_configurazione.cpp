@@ -155,6 +155,26 @@ private slots:
         QVERIFY(!esito.Errore.isEmpty());
         QVERIFY(!QFileInfo::exists(CartellaImpostazioni() + QStringLiteral("/Taratura.cfg")));
     }
+
+    // A calibration made on "PDF" (here: no printer installed) is written with the settings and
+    // is there again when the program starts next.
+    void taraturaPdfDopoIlRiavvio() {
+        TRadiciTemporanee radici;
+        TInterazioneRegistrata ui;
+        TDepositoMemoria segreti;
+        TStampantiElenco stampanti;
+        QDir().mkpath(CartellaImpostazioni());
+        {
+            TConfigurazione c(segreti, stampanti);
+            c.TaraturaSchedine.Schedina(1).XPrimaCol = 13.0;
+            c.TaraturaSchedine.Schedina(1).YPrimaCol = 45.2;
+            QVERIFY(c.Salva().Ok);
+        }
+        TConfigurazione riavviata(segreti, stampanti);
+        QCOMPARE(riavviata.TaraturaSchedine.Schedina(1).YPrimaCol, 45.2);
+        QCOMPARE(riavviata.TaraturaSchedine.Stampante().NomeStampante, QStringLiteral("PDF"));
+        QVERIFY(ui.Messaggi().isEmpty());
+    }
 };
 
 QTEST_GUILESS_MAIN(TstConfigurazione)

@@ -7,89 +7,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "../printing/aiutistampa.h"
+#include "aiutistampacli.h"
 #include "gestorelistacolonne.h"
 #include "sistema.h"
 #include "taraturaschedine.h"
 
-namespace {
-
-constexpr double Dpi = 150;
-
-struct TRisultato {
-    int Codice = -1;
-    QByteArray Uscita;
-    QByteArray Errori;
-};
-
-TRisultato Esegui(const QStringList& argomenti) {
-    QProcess p;
-    p.start(QStringLiteral(WFL_CLI), argomenti);
-    p.waitForFinished(120000);
-    return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
-}
-
-// A 10 x 10 system with the numbers 1..20 placed by the repeatable filling: 20 columns.
-QString Sistema(const QTemporaryDir& dir, bool completo = true) {
-    TSistema s;
-    TCombinazione numeri;
-    for (int n = 1; n <= 20; ++n)
-        numeri.Aggiungi(static_cast<std::uint8_t>(n));
-    s.Cruciverba.InserisciNumeri(1, 1, numeri, TCombinazione(), false);
-    if (!completo)
-        s.Cruciverba.Caselle(3, 3).Numero = 0;
-    s.Puntata1Euro = false;
-    const QString percorso = dir.filePath(completo ? QStringLiteral("Prova.TSY") : QStringLiteral("Buco.TSY"));
-    s.Salva(percorso);
-    return percorso;
-}
-
-QList<T_Colonna> Colonne(const QString& file) {
-    TSistema s;
-    s.Carica(file);
-    s.Cruciverba.Esplora();
-    T_GestoreListaColonne c;
-    s.ImpostaColonne(c, true);
-    return QList<T_Colonna>(c.begin(), c.end());
-}
-
-// The PDF's pages as grey images at 150 dpi.
-QList<QImage> Pagine(const QString& pdf, const QTemporaryDir& dir) {
-    const QString cartella = dir.filePath(QStringLiteral("pagine"));
-    QDir(cartella).removeRecursively();
-    QDir().mkpath(cartella);
-    QProcess::execute(QStringLiteral("pdftoppm"),
-                      {QStringLiteral("-r"), QString::number(Dpi), QStringLiteral("-gray"), pdf, cartella + QStringLiteral("/p")});
-    QList<QImage> pagine;
-    for (const QString& f : QDir(cartella).entryList({QStringLiteral("*.pgm")}, QDir::Files, QDir::Name))
-        pagine << QImage(cartella + u'/' + f);
-    return pagine;
-}
-
-// The centre of the mark of number n at column position a, vertical kinds.
-QPointF Centro(const TSchedinaWinforLife& g, bool daUna, int n, int a = 0) {
-    const int m = daUna ? 5 : 2;
-    return {g.XPrimaCol + a * g.DistanzaColonne + (n - 1) % m * (g.DistanzaSegniOriz + g.LargOvale) + g.LargOvale / 2,
-            g.YPrimaCol + (n - 1) / m * (g.DistanzaSegniVert + g.AltOvale) + g.AltOvale / 2};
-}
-
-bool Segnato(const QImage& im, QPointF p) {
-    return Inchiostro(im, Dpi, p.x(), p.y());
-}
-
-// Exactly the numbers of `col` are marked at column position a.
-bool SoloINumeri(const QImage& im, const TSchedinaWinforLife& g, bool daUna, const T_Colonna& col, int a = 0) {
-    for (int n = 1; n <= 20; ++n) {
-        bool nella = false;
-        for (int i = 0; i < LunghezzaColonna(col); ++i)
-            nella = nella || col[static_cast<std::size_t>(i)] == n;
-        if (Segnato(im, Centro(g, daUna, n, a)) != nella)
-            return false;
-    }
-    return true;
-}
-
-} // namespace
 
 class TstCliStampa : public QObject {
     Q_OBJECT
@@ -223,7 +145,29 @@ private slots:
     void senzaPdf() {
         QTemporaryDir dir;
         QCOMPARE(Esegui({QStringLiteral("stampa"), Sistema(dir)}).Codice, 2);
-        QCOMPARE(Esegui({QStringLiteral("stampa"), QStringLiteral("--help")}).Codice, 0);
+        const TRisultato aiuto = Esegui({QStringLiteral("stampa"), QStringLiteral("--help")});
+        QCOMPARE(aiuto.Codice, 0);
+        QVERIFY(aiuto.Uscita.startsWith("Uso: tessara-cli stampa SISTEMA.TSY (--pdf FILE | --stampante NOME)"));
+    }
+
+    // A printer the system does not list: nothing is printed or written, for every printing command.
+    void stampanteSconosciuta_data() {
+        QTest::addColumn<QStringList>("comando");
+        QTest::newRow("stampa") << QStringList{QStringLiteral("stampa")};
+        QTest::newRow("tabulato") << QStringList{QStringLiteral("stampa"), QStringLiteral("--tabulato")};
+        QTest::newRow("prospetto") << QStringList{QStringLiteral("prospetto")};
+        QTest::newRow("genera") << QStringList{QStringLiteral("genera"), QStringLiteral("--quanti"), QStringLiteral("1"),
+                                               QStringLiteral("--numeri"), QStringLiteral("12")};
+    }
+    void stampanteSconosciuta() {
+        QFETCH(QStringList, comando);
+        QTemporaryDir dir;
+        const QString nome = QStringLiteral("Nessuna Stampante Così");
+        const TRisultato r =
+            Esegui(QStringList{comando.first(), Sistema(dir)} + comando.mid(1) + QStringList{QStringLiteral("--stampante"), nome});
+        QCOMPARE(r.Codice, 1);
+        QCOMPARE(QString::fromUtf8(r.Errori).trimmed(), QStringLiteral("Stampante sconosciuta: ") + nome);
+        QVERIFY(r.Uscita.isEmpty());
     }
 };
 

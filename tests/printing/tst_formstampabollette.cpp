@@ -1,3 +1,4 @@
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -315,16 +316,27 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
     }
 
-    void incompleto() {
+    // A job killed half-way left its temporary file: the next job to that name removes it once
+    // nothing writes to it any more, and leaves alone what belongs to other names or is fresh.
+    void temporaneiAbbandonati() {
         TBanco b;
-        b.Sistema.Cruciverba.Caselle(1, 1).Numero = 0;
+        QTemporaryDir dir;
+        const auto crea = [&dir](const QString& nome, int secondiFa) {
+            QFile f(dir.filePath(nome));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("%PDF-1.4 a meta");
+            f.flush();
+            f.setFileTime(QDateTime::currentDateTime().addSecs(-secondiFa), QFileDevice::FileModificationTime);
+        };
+        crea(QStringLiteral(".schedine.pdf.AbC123"), 3600);
+        crea(QStringLiteral(".schedine.pdf.XyZ789"), 5);
+        crea(QStringLiteral(".altro.pdf.AbC123"), 3600);
         b.Colonne({Col({1, 2, 3, 4, 5, 6, 7, 8, 9, 10})});
-        bool mostrata = false;
-        b.Form.MostraAnteprima = [&](const TRegistratorePagine&, const QString&) { mostrata = true; };
-        QVERIFY(!b.Form.OKBtnClick(false));
-        QVERIFY(!mostrata);
-        QCOMPARE(b.Ui.Messaggi().size(), 1);
-        QVERIFY(b.Ui.Messaggi().first().startsWith(QStringLiteral("Il Cruciverba non è completo.")));
+        b.Form.ImpostaTutto();
+        QVERIFY(b.Form.StampaPdf(dir.filePath(QStringLiteral("schedine.pdf"))));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+                 (QStringList{QStringLiteral(".altro.pdf.AbC123"), QStringLiteral(".schedine.pdf.XyZ789"),
+                              QStringLiteral("schedine.pdf")}));
     }
 
     void regoleDelPannello() {

@@ -1,8 +1,14 @@
 #include <QPainter>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "aiutistampa.h"
 #include "mmprinter.h"
+#include "scritturapdf.h"
+#include "uscitapagine.h"
 
 class TstMmPrinter : public QObject {
     Q_OBJECT
@@ -124,6 +130,64 @@ private slots:
         senza.PageNumbering = false;
         senza.EndDoc();
         QVERIFY(InchiostroIn(senza.Pagine().Immagine(0, 1), 100, 0, 0, 100, 150).Vuoto);
+    }
+
+    // A job sent to its output keeps one page in memory and sends every page, in order, into one
+    // document that a PDF reader reads back whole.
+    void pagineInviateUnaAllaVolta() {
+        QTemporaryDir cartella;
+        const QString file = cartella.filePath(QStringLiteral("lungo.pdf"));
+        QPrinter pdf(QPrinter::HighResolution);
+        PreparaStampantePdf(pdf, file);
+        {
+            TUscitaPagine uscita(pdf);
+            TmmPrinter prn(pdf);
+            prn.InviaA(uscita);
+            for (int i = 1; i <= 30; ++i) {
+                prn.TextOutMM(QStringLiteral("Foglio %1").arg(i), 20, 20);
+                QVERIFY(prn.Pagine().NumeroPagine() <= 1);
+                if (i < 30)
+                    QVERIFY(prn.NewPage());
+            }
+            QVERIFY(prn.EndDoc());
+            QCOMPARE(prn.Pagine().PagineTotali(), 30);
+            QCOMPARE(prn.Pagine().NumeroPagine(), 0);
+            QVERIFY(uscita.Chiudi());
+            QCOMPARE(uscita.PagineInviate(), 30);
+        }
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("pdftotext (poppler-utils) non è installato: il PDF non si può rileggere");
+        QProcess lettore;
+        lettore.start(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QStringLiteral("30"), QStringLiteral("-l"),
+                                                    QStringLiteral("30"), file, QStringLiteral("-")});
+        QVERIFY(lettore.waitForFinished());
+        const QString testo = QString::fromUtf8(lettore.readAllStandardOutput());
+        QVERIFY2(testo.contains(QStringLiteral("Foglio 30")) && testo.contains(QStringLiteral("Pagina Nº 30")),
+                 qPrintable(testo));
+    }
+
+    void uscitaCheRifiutaFermaIlLavoro() {
+        QPrinter pdf(QPrinter::HighResolution);
+        PreparaStampantePdf(pdf, QStringLiteral("/cartella/che/non/esiste/lavoro.pdf"));
+        TUscitaPagine uscita(pdf);
+        TmmPrinter prn(pdf);
+        prn.InviaA(uscita);
+        // The first page goes out when the second starts: the device refuses the document there.
+        QVERIFY(!prn.NewPage());
+        QVERIFY(!prn.EndDoc());
+        QVERIFY(!uscita.Chiudi());
+    }
+
+    void anteprimaTieneLePrimePagine() {
+        QImage foglio = Foglio(100, 150, 100);
+        TmmPrinter prn(foglio);
+        prn.Pagine().Massimo = 3;
+        for (int i = 0; i < 4; ++i)
+            QVERIFY(prn.NewPage());
+        QVERIFY(prn.EndDoc());
+        QCOMPARE(prn.Pagine().NumeroPagine(), 3);
+        QCOMPARE(prn.Pagine().PagineTotali(), 5);
+        QVERIFY(prn.Pagine().Troncato());
     }
 
     void caratterePennaDopoLaPagina() {

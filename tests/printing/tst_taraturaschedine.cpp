@@ -203,16 +203,34 @@ private slots:
         QCOMPARE(t.DatiTaratura[2].Dati(1).YPrimaCol, 50.0);
     }
 
-    void senzaStampantiRispondeDefault() {
-        const TStampantiElenco nessuna;
-        T_TaraturaSchedine t(nessuna);
-        QVERIFY(t.DatiTaratura.isEmpty());
-        QCOMPARE(&t.Stampante(), &t.DefaultPrinter);
-        QCOMPARE(t.Schedina(3).XPrimaCol, 12.0);
-        QCOMPARE(t.Schedina(1).MarginePuntataTop1Euro(), 101.3);
-        QCOMPARE(t.Consumo(), 2);
-        QVERIFY(t.StampaScritta());
-        QVERIFY(t.DatiTaratura.isEmpty());
+    // With no printer installed, or "PDF" chosen, the calibration is a record of its own named
+    // "PDF": factory values at first, saved with the others and found again at the next start.
+    void pdfHaUnaTaraturaPropria() {
+        TRadiciTemporanee radici;
+        TInterazioneRegistrata ui;
+        QDir().mkpath(CartellaImpostazioni());
+        {
+            const TStampantiElenco nessuna;
+            T_TaraturaSchedine t(nessuna);
+            QVERIFY(t.DatiTaratura.isEmpty());
+            QCOMPARE(t.Schedina(3).XPrimaCol, 12.0);
+            QCOMPARE(t.Schedina(1).MarginePuntataTop1Euro(), 101.3);
+            QCOMPARE(Nomi(t), QStringList{QStringLiteral("PDF")});
+            t.Schedina(1).XPrimaCol = 13.5;
+            t.Stampante().Consumo = 1;
+            QVERIFY(t.SalvaFile());
+        }
+        QCOMPARE(Leggi(T_TaraturaSchedine::NomeFile()).size(), 8 + 485);
+        // Next start with a printer installed meanwhile: it is chosen, and "PDF" keeps its values.
+        TStampantiElenco stampanti({QStringLiteral("Laser")});
+        T_TaraturaSchedine t(stampanti);
+        QVERIFY(t.CaricaFile());
+        QCOMPARE(Nomi(t), (QStringList{QStringLiteral("PDF"), QStringLiteral("Laser")}));
+        QCOMPARE(t.Schedina(1).XPrimaCol, 13.0);
+        stampanti.SelezionaPdf();
+        QCOMPARE(t.Schedina(1).XPrimaCol, 13.5);
+        QCOMPARE(t.Consumo(), 1);
+        QVERIFY(ui.Messaggi().isEmpty());
     }
 
     void orizzontale() {

@@ -38,6 +38,8 @@ public:
     void InizioAttesa() override { ++Attese; }
     void FineAttesa() override { --Attese; }
     bool ApriIndirizzo(const QString& indirizzo) override;
+    void Avviso(const QString& testo) override { Avvisi << testo; }
+    QStringList Avvisi;
 
 private:
     QString ProssimoScelto();

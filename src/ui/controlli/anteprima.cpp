@@ -1,5 +1,6 @@
 #include "controlli/anteprima.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -42,13 +43,22 @@ TAnteprima::TAnteprima(const TRegistratorePagine& pagine, const QString& titolo,
     SpinPagina = new QSpinBox(this);
     SpinPagina->setObjectName(QStringLiteral("SpinPagina"));
     SpinPagina->setRange(1, qMax(1, Pagine.NumeroPagine()));
-    Totale = new QLabel(QStringLiteral("di ") + QString::number(Pagine.NumeroPagine()), this);
+    // A long job keeps only its first pages for the preview: the count says how many it has.
+    QString totale = QStringLiteral("di ") + QString::number(Pagine.NumeroPagine());
+    if (Pagine.Troncato())
+        totale += QStringLiteral(" (prime pagine di ") + QString::number(Pagine.PagineTotali()) + u')';
+    Totale = new QLabel(totale, this);
+    Totale->setObjectName(QStringLiteral("Totale"));
     ComboZoom = new QComboBox(this);
     ComboZoom->setObjectName(QStringLiteral("ComboZoom"));
     ComboZoom->addItem(QStringLiteral("Adatta alla larghezza"));
     ComboZoom->addItem(QStringLiteral("Pagina intera"));
     for (int p : Percentuali)
         ComboZoom->addItem(QString::number(p) + u'%');
+    CheckModulo = new QCheckBox(QStringLiteral("Mostra il &modulo"), this);
+    CheckModulo->setObjectName(QStringLiteral("CheckModulo"));
+    CheckModulo->setToolTip(QStringLiteral("Mostra sotto i segni le caselle della schedina; il modulo non viene stampato"));
+    CheckModulo->setVisible(!Pagine.Modulo.isNull());
     auto* btnStampa = pulsante(QStringLiteral("BtnStampa"), QStringLiteral("&Stampa..."), QString());
     auto* btnPdf = pulsante(QStringLiteral("BtnSalvaPdf"), QStringLiteral("Salva in &PDF..."), QString());
     auto* btnChiudi = pulsante(QStringLiteral("BtnChiudi"), QStringLiteral("&Chiudi"), QString());
@@ -59,6 +69,8 @@ TAnteprima::TAnteprima(const TRegistratorePagine& pagine, const QString& titolo,
     barra->addSpacing(16);
     barra->addWidget(new QLabel(QStringLiteral("Zoom"), this));
     barra->addWidget(ComboZoom);
+    barra->addSpacing(16);
+    barra->addWidget(CheckModulo);
     barra->addStretch();
     barra->addWidget(btnStampa);
     barra->addWidget(btnPdf);
@@ -87,11 +99,21 @@ TAnteprima::TAnteprima(const TRegistratorePagine& pagine, const QString& titolo,
     connect(BtnUltima, &QPushButton::clicked, this, [this] { VaiAPagina(Pagine.NumeroPagine() - 1); });
     connect(SpinPagina, &QSpinBox::valueChanged, this, [this](int v) { VaiAPagina(v - 1); });
     connect(ComboZoom, &QComboBox::currentIndexChanged, this, [this] { Ridisegna(); });
+    connect(CheckModulo, &QCheckBox::toggled, this, [this] { Ridisegna(); });
     connect(btnStampa, &QPushButton::clicked, this, &TAnteprima::Stampa);
     connect(btnPdf, &QPushButton::clicked, this, &TAnteprima::SalvaPdf);
     connect(btnChiudi, &QPushButton::clicked, this, &QDialog::accept);
-    btnStampa->setEnabled(Pagine.NumeroPagine() > 0);
-    btnPdf->setEnabled(Pagine.NumeroPagine() > 0);
+    // A preview that kept only the first pages would print only those: the whole job is printed
+    // from the window that started it.
+    const bool intero = Pagine.NumeroPagine() > 0 && !Pagine.Troncato();
+    btnStampa->setEnabled(intero);
+    btnPdf->setEnabled(intero);
+    if (Pagine.Troncato()) {
+        const QString motivo = QStringLiteral("L'anteprima contiene solo le prime ") + QString::number(Pagine.NumeroPagine()) +
+                               QStringLiteral(" pagine: stampare dalla finestra di stampa");
+        btnStampa->setToolTip(motivo);
+        btnPdf->setToolTip(motivo);
+    }
 
     resize(700, 600);
     AggiornaComandi();
@@ -146,7 +168,7 @@ void TAnteprima::Ridisegna() {
     // The page is drawn from its recording at the zoom and the screen's pixel ratio: text and
     // marks stay sharp at every size.
     const double rapporto = devicePixelRatioF();
-    QImage immagine = Pagine.Immagine(Corrente, Scala() * rapporto);
+    QImage immagine = Pagine.Immagine(Corrente, Scala() * rapporto, CheckModulo->isChecked());
     immagine.setDevicePixelRatio(rapporto);
     QPixmap pixmap = QPixmap::fromImage(immagine);
     Pagina->setPixmap(pixmap);
@@ -220,13 +242,13 @@ void TAnteprima::Stampa() {
 void TAnteprima::SalvaPdf() {
     if (Pagine.NumeroPagine() == 0)
         return;
-    const QString nome = ScegliFileNuovo(QStringLiteral("Salva in PDF"), windowTitle() + QStringLiteral(".pdf"),
-                                         TFiltroFile{QStringLiteral("Documenti PDF"), {QStringLiteral("pdf")}},
-                                         QStringLiteral("Il file esiste già. Sostituirlo ?"));
+    const QString nome = ScegliFilePdf(windowTitle() + QStringLiteral(".pdf"));
     if (nome.isEmpty())
         return;
     TCursoreAttesa attesa;
     const TEsito esito = ScriviPdf(nome, [this](QPrinter& p) { return Pagine.Stampa(p); });
     if (!esito)
         Interazione().Messaggio(QStringLiteral("Impossibile salvare il PDF: ") + esito.Errore, TTipoMessaggio::Errore);
+    else
+        Interazione().Avviso(MessaggioPdfSalvato(nome));
 }

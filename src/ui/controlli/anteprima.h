@@ -4,6 +4,7 @@
 
 #include "registratorepagine.h"
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPrinter;
@@ -13,7 +14,9 @@ class QSpinBox;
 
 // The preview window of a recorded job: the pages drawn crisp at any zoom (fit width, whole page,
 // fixed percentages), page navigation, printing the recorded pages on the chosen printer and
-// saving them as PDF. Pages are recorded, so turning them never runs the job again.
+// saving them as PDF. Pages are recorded, so turning them never runs the job again. A playslip job
+// can show the playslip form under its marks ("Mostra il modulo"), which is never printed; a very
+// long job shows its first pages and says so.
 class TAnteprima : public QDialog {
     Q_OBJECT
 public:
@@ -54,6 +57,7 @@ private:
     QSpinBox* SpinPagina;
     QLabel* Totale;
     QComboBox* ComboZoom;
+    QCheckBox* CheckModulo; // "Mostra il modulo": the playslip form under the marks, on screen only
     QPushButton* BtnPrima;
     QPushButton* BtnPrecedente;
     QPushButton* BtnSuccessiva;

@@ -40,7 +40,7 @@ bool TCasSelector::LeggiNumeri(TCombinazione& c, bool silenzioso) {
     QStringList testi;
     for (const auto& casella : Caselle)
         testi << casella->Edit()->text();
-    const TRegoleNumeri regole{Obbligatori, 0, MaxNumero, ConsentiDuplicati, true};
+    const TRegoleNumeri regole{Obbligatori, MinNumero, MaxNumero, ConsentiDuplicati, Ammetti99};
     const TEsitoLettura esito = ::LeggiNumeri(testi, regole, c);
     if (!esito.Ok && !silenzioso) {
         Interazione().Messaggio(esito.Messaggio);
@@ -142,6 +142,10 @@ void TCasSelector::Disponi() {
             connect(e, &TEditNum::OnSu, this, [this, e] { VaiA(e->Tag - FNumeriPerRiga); });
             connect(e, &TEditNum::OnGiu, this, [this, e] { VaiA(e->Tag + FNumeriPerRiga); });
             connect(e, &QLineEdit::textChanged, this, &TCasSelector::OnChange);
+            connect(e, &QLineEdit::editingFinished, this, [this, e] {
+                if (ControllaAllIngresso)
+                    ControllaCasella(e);
+            });
             e->show();
         }
         TEditNum* e = Casella(i);
@@ -166,6 +170,21 @@ void TCasSelector::Disponi() {
     setFixedSize(m + (FLarghezzaCella + FDistanzaOrizzontale) * FNumeriPerRiga - FDistanzaOrizzontale,
                  h + righe * (FAltezzaCella + FDistanzaVerticale) + FAltezzaCella);
     update();
+}
+
+void TCasSelector::ControllaCasella(TEditNum* e) {
+    const QString testo = e->text().trimmed();
+    if (testo.isEmpty())
+        return;
+    TCombinazione c;
+    const TRegoleNumeri regole{false, MinNumero, MaxNumero, true, Ammetti99};
+    const TEsitoLettura esito = ::LeggiNumeri({testo}, regole, c);
+    if (esito.Ok)
+        return;
+    // Emptied first, so the focus moving to the message box does not check it again.
+    e->clear();
+    Interazione().Messaggio(esito.Messaggio);
+    e->setFocus(Qt::OtherFocusReason);
 }
 
 // Moving with Enter or the arrows selects the box's text, so typing replaces it.

@@ -28,7 +28,8 @@ public:
     void ImpostaValori(const TCombinazione& c);
     const TCombinazione& Valori() const { return FValori; }
     // Reads the boxes in order into `c`: "*" is skipped, an empty box is an error when
-    // Obbligatori (else it reads as 0), numbers above MaxNumero (99 apart) are invalid, a repeated
+    // Obbligatori (else it reads as 0), numbers out of MinNumero..MaxNumero (99 apart, when
+    // Ammetti99) are invalid, a repeated
     // number is refused unless ConsentiDuplicati. On an error, unless `silenzioso`, the reason is
     // shown and the box at fault gets the focus with its text selected.
     bool LeggiNumeri(TCombinazione& c, bool silenzioso);
@@ -61,7 +62,12 @@ public:
 
     bool Obbligatori = true;
     bool ConsentiDuplicati = false;
+    int MinNumero = 0;
     int MaxNumero = 90;
+    bool Ammetti99 = true; // "*" (99) stands for any number
+    // Each box checks its number as the user leaves it: a number out of range is refused there,
+    // with the message, and the box is emptied.
+    bool ControllaAllIngresso = false;
 
     // The top of the boxes and their left margin: nonzero while the "Fisse" header is shown.
     int AltezzaIntestazione() const;
@@ -78,6 +84,7 @@ private:
     bool ConIntestazione() const;
     void Disponi();
     void VaiA(int casella);
+    void ControllaCasella(TEditNum* e);
 
     TCombinazione FValori;
     std::vector<std::unique_ptr<TListCas>> Caselle;

@@ -376,7 +376,7 @@ void TFormGenerazioneAutomatica::PreparaStampa(TFormStampaBollette& stampa) cons
     o.StampaConcorso = conf.StampaConcorso;
     o.IntestazioneRicevitoria = conf.DatiRicevitoria.Intestazione;
     o.TelefonoRicevitoria = conf.DatiRicevitoria.Telefono;
-    o.Stampante = Stampanti.Elenco().isEmpty() ? TOpzioniStampa::StampantePdf() : Stampanti.Selezionata();
+    o.Stampante = Stampanti.PdfScelto() ? TOpzioniStampa::StampantePdf() : Stampanti.Selezionata();
 }
 
 void TFormGenerazioneAutomatica::GeneraStampaClick() {
@@ -405,17 +405,14 @@ void TFormGenerazioneAutomatica::GeneraStampaClick() {
     const bool pdf = stampa.Opzioni.Stampante == TOpzioniStampa::StampantePdf();
     QString filePdf;
     TRegistratorePagine tutte;
-    QPrinter stampante(QPrinter::HighResolution);
     if (pdf) {
-        filePdf = ScegliFileNuovo(QStringLiteral("Salva in PDF"), QStringLiteral("Sistemi Automatici.pdf"),
-                                  TFiltroFile{QStringLiteral("Documenti PDF"), {QStringLiteral("pdf")}},
-                                  QStringLiteral("Il file esiste già. Sostituirlo ?"));
+        filePdf = ScegliFilePdf(QStringLiteral("Sistemi Automatici.pdf"));
         if (filePdf.isEmpty())
             return;
         generazione.StampaSistema = TGenerazioneAutomatica::RegistraIn(tutte);
     } else {
-        stampante.setPrinterName(stampa.Opzioni.Stampante);
-        stampa.StampanteScelta = &stampante;
+        // The process's printer object, with the properties set in the printer dialog.
+        stampa.StampanteScelta = Stampanti.Printer();
         generazione.StampaSistema = [](TFormStampaBollette& f) { return f.Stampa(false); };
     }
 
@@ -446,6 +443,8 @@ void TFormGenerazioneAutomatica::GeneraStampaClick() {
         const TEsito scritto = ScriviPdf(filePdf, [&tutte](QPrinter& s) { return tutte.Stampa(s); });
         if (!scritto)
             Interazione().Errore(QStringLiteral("Impossibile Stampare le schedine."), scritto.Errore);
+        else
+            Interazione().Avviso(MessaggioPdfSalvato(filePdf));
     }
     if (!risultato.Riepilogo().isEmpty()) {
         QString dettagli;
@@ -518,11 +517,8 @@ void TFormGenerazioneAutomatica::BtnStampaMemorizzatiClick() {
     stampa.CedolaPerProspetto = false;
     stampa.SistemiAutomatici = false;
     stampa.ImpostaTutto();
-    QPrinter stampante(QPrinter::HighResolution);
-    if (stampa.Opzioni.Stampante != TOpzioniStampa::StampantePdf()) {
-        stampante.setPrinterName(stampa.Opzioni.Stampante);
-        stampa.StampanteScelta = &stampante;
-    }
+    if (stampa.Opzioni.Stampante != TOpzioniStampa::StampantePdf())
+        stampa.StampanteScelta = Stampanti.Printer();
     // A stored system is deleted only once its playslips were printed.
     if (stampa.Stampa(false) && CheckEliminaDopoStampa->isChecked())
         EliminaCodice(file);

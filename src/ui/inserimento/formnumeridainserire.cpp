@@ -35,6 +35,11 @@ TFormNumeriDaInserire::TFormNumeriDaInserire(TSistema& sistema, std::function<vo
     LabelFisse->setObjectName(QStringLiteral("LabelFisse"));
     Fisso = new TCasSelector(this);
     Fisso->setObjectName(QStringLiteral("Fisso"));
+    // A fixed number is one of the game's: anything else is refused as it is typed.
+    Fisso->MinNumero = 1;
+    Fisso->MaxNumero = NumeriDelGioco;
+    Fisso->Ammetti99 = false;
+    Fisso->ControllaAllIngresso = true;
     Labeltot = new QLabel(this);
     Labeltot->setObjectName(QStringLiteral("Labeltot"));
     BtnInserisci = new QPushButton(QStringLiteral("Inserisci"), this);

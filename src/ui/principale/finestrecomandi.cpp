@@ -114,7 +114,7 @@ void TabellaIntegrali(QWidget* padre) {
 }
 
 void SistemiAutomatici(TContestoProcesso& contesto, TFormSaver& saver, QWidget* padre) {
-    TFormGenerazioneAutomatica dialogo(contesto, StampantiSistema(), padre);
+    TFormGenerazioneAutomatica dialogo(contesto, contesto.Stampanti(), padre);
     saver.RipristinaForm(&dialogo);
     dialogo.exec();
     saver.SalvaForm(&dialogo);

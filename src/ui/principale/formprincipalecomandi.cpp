@@ -20,6 +20,7 @@
 #include "interazione.h"
 #include "principale/finestrecomandi.h"
 #include "principale/passostampe.h"
+#include "stampa/gruppostampante.h"
 #include "scelta/formcommento.h"
 #include "servizi/confermasalvataggio.h"
 #include "servizi/layoutbarre.h"
@@ -101,7 +102,10 @@ void TFormPrincipale::CreaComandi() {
         dialogo.Anteprima = [this] { PassoStampe->AnteprimaProspetto(); };
         dialogo.exec();
     });
-    QAction* stampante = comando(QStringLiteral("Stampante"), QStringLiteral("ComStampante"), nullptr);
+    QAction* stampante = comando(QStringLiteral("Stampante"), QStringLiteral("ComStampante"), [this] {
+        if (TGruppoStampante::ImpostaStampante(Contesto.Stampanti(), this))
+            PassoStampe->StampanteCambiata();
+    });
     QAction* sommario =
         comando(QStringLiteral("Sommario"), QStringLiteral("ComSommario"), [this] { MostraAiuto(AiutoSommario, this); });
     QAction* about = comando(QStringLiteral("About"), QStringLiteral("ComAbout"), [this] { FinestreComandi::About(this); });

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -35,6 +36,13 @@ TPassoStampe::TPassoStampe(TContestoProcesso& contesto, QWidget* genitore)
     Pagine->addTab(Schedine, QStringLiteral("Schedine e Tabulati"));
     strati->addWidget(Pagine, 1);
     auto* navigazione = new QHBoxLayout;
+    // An incomplete crossword cannot be printed: the step says so at once and offers no printing.
+    AvvisoIncompleto = new QLabel(this);
+    AvvisoIncompleto->setObjectName(QStringLiteral("AvvisoIncompleto"));
+    AvvisoIncompleto->setWordWrap(true);
+    AvvisoIncompleto->setStyleSheet(QStringLiteral("color: #b00000"));
+    AvvisoIncompleto->hide();
+    navigazione->addWidget(AvvisoIncompleto, 1);
     navigazione->addStretch();
     navigazione->addWidget(PulsanteIndietro());
     navigazione->addWidget(PulsanteAvanti());
@@ -48,9 +56,18 @@ void TPassoStampe::Prepara() {
     Stampante->Prepara();
     Prospetto->Prepara();
     Schedine->Prepara();
+    const bool completo = Contesto.Sistema().Cruciverba.Completo();
+    AvvisoIncompleto->setText(completo ? QString() : TCruciverba::MessaggioIncompleto());
+    AvvisoIncompleto->setVisible(!completo);
+    Prospetto->AbilitaStampa(completo);
+    Schedine->AbilitaStampa(completo);
 }
 
 void TPassoStampe::AnteprimaProspetto() {
     Prepara();
     Prospetto->Stampa(false);
+}
+
+void TPassoStampe::StampanteCambiata() {
+    Stampante->Prepara();
 }

@@ -3,6 +3,7 @@
 #include "gestorelistacolonne.h"
 #include "principale/passo.h"
 
+class QLabel;
 class QTabWidget;
 class TContestoProcesso;
 class TGruppoStampante;
@@ -21,6 +22,8 @@ public:
     // The summary sheet's preview with the page's current options (the customisation dialog's
     // "Anteprima").
     void AnteprimaProspetto();
+    // The printer was chosen elsewhere (the printer set-up): the group shows it.
+    void StampanteCambiata();
 
 private:
     TContestoProcesso& Contesto;
@@ -30,4 +33,5 @@ private:
     QTabWidget* Pagine = nullptr;
     TPaginaProspetto* Prospetto = nullptr;
     TPaginaSchedine* Schedine = nullptr;
+    QLabel* AvvisoIncompleto = nullptr;
 };

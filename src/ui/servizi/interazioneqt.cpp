@@ -3,9 +3,12 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QMainWindow>
 #include <QMessageBox>
+#include <QStatusBar>
 #include <QUrl>
 
+#include "cartelle.h"
 #include "servizi/formselezionapercorso.h"
 
 namespace {
@@ -74,15 +77,31 @@ TRisposta TInterazioneQt::Domanda(const QString& testo, TPulsanti pulsanti) {
     }
 }
 
+TInterazioneQt::TInterazioneQt() : Cartelle([] { return CartellaDati(); }) {}
+
 QString TInterazioneQt::ScegliFileDaAprire(const QString& titolo, const QString& cartella,
                                            const QList<TFiltroFile>& filtri) {
-    return QFileDialog::getOpenFileName(Genitore(), titolo, cartella, FiltroDialogo(filtri));
+    const QString file =
+        QFileDialog::getOpenFileName(Genitore(), titolo, Cartelle.Proponi(titolo, cartella), FiltroDialogo(filtri));
+    Cartelle.Ricorda(titolo, file);
+    return file;
 }
 
 QString TInterazioneQt::ScegliFileDaSalvare(const QString& titolo, const QString& nomeProposto,
                                             const QList<TFiltroFile>& filtri) {
-    return QFileDialog::getSaveFileName(Genitore(), titolo, nomeProposto, FiltroDialogo(filtri), nullptr,
-                                        QFileDialog::DontConfirmOverwrite);
+    const QString file = QFileDialog::getSaveFileName(Genitore(), titolo, Cartelle.Proponi(titolo, nomeProposto),
+                                                      FiltroDialogo(filtri), nullptr, QFileDialog::DontConfirmOverwrite);
+    Cartelle.Ricorda(titolo, file);
+    return file;
+}
+
+void TInterazioneQt::Avviso(const QString& testo) {
+    // The main window is the one top-level window with a status bar.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* finestra = qobject_cast<QMainWindow*>(w); finestra != nullptr && finestra->isVisible()) {
+            finestra->statusBar()->showMessage(testo, 15000);
+            return;
+        }
 }
 
 QString TInterazioneQt::ScegliCartella(const QString& titolo, const QString& cartella, bool mostraFile) {

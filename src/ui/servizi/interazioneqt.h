@@ -4,11 +4,13 @@
 #include <QWidget>
 
 #include "interazione.h"
+#include "servizi/cartellerecenti.h"
 
 // The desktop program's interaction service: Qt message boxes and file dialogs, parented to the
 // window that is active when they are asked for.
 class TInterazioneQt : public TInterazione {
 public:
+    TInterazioneQt();
     void Messaggio(const QString& testo, TTipoMessaggio tipo) override;
     // The reason goes under the message, in the box's smaller informative text.
     void Errore(const QString& testo, const QString& motivo) override;
@@ -21,6 +23,11 @@ public:
     void InizioAttesa() override;
     void FineAttesa() override;
     bool ApriIndirizzo(const QString& indirizzo) override;
+    void Avviso(const QString& testo) override;
+
+private:
+    // Choosers open in the folder last chosen with them, the first time in the documents folder.
+    TCartelleRecenti Cartelle;
 };
 
 // "Sistemi (*.[tT][sS][yY])": any letter case, since files come from Windows as well.

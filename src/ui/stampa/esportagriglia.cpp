@@ -1,5 +1,6 @@
 #include "stampa/esportagriglia.h"
 
+#include <QDir>
 #include <QTableView>
 
 #include "esportazionetabella.h"
@@ -26,5 +27,7 @@ bool EsportaGriglia(QTableView& griglia, bool foglioDiCalcolo, const QString& ca
     }
     if (!esito)
         Interazione().Errore(QStringLiteral("Errore durante la scrittura del file ! "), esito.Errore);
+    else
+        Interazione().Avviso(QStringLiteral("Esportato in ") + QDir::toNativeSeparators(nome));
     return esito.Ok;
 }

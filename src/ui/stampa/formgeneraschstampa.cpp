@@ -12,6 +12,7 @@
 
 #include "servizi/adattaform.h"
 #include "opzionistampa.h"
+#include "stampa/gruppostampante.h"
 #include "stampantisistema.h"
 
 TFormGeneraSchStampa::TFormGeneraSchStampa(TStampantiSistema& stampanti, qint32& tipoSchedina, QWidget* genitore)
@@ -54,21 +55,15 @@ TFormGeneraSchStampa::TFormGeneraSchStampa(TStampantiSistema& stampanti, qint32&
     layout->addWidget(gruppoOr);
     layout->addWidget(pulsanti);
 
-    // No printer installed: the playslips go to a PDF file.
-    const QStringList elenco = Stampanti.Elenco();
-    if (elenco.isEmpty()) {
-        ComboPrn->addItem(TOpzioniStampa::StampantePdf());
-        proprieta->setEnabled(false);
-    } else {
-        ComboPrn->addItems(elenco);
-        ComboPrn->setCurrentIndex(qMax(0, elenco.indexOf(Stampanti.Selezionata())));
-    }
-    connect(ComboPrn, &QComboBox::activated, this, [this] { Stampanti.Seleziona(ComboPrn->currentText()); });
-    connect(proprieta, &QPushButton::clicked, this, [this] {
-        QPrinter stampante;
-        stampante.setPrinterName(Stampanti.Selezionata());
-        QPageSetupDialog(&stampante, this).exec();
+    // The printing step's list: the installed printers and "PDF", which writes a file.
+    ComboPrn->addItems(Stampanti.Voci());
+    ComboPrn->setCurrentIndex(Stampanti.IndiceSelezionata());
+    proprieta->setEnabled(!Stampanti.PdfScelto());
+    connect(ComboPrn, &QComboBox::activated, this, [this, proprieta](int indice) {
+        Stampanti.SelezionaVoce(indice);
+        proprieta->setEnabled(!Stampanti.PdfScelto());
     });
+    connect(proprieta, &QPushButton::clicked, this, [this] { TGruppoStampante::Proprieta(Stampanti, this); });
     AdattaForm(this);
 }
 

@@ -21,6 +21,7 @@
 #include "interazione.h"
 #include "mmprinter.h"
 #include "scritturapdf.h"
+#include "uscitapagine.h"
 #include "servizi/adattaform.h"
 #include "servizi/aiuto.h"
 #include "servizi/argomentiaiuto.h"
@@ -157,22 +158,21 @@ void TFormStampaTabella::Errore(const QString& motivo) {
 void TFormStampaTabella::Stampa() {
     // With no printer installed the table goes to a PDF file.
     if (QPrinterInfo::availablePrinterNames().isEmpty()) {
-        const QString nome =
-            ScegliFileNuovo(QStringLiteral("Salva in PDF"), Titolo + QStringLiteral(".pdf"),
-                            TFiltroFile{QStringLiteral("Documenti PDF"), {QStringLiteral("pdf")}},
-                            QStringLiteral("Il file esiste già. Sostituirlo ?"));
+        const QString nome = ScegliFilePdf(Titolo + QStringLiteral(".pdf"));
         if (nome.isEmpty())
             return;
         TCursoreAttesa attesa;
         const TEsito esito = ScriviPdf(nome, [this](QPrinter& p) {
-            TmmPrinter stampante(p);
-            Disegna(stampante);
-            return stampante.EndDoc() && stampante.Pagine().Stampa(p);
+            return StampaPaginaPerPagina(p, [this](TmmPrinter& stampante) {
+                Disegna(stampante);
+                return true;
+            });
         });
         if (!esito) {
             Errore(esito.Errore);
             return;
         }
+        Interazione().Avviso(MessaggioPdfSalvato(nome));
         accept();
         return;
     }
@@ -180,9 +180,11 @@ void TFormStampaTabella::Stampa() {
     if (!ScegliStampante(stampante))
         return;
     TCursoreAttesa attesa;
-    TmmPrinter mm(stampante);
-    Disegna(mm);
-    if (!mm.EndDoc() || !mm.Pagine().Stampa(stampante)) {
+    const bool ok = StampaPaginaPerPagina(stampante, [this](TmmPrinter& mm) {
+        Disegna(mm);
+        return true;
+    });
+    if (!ok) {
         Errore(QString());
         return;
     }

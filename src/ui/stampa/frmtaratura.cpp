@@ -20,8 +20,10 @@
 #include <QVBoxLayout>
 
 #include "servizi/adattaform.h"
+#include "stampa/gruppostampante.h"
 #include "cartelle.h"
 #include "formstampabollette.h"
+#include "moduloschedina.h"
 #include "interazione.h"
 #include "opzionistampa.h"
 #include "schedinawinforlife.h"
@@ -167,6 +169,11 @@ TFrmTaratura::TFrmTaratura(T_TaraturaSchedine& taratura, TStampantiSistema& stam
     auto* btnTest = pulsanti->addButton(QStringLiteral("Test"), QDialogButtonBox::ActionRole);
     btnTest->setObjectName(QStringLiteral("BtnTest"));
     btnTest->setEnabled(StampaBollette != nullptr);
+    auto* btnModulo = pulsanti->addButton(QStringLiteral("Stampa il modulo di prova"), QDialogButtonBox::ActionRole);
+    btnModulo->setObjectName(QStringLiteral("BtnModulo"));
+    btnModulo->setToolTip(QStringLiteral("Stampa su carta bianca il modulo della schedina con i segni di prova: "
+                                         "appoggiato in controluce su una schedina vera mostra lo spostamento"));
+    btnModulo->setEnabled(StampaBollette != nullptr);
     auto* btnReset = pulsanti->addButton(QStringLiteral("Reset"), QDialogButtonBox::ResetRole);
     btnReset->setObjectName(QStringLiteral("BtnReset"));
     pulsanti->addButton(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("OKBtn"));
@@ -180,7 +187,8 @@ TFrmTaratura::TFrmTaratura(T_TaraturaSchedine& taratura, TStampantiSistema& stam
             p->setAutoDefault(false);
     connect(pulsanti, &QDialogButtonBox::accepted, this, &TFrmTaratura::accept);
     connect(pulsanti, &QDialogButtonBox::rejected, this, &TFrmTaratura::reject);
-    connect(btnTest, &QPushButton::clicked, this, &TFrmTaratura::StampaBtnClick);
+    connect(btnTest, &QPushButton::clicked, this, [this] { StampaBtnClick(false); });
+    connect(btnModulo, &QPushButton::clicked, this, [this] { StampaBtnClick(true); });
     connect(btnReset, &QPushButton::clicked, this, &TFrmTaratura::BtnResetClick);
 
     auto* sinistra = new QVBoxLayout;
@@ -229,22 +237,14 @@ TFrmTaratura::TFrmTaratura(T_TaraturaSchedine& taratura, TStampantiSistema& stam
     for (QRadioButton* r : {RadioVert, RadioOriz, Radio1C, Radio5C})
         connect(r, &QRadioButton::clicked, this, &TFrmTaratura::AcquisisceCheck);
     connect(ComboPrn, &QComboBox::activated, this, &TFrmTaratura::ComboPrnChange);
-    connect(BtnSelPrinter, &QPushButton::clicked, this, [this] {
-        QPrinter stampante;
-        stampante.setPrinterName(Stampanti.Selezionata());
-        QPageSetupDialog(&stampante, this).exec();
-    });
+    connect(BtnSelPrinter, &QPushButton::clicked, this, [this] { TGruppoStampante::Proprieta(Stampanti, this); });
 
-    // Opening: the printers, the undo point, the kind and the values.
+    // Opening: the printers, the undo point, the kind and the values. The list is the printing
+    // step's: the installed printers and "PDF", each with a calibration of its own.
     ChangeEnabled = false;
-    const QStringList elenco = Stampanti.Elenco();
-    if (elenco.isEmpty()) {
-        ComboPrn->addItem(TOpzioniStampa::StampantePdf());
-        BtnSelPrinter->setEnabled(false);
-    } else {
-        ComboPrn->addItems(elenco);
-        ComboPrn->setCurrentIndex(qMax(0, elenco.indexOf(Stampanti.Selezionata())));
-    }
+    ComboPrn->addItems(Stampanti.Voci());
+    ComboPrn->setCurrentIndex(Stampanti.IndiceSelezionata());
+    BtnSelPrinter->setEnabled(!Stampanti.PdfScelto());
     Taratura.Push();
     ImpostaCheck();
     AggiornaValori();
@@ -325,7 +325,8 @@ void TFrmTaratura::ComboPrnChange() {
     if (!ChangeEnabled)
         return;
     AcquisisceValori();
-    Stampanti.Seleziona(ComboPrn->currentText());
+    Stampanti.SelezionaVoce(ComboPrn->currentIndex());
+    BtnSelPrinter->setEnabled(!Stampanti.PdfScelto());
     AggiornaValori();
 }
 
@@ -355,19 +356,17 @@ void TFrmTaratura::Preview() {
     const TSchedinaWinforLife& g = t.Dati(CurrTipo);
     const bool daUna = TOpzioniStampa::DaUna(CurrTipo);
 
-    QImage sfondo(Percorso(CartellaImmaginiProgramma(), QStringLiteral("sched.bmp")));
-    if (sfondo.isNull()) {
-        sfondo = QImage(LarghezzaSchedinaPx, AltezzaSchedinaPx, QImage::Format_RGB32);
-        sfondo.fill(QColor(255, 250, 235));
-        QPainter p(&sfondo);
-        p.setPen(QColor(200, 60, 60));
-        p.drawRect(sfondo.rect().adjusted(0, 0, -1, -1));
-    }
-    Immagine = QImage(sfondo.width(), sfondo.height() + 40, QImage::Format_RGB32);
+    // The form is drawn where the factory calibration puts its boxes, always upright as the
+    // marks are; the marks follow the edited values, so any offset shows against the boxes.
+    Immagine = QImage(LarghezzaSchedinaPx, AltezzaSchedinaPx + 40, QImage::Format_RGB32);
     Immagine.fill(Qt::white);
     {
         QPainter p(&Immagine);
-        p.drawImage(0, 0, sfondo);
+        p.save();
+        p.translate(4, 0);
+        p.scale(PixelPerMm, PixelPerMm);
+        TModuloSchedina::Disegna(p, daUna ? 1 : 3);
+        p.restore();
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::black);
         p.setBrush(Qt::black);
@@ -414,28 +413,29 @@ void TFrmTaratura::Preview() {
     Taratura.Pop();
 }
 
-void TFrmTaratura::StampaBtnClick() {
+void TFrmTaratura::StampaBtnClick(bool conModulo) {
     if (StampaBollette == nullptr)
         return;
     Taratura.Push();
     AcquisisceValori();
-    const QString nome = Stampanti.Selezionata();
-    if (nome.isEmpty()) {
-        // No printer: the test playslip goes to a PDF file.
-        const QString file = ScegliFileNuovo(QStringLiteral("Salva in PDF"), QStringLiteral("Taratura.pdf"),
-                                             TFiltroFile{QStringLiteral("Documenti PDF"), {QStringLiteral("pdf")}},
-                                             QStringLiteral("Il file esiste già. Sostituirlo ?"));
+    const qint32 tipo = CurrTipo;
+    const auto stampa = [this, tipo, conModulo](QPaintDevice& d) {
+        return StampaBollette->StampaTaratura(tipo, d, conModulo);
+    };
+    if (QPrinter* printer = Stampanti.Printer()) {
+        if (stampa(*printer))
+            Interazione().Avviso(MessaggioStampaInviata(Stampanti.Selezionata(), 1));
+    } else {
+        // The PDF entry: the test sheet goes to a file the user names.
+        const QString file = ScegliFilePdf(conModulo ? QStringLiteral("Modulo di prova.pdf") : QStringLiteral("Taratura.pdf"));
         if (!file.isEmpty()) {
-            const TEsito esito =
-                ScriviPdf(file, [this](QPrinter& p) { return StampaBollette->StampaTaratura(CurrTipo, p); });
+            const TEsito esito = ScriviPdf(file, [&stampa](QPrinter& p) { return stampa(p); });
             if (!esito)
                 Interazione().Messaggio(QStringLiteral("Impossibile Stampare le schedine.") + u' ' + esito.Errore,
                                         TTipoMessaggio::Errore);
+            else
+                Interazione().Avviso(MessaggioPdfSalvato(file));
         }
-    } else {
-        QPrinter stampante(QPrinter::HighResolution);
-        stampante.setPrinterName(nome);
-        StampaBollette->StampaTaratura(CurrTipo, stampante);
     }
     Taratura.Pop();
 }

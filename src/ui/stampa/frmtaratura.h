@@ -52,7 +52,9 @@ private:
     void ImpostaCheck();
     void ComboPrnChange();
     void BtnResetClick();
-    void StampaBtnClick();
+    // "Test" prints the test marks; "Stampa il modulo di prova" prints them on plain paper with
+    // the playslip form under them.
+    void StampaBtnClick(bool conModulo);
     void Freccia(QLineEdit* casella, int passo);
     // Reads the controls into the entry; `ripristina` refills them at the first bad value.
     bool LeggiValori(bool ripristina);

@@ -3,10 +3,11 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QPageSetupDialog>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 
-#include "opzionistampa.h"
+#include "interazione.h"
 #include "stampantisistema.h"
 
 TGruppoStampante::TGruppoStampante(TStampantiSistema& stampanti, QWidget* genitore)
@@ -22,22 +23,19 @@ TGruppoStampante::TGruppoStampante(TStampantiSistema& stampanti, QWidget* genito
     riga->addWidget(ComboPrn, 1);
     riga->addWidget(BtnSelPrinter);
     connect(ComboPrn, &QComboBox::activated, this, &TGruppoStampante::Scelta);
-    connect(BtnSelPrinter, &QPushButton::clicked, this, &TGruppoStampante::Proprieta);
+    connect(BtnSelPrinter, &QPushButton::clicked, this, [this] { Proprieta(Stampanti, this); });
     Prepara();
 }
 
 TGruppoStampante::~TGruppoStampante() = default;
 
 void TGruppoStampante::Prepara() {
-    const QStringList elenco = Stampanti.Elenco();
     ComboPrn->clear();
-    ComboPrn->addItems(elenco);
-    ComboPrn->addItem(TOpzioniStampa::StampantePdf());
+    ComboPrn->addItems(Stampanti.Voci());
     ComboPrn->setItemData(ComboPrn->count() - 1,
                           QStringLiteral("Scrive un file PDF, scelto al momento della stampa"),
                           Qt::ToolTipRole);
-    const int selezionata = elenco.indexOf(Stampanti.Selezionata());
-    ComboPrn->setCurrentIndex(Pdf || selezionata < 0 ? ComboPrn->count() - 1 : selezionata);
+    ComboPrn->setCurrentIndex(Stampanti.IndiceSelezionata());
     // A file has no properties to set: the PDF page is A4 with no margins, the layout's own.
     BtnSelPrinter->setEnabled(!PdfScelto());
 }
@@ -51,30 +49,43 @@ bool TGruppoStampante::PdfScelto() const {
 }
 
 void TGruppoStampante::Scelta(int indice) {
-    Pdf = indice == ComboPrn->count() - 1;
-    if (!Pdf)
-        Stampanti.Seleziona(ComboPrn->itemText(indice));
-    BtnSelPrinter->setEnabled(!Pdf);
+    Stampanti.SelezionaVoce(indice);
+    BtnSelPrinter->setEnabled(!PdfScelto());
     emit StampanteCambiata();
 }
 
 QPrinter* TGruppoStampante::PrinterPerLavoro() {
-    if (PdfScelto())
-        return nullptr;
-    const QString nome = Stampante();
-    if (Printer == nullptr || NomePrinter != nome) {
-        Printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        Printer->setPrinterName(nome);
-        NomePrinter = nome;
-    }
-    return Printer.get();
+    return PdfScelto() ? nullptr : Stampanti.Printer();
 }
 
-void TGruppoStampante::Proprieta() {
-    QPrinter* printer = PrinterPerLavoro();
+void TGruppoStampante::Proprieta(TStampantiSistema& stampanti, QWidget* genitore) {
+    QPrinter* printer = stampanti.Printer();
     if (printer == nullptr)
         return;
-    QPageSetupDialog dialogo(printer, this);
-    dialogo.setWindowTitle(QStringLiteral("Proprietà di ") + Stampante());
+    QPageSetupDialog dialogo(printer, genitore);
+    dialogo.setWindowTitle(QStringLiteral("Proprietà di ") + stampanti.Selezionata());
     dialogo.exec();
+}
+
+bool TGruppoStampante::ImpostaStampante(TStampantiSistema& stampanti, QWidget* genitore) {
+    const QStringList installate = stampanti.Elenco();
+    if (installate.isEmpty()) {
+        Interazione().Messaggio(QStringLiteral("Nessuna stampante è installata: le stampe vengono salvate in un file PDF."),
+                                TTipoMessaggio::Informazione);
+        return false;
+    }
+    const bool pdf = stampanti.PdfScelto();
+    if (pdf)
+        stampanti.Seleziona(installate.first());
+    QPrintDialog dialogo(stampanti.Printer(), genitore);
+    dialogo.setWindowTitle(QStringLiteral("Impostazione della stampante"));
+    // No file output and no page range: this sets up the printer, it prints nothing.
+    dialogo.setOptions(QAbstractPrintDialog::PrintShowPageSize);
+    if (dialogo.exec() != QDialog::Accepted) {
+        if (pdf)
+            stampanti.SelezionaPdf();
+        return false;
+    }
+    stampanti.PrinterCambiato();
+    return true;
 }

@@ -2,8 +2,6 @@
 
 #include <QGroupBox>
 
-#include <memory>
-
 class QComboBox;
 class QPrinter;
 class QPushButton;
@@ -11,9 +9,9 @@ class TStampantiSistema;
 
 // The group "Stampante" above the pages of the printing step: the printer every printout of the
 // step goes to and its properties. The list holds the installed printers and always "PDF", which
-// writes a file, so a machine without printers can still print. The group keeps one QPrinter for
-// the chosen printer: the properties set with "Proprietà..." stay on it for the next jobs, until
-// another printer is chosen.
+// writes a file, so a machine without printers can still print. The choice and its printer object
+// are the process's (TStampantiSistema): the properties set with "Proprietà..." stay on it for
+// every job, until another printer is chosen.
 class TGruppoStampante : public QGroupBox {
     Q_OBJECT
 public:
@@ -30,18 +28,20 @@ public:
     // The printer a job of the step prints on, with the properties the user set; nullptr for the
     // PDF entry (the job then asks for a file).
     QPrinter* PrinterPerLavoro();
+    // Opens the system's page set-up for the chosen printer (nothing for the PDF entry).
+    static void Proprieta(TStampantiSistema& stampanti, QWidget* genitore);
+    // "Impostazioni > Stampante": the system's print dialog for the chosen printer (the first
+    // installed one while "PDF" is chosen); the printer and the settings chosen there stay for
+    // every job. False when nothing changed (cancelled, or no printer installed).
+    static bool ImpostaStampante(TStampantiSistema& stampanti, QWidget* genitore);
 
 signals:
     void StampanteCambiata();
 
 private:
     void Scelta(int indice);
-    void Proprieta();
 
     TStampantiSistema& Stampanti;
-    bool Pdf = false; // the user chose the PDF entry
     QComboBox* ComboPrn = nullptr;
     QPushButton* BtnSelPrinter = nullptr;
-    std::unique_ptr<QPrinter> Printer;
-    QString NomePrinter; // the printer Printer was made for
 };

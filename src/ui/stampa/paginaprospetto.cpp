@@ -302,13 +302,14 @@ bool TPaginaProspetto::Stampa(bool modoStampa) {
         return false;
     TStampaProspetto prospetto(Contesto.Sistema(), *Bollette);
     PreparaLavoro(prospetto);
-    const QString nome = Stampante.Stampante();
-    const bool pdf = nome.isEmpty() || nome == TOpzioniStampa::StampantePdf();
-    QPrinter stampante(QPrinter::HighResolution);
+    // The step's printer object, with the properties the user set on it; the PDF entry lays out
+    // on an A4 page with no margins.
+    QPrinter* scelta = Stampante.PrinterPerLavoro();
+    const bool pdf = scelta == nullptr;
+    QPrinter modello(QPrinter::HighResolution);
     if (pdf)
-        PreparaStampantePdf(stampante, QString());
-    else
-        stampante.setPrinterName(nome);
+        PreparaStampantePdf(modello, QString());
+    QPrinter& stampante = pdf ? modello : *scelta;
 
     if (!modoStampa) {
         TRegistratorePagine pagine;
@@ -323,12 +324,20 @@ bool TPaginaProspetto::Stampa(bool modoStampa) {
         return true;
     }
     if (pdf) {
-        const QString file = ScegliFileNuovo(QStringLiteral("Salva in PDF"), QStringLiteral("Prospetto.pdf"),
-                                             TFiltroFile{QStringLiteral("Documenti PDF"), {QStringLiteral("pdf")}},
-                                             QStringLiteral("Il file esiste già. Sostituirlo ?"));
-        if (file.isEmpty())
+        const QString file = ScegliFilePdf(QStringLiteral("Prospetto.pdf"));
+        if (file.isEmpty() || !prospetto.StampaPdf(file))
             return false;
-        return prospetto.StampaPdf(file);
+        Interazione().Avviso(MessaggioPdfSalvato(file));
+        return true;
     }
-    return prospetto.Stampa(stampante);
+    if (!prospetto.Stampa(stampante))
+        return false;
+    Interazione().Avviso(MessaggioStampaInviata(stampante.printerName(), prospetto.PagineStampate));
+    return true;
+}
+
+void TPaginaProspetto::AbilitaStampa(bool abilita) {
+    for (const QString& nome : {QStringLiteral("StampaBtn"), QStringLiteral("BtnAnteprima")})
+        if (auto* pulsante = findChild<QPushButton*>(nome))
+            pulsante->setEnabled(abilita);
 }

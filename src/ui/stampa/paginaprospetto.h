@@ -44,6 +44,8 @@ public:
 
     // The description of the system's logo, also after the other page changed it.
     void MostraLogo();
+    // The print and preview buttons: off while the crossword is incomplete.
+    void AbilitaStampa(bool abilita);
 
 signals:
     // The system's logo changed on this page: the other page shows it too.

@@ -237,10 +237,6 @@ TPaginaSchedine::TPaginaSchedine(TContestoProcesso& contesto, TGruppoStampante& 
         Registrate = std::make_unique<TRegistratorePagine>(pagine);
         TitoloAnteprima = titolo;
     };
-    Bollette->SalvaConfigurazione = [this] {
-        Contesto.Configurazione().Tiposchedina = Bollette->CurrTipo;
-        SalvaConfigurazione();
-    };
     Bollette->Sistema = &Contesto.Sistema();
     Bollette->Matrice = &Contesto.Configurazione().MatriceCostiRO;
 }
@@ -339,11 +335,26 @@ void TPaginaSchedine::MostraLogo() {
 }
 
 void TPaginaSchedine::OKBtnClick(bool stampa) {
+    TSistema& sistema = Contesto.Sistema();
+    if (!sistema.Cruciverba.Completo()) {
+        Interazione().Messaggio(TCruciverba::MessaggioIncompleto(), TTipoMessaggio::Avviso);
+        return;
+    }
     AcquisisceOpzioni();
-    Bollette->Sistema = &Contesto.Sistema();
+    Bollette->Sistema = &sistema;
     Bollette->StampanteScelta = Stampante.PrinterPerLavoro();
+    Bollette->ImpostaTutto();
     Registrate.reset();
-    Bollette->OKBtnClick(stampa);
+    TConfigurazione& configurazione = Contesto.Configurazione();
+    {
+        TCursoreAttesa attesa;
+        configurazione.TaraturaSchedine.ColPerSched = Bollette->Opzioni.ColonnePerSchedina;
+        Bollette->StampaDiTaratura = false;
+        Bollette->Stampa(!stampa);
+    }
+    // The kind and the columns per playslip of the last job are the next ones' defaults.
+    configurazione.Tiposchedina = Bollette->CurrTipo;
+    SalvaConfigurazione();
     if (Registrate != nullptr)
         MostraAnteprima();
 }
@@ -395,4 +406,10 @@ void TPaginaSchedine::SelezionaLogoClick() {
     sistema.LogoProspetto.ScegliSegno();
     MostraLogo();
     emit LogoCambiato();
+}
+
+void TPaginaSchedine::AbilitaStampa(bool abilita) {
+    for (const QString& nome : {QStringLiteral("FrmStBtnStampa"), QStringLiteral("FrmStBtnAnteprima")})
+        if (auto* pulsante = findChild<QPushButton*>(nome))
+            pulsante->setEnabled(abilita);
 }

@@ -174,6 +174,31 @@ private slots:
         QVERIFY(a.Sistema.Cruciverba.Fisse.Contiene(7));
     }
 
+    // A fixed number out of 1..20 is refused as the box is left, with a message, and the box
+    // emptied, so it can never reach the lines.
+    void fissaFuoriDalGioco_data() {
+        QTest::addColumn<QString>("testo");
+        QTest::addColumn<bool>("accettato");
+        QTest::newRow("21") << QStringLiteral("21") << false;
+        QTest::newRow("99") << QStringLiteral("99") << false;
+        QTest::newRow("0") << QStringLiteral("0") << false;
+        QTest::newRow("20") << QStringLiteral("20") << true;
+    }
+    void fissaFuoriDalGioco() {
+        QFETCH(QString, testo);
+        QFETCH(bool, accettato);
+        TAmbiente a;
+        a.Sistema.Cruciverba.NumFisse = 1;
+        a.Form.show();
+        auto* casella = Trova<TCasSelector>(a.Form, "Fisso")->Casella(1);
+        casella->setText(testo);
+        emit casella->editingFinished();
+        QCOMPARE(a.Ui.Messaggi().isEmpty(), accettato);
+        if (!accettato)
+            QCOMPARE(a.Ui.Messaggi(), QStringList{QStringLiteral("Uno o più numeri inseriti non sono validi.")});
+        QCOMPARE(casella->text(), accettato ? testo : QString());
+    }
+
     void senzaFisse() {
         TAmbiente a;
         a.Form.show();

@@ -326,10 +326,14 @@ private slots:
         QVERIFY(QFileInfo::exists(destinazione.filePath(QStringLiteral("EstrazioniWinForLifeC.dat"))));
     }
 
-    void comandiSenzaFinestraDisabilitati() {
+    // "Impostazioni > Stampante" sets up the printer of the printing step; with no printer
+    // installed it says where the prints go instead.
+    void comandoStampante() {
         Apri();
-        for (const char* nome : {"ComStampante"})
-            QVERIFY2(!F->findChild<QAction*>(QString::fromLatin1(nome))->isEnabled(), nome);
+        QVERIFY(F->findChild<QAction*>(QStringLiteral("ComStampante"))->isEnabled());
+        Esegui("ComStampante");
+        QCOMPARE(A->Ui.Messaggi(),
+                 QStringList{QStringLiteral("Nessuna stampante è installata: le stampe vengono salvate in un file PDF.")});
     }
 
     // Each archive, records and about entry opens its own dialog; closing it leaves the system as it was.

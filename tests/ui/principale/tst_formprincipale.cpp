@@ -418,6 +418,34 @@ private slots:
         F->ImpostaInserimentoManuale(nullptr);
     }
 
+    // Step 3 says at once that an incomplete crossword cannot be printed, and offers no printing
+    // until it is complete.
+    void stampeConCruciverbaIncompleto() {
+        Apri();
+        QVERIFY(!A->Cruciverba().Completo());
+        F->VaiAllaSezione(3);
+        auto* avviso = Trova<QLabel>(QStringLiteral("AvvisoIncompleto"));
+        QVERIFY(avviso->isVisible());
+        QVERIFY(avviso->text().startsWith(QStringLiteral("Il Cruciverba non è completo.")));
+        const QStringList pulsanti = {QStringLiteral("StampaBtn"), QStringLiteral("BtnAnteprima"),
+                                      QStringLiteral("FrmStBtnStampa"), QStringLiteral("FrmStBtnAnteprima")};
+        for (const QString& nome : pulsanti)
+            QVERIFY2(!Trova<QPushButton>(nome)->isEnabled(), qPrintable(nome));
+
+        TCombinazione numeri;
+        for (int n = 1; n <= 20; ++n)
+            numeri.Aggiungi(static_cast<std::uint8_t>(n));
+        A->Cruciverba().Esplora();
+        A->Cruciverba().InserisciNumeri(1, 1, numeri, TCombinazione(), false);
+        QVERIFY(A->Cruciverba().Completo());
+        F->VaiAllaSezione(2);
+        F->VaiAllaSezione(3);
+        QVERIFY(!avviso->isVisible());
+        for (const QString& nome : pulsanti)
+            QVERIFY2(Trova<QPushButton>(nome)->isEnabled(), qPrintable(nome));
+        QVERIFY(A->Ui.Messaggi().isEmpty());
+    }
+
     void dialoghiDeiPassi() {
         A->Schema(QStringLiteral("Schema01.Tsk"), 12, 12);
         Apri();

@@ -1,6 +1,8 @@
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include "servizi/cartellerecenti.h"
 #include "servizi/interazioneqt.h"
 
 class TstInterazioneQt : public QObject {
@@ -15,6 +17,24 @@ private slots:
         for (const char* nome : {"a.TSY", "a.tsy", "a.Tsy", "a.tSy"})
             QVERIFY(tsy.match(QString::fromLatin1(nome)).hasMatch());
         QVERIFY(!tsy.match(QStringLiteral("a.tsk")).hasMatch());
+    }
+
+    // A chooser proposing a bare name opens in the documents folder the first time, then where the
+    // user chose last with the same chooser; a proposal with a folder is left as it is.
+    void cartelleRecenti() {
+        QTemporaryDir dati;
+        QTemporaryDir altrove;
+        TCartelleRecenti cartelle([&dati] { return dati.path(); });
+        const QString pdf = QStringLiteral("Salva in PDF");
+        QCOMPARE(cartelle.Proponi(pdf, QStringLiteral("Schedine.pdf")), dati.filePath(QStringLiteral("Schedine.pdf")));
+        cartelle.Ricorda(pdf, altrove.filePath(QStringLiteral("mio.pdf")));
+        QCOMPARE(cartelle.Proponi(pdf, QStringLiteral("Prospetto.pdf")), altrove.filePath(QStringLiteral("Prospetto.pdf")));
+        QCOMPARE(cartelle.Proponi(QStringLiteral("Esporta"), QStringLiteral("a.xlsx")), dati.filePath(QStringLiteral("a.xlsx")));
+        QCOMPARE(cartelle.Proponi(pdf, QStringLiteral("/tmp/x/y.pdf")), QStringLiteral("/tmp/x/y.pdf"));
+        QCOMPARE(cartelle.Proponi(pdf, QString()), altrove.path());
+        // A folder that went away: back to the documents folder.
+        altrove.remove();
+        QCOMPARE(cartelle.Proponi(pdf, QStringLiteral("z.pdf")), dati.filePath(QStringLiteral("z.pdf")));
     }
 };
 

@@ -5,6 +5,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "aiutidialoghi.h"
@@ -164,21 +167,74 @@ private slots:
         QCOMPARE(b.Dialogo->result(), int(QDialog::Accepted));
     }
 
+    // With no printer the list holds "PDF" alone, and its calibration is a record of its own.
     void senzaStampanti() {
         TInterazioneRegistrata ui;
         TStampantiElenco nessuna;
         T_TaraturaSchedine taratura(nessuna);
         qint32 tipo = 1;
         TFrmTaratura d(taratura, nessuna, tipo);
-        QCOMPARE(Trova<QComboBox>(&d, QStringLiteral("ComboPrn"))->currentText(), QStringLiteral("PDF"));
+        auto* combo = Trova<QComboBox>(&d, QStringLiteral("ComboPrn"));
+        QCOMPARE(combo->count(), 1);
+        QCOMPARE(combo->currentText(), QStringLiteral("PDF"));
+        QVERIFY(!Trova<QPushButton>(&d, QStringLiteral("BtnSelPrinter"))->isEnabled());
         Trova<QLineEdit>(&d, QStringLiteral("XPrimaCol"))->setText(QStringLiteral("150"));
         d.accept();
-        QCOMPARE(taratura.DefaultPrinter.Dati(1).XPrimaCol, 15.0);
-        QVERIFY(taratura.DatiTaratura.isEmpty());
+        QCOMPARE(taratura.DatiTaratura.size(), 1);
+        QCOMPARE(taratura.DatiTaratura[0].NomeStampante, QStringLiteral("PDF"));
+        QCOMPARE(taratura.DatiTaratura[0].Dati(1).XPrimaCol, 15.0);
     }
 
+    // The list is the printing step's: the printers and "PDF", the step's choice preselected.
+    void pdfTraLeStampanti() {
+        TBanco b;
+        b.Stampanti.SelezionaPdf();
+        b.Apri();
+        auto* combo = Trova<QComboBox>(b.Dialogo.get(), QStringLiteral("ComboPrn"));
+        QCOMPARE(combo->count(), 3);
+        QCOMPARE(combo->currentText(), QStringLiteral("PDF"));
+        b.Scrivi(QStringLiteral("YPrimaCol"), QStringLiteral("455"));
+        b.Dialogo->accept();
+        const int pdf = b.Taratura.TrovaStampante(QStringLiteral("PDF"));
+        QVERIFY(pdf >= 0);
+        QCOMPARE(b.Taratura.DatiTaratura[pdf].Dati(1).YPrimaCol, 45.5);
+        QCOMPARE(b.Laser(1).YPrimaCol, 43.0);
+        QCOMPARE(b.Salvataggi, 1);
+        // Back on a printer, its own values.
+        combo->setCurrentIndex(0);
+        emit combo->activated(0);
+        QCOMPARE(b.Testo(QStringLiteral("YPrimaCol")), QStringLiteral("430"));
+    }
+
+    // The playslip form lies under the marks where the factory calibration puts its boxes: it
+    // stays there when the marks move, so the offset shows.
+    void moduloSottoISegni() {
+        TBanco b;
+        b.Apri();
+        // Number 1's box on a kind 1 playslip: 12.4 .. 16.6 mm across, 42.5 .. 45.5 mm down.
+        const auto rossoVicino = [&](double xMm, double yMm) {
+            const QImage im = b.Dialogo->Disegno();
+            for (int dx = -1; dx <= 1; ++dx) {
+                const QColor c = im.pixelColor(qRound(2 * xMm) + 4 + dx, qRound(2 * yMm));
+                if (c.red() > c.green() + 40)
+                    return true;
+            }
+            return false;
+        };
+        QVERIFY(rossoVicino(12.4, 44));
+        QVERIFY(rossoVicino(16.6, 44));
+        b.Scrivi(QStringLiteral("XPrimaCol"), QStringLiteral("180"));
+        QVERIFY(rossoVicino(12.4, 44));
+        QVERIFY(!Nero(b.Dialogo->Disegno(), 26 + 4 + 3, 86 + 2));
+        QVERIFY(Nero(b.Dialogo->Disegno(), 36 + 4 + 3, 86 + 2));
+        // A five-column form: the last column's number 20 box, 12 + 60 + 5 across, 80.2 down.
+        b.Clic(QStringLiteral("Radio5C"));
+        QVERIFY(rossoVicino(77 - 0.6, 81.3));
+    }
+
+    // Without a printer the test playslip, and the test sheet with the playslip form under the
+    // marks ("Stampa il modulo di prova", for plain paper), go to the PDF file the user names.
     void provaSuPdf() {
-        // Without a printer the test playslip is written to the PDF file the user names.
         TInterazioneRegistrata ui;
         TStampantiElenco nessuna;
         T_TaraturaSchedine taratura(nessuna);
@@ -186,11 +242,35 @@ private slots:
         qint32 tipo = 1;
         TFrmTaratura d(taratura, nessuna, tipo, &stampa);
         QTemporaryDir dir;
-        const QString pdf = dir.filePath(QStringLiteral("prova.pdf"));
-        ui.ProssimoFile(pdf);
+        const QString prova = dir.filePath(QStringLiteral("prova.pdf"));
+        ui.ProssimoFile(prova);
         QTest::mouseClick(Trova<QPushButton>(&d, QStringLiteral("BtnTest")), Qt::LeftButton);
+        QVERIFY(QFileInfo(prova).size() > 0);
+        const QString pdf = dir.filePath(QStringLiteral("modulo.pdf"));
+        ui.ProssimoFile(pdf);
+        QTest::mouseClick(Trova<QPushButton>(&d, QStringLiteral("BtnModulo")), Qt::LeftButton);
         QVERIFY(QFileInfo(pdf).size() > 0);
         QVERIFY(ui.Messaggi().isEmpty());
+        // The status bar says where each sheet went.
+        QCOMPARE(ui.Avvisi.size(), 2);
+        QVERIFY(ui.Avvisi.last().startsWith(QStringLiteral("PDF salvato in ")));
+        QVERIFY(ui.Avvisi.last().endsWith(QStringLiteral("modulo.pdf")));
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+            QSKIP("pdftoppm (poppler-utils) non è installato: il PDF non si può rileggere");
+        QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-png"),
+                                                       pdf, dir.filePath(QStringLiteral("p"))});
+        const QImage pagina(dir.filePath(QStringLiteral("p-1.png")));
+        QVERIFY(!pagina.isNull());
+        // Red box lines around number 1's mark, and the black mark inside them.
+        const auto px = [](double mm) { return qRound(mm * 150 / 25.4); };
+        int rossi = 0;
+        for (int y = px(42); y <= px(46); ++y)
+            for (int x = px(12); x <= px(17); ++x) {
+                const QColor c = pagina.pixelColor(x, y);
+                rossi += c.red() > c.green() + 60 ? 1 : 0;
+            }
+        QVERIFY2(rossi > 20, qPrintable(QString::number(rossi)));
+        QVERIFY(qGray(pagina.pixel(px(14.5), px(44))) < 80);
     }
 };
 

@@ -81,10 +81,10 @@ private slots:
                            [&](QWidget* d) { aperto = d->windowTitle(); }));
         QCOMPARE(aperto, u"Proprietà di Laser"_s);
 
-        // The PDF entry leaves the system's printer as it was and stays chosen when the list is
-        // filled again.
+        // The PDF entry is the process's choice too (the calibration takes its own record), and
+        // stays chosen when the list is filled again.
         Scegli(combo, u"PDF"_s);
-        QCOMPARE(stampanti.Selezionata(), u"Laser"_s);
+        QVERIFY(stampanti.PdfScelto());
         QVERIFY(gruppo.PrinterPerLavoro() == nullptr);
         gruppo.Prepara();
         QCOMPARE(gruppo.Stampante(), u"PDF"_s);
