@@ -26,13 +26,15 @@ QString TDestinazioneStampa::Chiave() const {
     return SuStampante() ? QStringLiteral("stampante") : QStringLiteral("pdf");
 }
 
-void StampaRisultato(const TArgomenti& a, const TDestinazioneStampa& destinazione, int pagine, const QJsonObject& altro) {
+void StampaRisultato(const TArgomenti& a, const TDestinazioneStampa& destinazione, int pagine,
+                     const QJsonObject& altro) {
     if (a.Json()) {
         QJsonObject uscita = altro;
         uscita.insert(destinazione.Chiave(), destinazione.Nome());
         uscita.insert(QStringLiteral("pagine"), pagine);
         StampaJson(uscita);
     } else {
-        StampaTesto(destinazione.Nome() + QStringLiteral(": ") + QString::number(pagine) + QStringLiteral(" pagine"));
+        StampaTesto(destinazione.Nome() + QStringLiteral(": ") + QString::number(pagine) +
+                    QStringLiteral(" pagine"));
     }
 }

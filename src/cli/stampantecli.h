@@ -26,4 +26,5 @@ public:
 
 // The result of a printing command: {"pdf": FILE} or {"stampante": NOME}, "pagine" and the
 // command's own keys with --json; else "FILE: N pagine".
-void StampaRisultato(const TArgomenti& a, const TDestinazioneStampa& destinazione, int pagine, const QJsonObject& altro);
+void StampaRisultato(const TArgomenti& a, const TDestinazioneStampa& destinazione, int pagine,
+                     const QJsonObject& altro);

@@ -8,7 +8,8 @@ TColonneProspetto::TColonneProspetto(double larghezzaPagina) {
     X3 = L + 2 * (Colonna + G);
 }
 
-TLayoutIntestazione::TLayoutIntestazione(double larghezzaPagina, double top, double altezza, double hT, double hG)
+TLayoutIntestazione::TLayoutIntestazione(double larghezzaPagina, double top, double altezza, double hT,
+                                         double hG)
     : TColonneProspetto(larghezzaPagina), T(top), H(altezza), AltezzaTitolo(hT) {
     // The first row of boxes hangs from the block's top, the second from 0.27 H.
     const double riga1 = T + hT + 0.5;
@@ -22,7 +23,8 @@ TLayoutIntestazione::TLayoutIntestazione(double larghezzaPagina, double top, dou
     TitoloNumeri = {X2, titoli2};
     Numeri = {X2, riga2, Colonna, 0.49 * H};
     RigaFisse = {X2, riga2 + 0.51 * H, Colonna, 0.08 * H};
-    Figura = QRectF(QPointF(X1 + 63, T + 0.17 * H + 1.5), QPointF(X1 + 117 + 2 * G, Caratteristiche.bottom()));
+    Figura =
+        QRectF(QPointF(X1 + 63, T + 0.17 * H + 1.5), QPointF(X1 + 117 + 2 * G, Caratteristiche.bottom()));
 
     TitoloCredito = {X3, T};
     Credito = {X3, riga1, Colonna, 0.17 * H};

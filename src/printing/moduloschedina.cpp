@@ -10,13 +10,14 @@
 
 namespace {
 
-const QColor Inchiostro(205, 70, 70);   // the form's printed lines
-const QColor Carta(255, 250, 236);      // the form's paper
-const QColor Etichette(215, 120, 120);  // the numbers printed in the boxes
+const QColor Inchiostro(205, 70, 70);  // the form's printed lines
+const QColor Carta(255, 250, 236);     // the form's paper
+const QColor Etichette(215, 120, 120); // the numbers printed in the boxes
 
 // A text `altezza` mm high centred in `r` (mm); the painter's units are millimetres, and fonts are
 // set in tenths of a millimetre so that small sizes keep their proportions.
-void Testo(QPainter& p, const QRectF& r, const QString& testo, double altezza, int allineamento = Qt::AlignCenter) {
+void Testo(QPainter& p, const QRectF& r, const QString& testo, double altezza,
+           int allineamento = Qt::AlignCenter) {
     p.save();
     p.scale(0.1, 0.1);
     QFont font(QStringLiteral("Arial"));
@@ -63,7 +64,8 @@ void TModuloSchedina::Disegna(QPainter& p, int tipo, bool carta) {
         const QRectF posto = pos.Orizzontale() ? QRectF(r.left() - 3, r.bottom() + 0.3, r.width() + 6, 2.2)
                                                : QRectF(r.right() + 0.8, r.top() - 0.4, 24, r.height() + 0.8);
         p.setPen(Inchiostro);
-        Testo(p, posto, testo, 1.9, pos.Orizzontale() ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignVCenter);
+        Testo(p, posto, testo, 1.9,
+              pos.Orizzontale() ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignVCenter);
     };
     casella(pos.Puntata(false), QString());
     accanto(pos.Puntata(false), QStringLiteral("1 €"));
@@ -71,18 +73,18 @@ void TModuloSchedina::Disegna(QPainter& p, int tipo, bool carta) {
     accanto(pos.Puntata(true), QStringLiteral("2 €"));
 
     if (pos.DaUna()) {
-        static const QStringList voci = {QStringLiteral("2"),    QStringLiteral("3"),
-                                         QStringLiteral("4"),    QStringLiteral("5"),
-                                         QStringLiteral("10"),   QStringLiteral("Oggi"),
+        static const QStringList voci = {QStringLiteral("2"),           QStringLiteral("3"),
+                                         QStringLiteral("4"),           QStringLiteral("5"),
+                                         QStringLiteral("10"),          QStringLiteral("Oggi"),
                                          QStringLiteral("Oggi e dom."), QStringLiteral("7 gg")};
         for (int voce = 1; voce <= 8; ++voce) {
             casella(pos.AbbonamentoDaUna(voce), QString());
             accanto(pos.AbbonamentoDaUna(voce), voci[voce - 1]);
         }
     } else {
-        static const QStringList giorni = {QStringLiteral("Lun"), QStringLiteral("Mar"), QStringLiteral("Mer"),
-                                           QStringLiteral("Gio"), QStringLiteral("Ven"), QStringLiteral("Sab"),
-                                           QStringLiteral("Dom")};
+        static const QStringList giorni = {
+            QStringLiteral("Lun"), QStringLiteral("Mar"), QStringLiteral("Mer"), QStringLiteral("Gio"),
+            QStringLiteral("Ven"), QStringLiteral("Sab"), QStringLiteral("Dom")};
         for (int g = 0; g < 7; ++g)
             for (int h = 0; h < 13; ++h)
                 casella(pos.AbbonamentoOra(g, h), QString());
@@ -126,15 +128,15 @@ void TModuloSchedina::DisegnaIstruzioni(QPainter& p, int tipo) {
     // Beside the form across the page, or under it when the form lies sideways.
     const QRectF area = pos.Orizzontale() ? QRectF(0, contorno.bottom() + 8, 180, 40)
                                           : QRectF(contorno.right() + 8, 10, 90, 120);
-    static const QStringList tipi = {QStringLiteral("1 Combinazione, Verticale"),
-                                     QStringLiteral("1 Combinazione, Orizzontale"),
-                                     QStringLiteral("5 Combinazioni, Verticale"),
-                                     QStringLiteral("5 Combinazioni, Orizzontale")};
-    const QString testo = QStringLiteral("Modulo di prova della taratura\n") + tipi[qBound(1, tipo, 4) - 1] +
-                          QStringLiteral("\n\nAppoggiare il foglio su una schedina vera e guardare in controluce: "
-                                         "i segni neri devono cadere nelle caselle della schedina.\n\n"
-                                         "Se cadono spostati, correggere i margini nella Taratura e stampare di "
-                                         "nuovo il modulo di prova.");
+    static const QStringList tipi = {
+        QStringLiteral("1 Combinazione, Verticale"), QStringLiteral("1 Combinazione, Orizzontale"),
+        QStringLiteral("5 Combinazioni, Verticale"), QStringLiteral("5 Combinazioni, Orizzontale")};
+    const QString testo =
+        QStringLiteral("Modulo di prova della taratura\n") + tipi[qBound(1, tipo, 4) - 1] +
+        QStringLiteral("\n\nAppoggiare il foglio su una schedina vera e guardare in controluce: "
+                       "i segni neri devono cadere nelle caselle della schedina.\n\n"
+                       "Se cadono spostati, correggere i margini nella Taratura e stampare di "
+                       "nuovo il modulo di prova.");
     p.save();
     p.setPen(Qt::black);
     Testo(p, area, testo, 3.2, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);

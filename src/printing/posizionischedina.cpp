@@ -6,7 +6,8 @@ namespace {
 constexpr double B = TPosizioniSchedina::LarghezzaSchedina - 6;
 } // namespace
 
-TPosizioniSchedina::TPosizioniSchedina(int tipo, const TSchedinaWinforLife& g) : TipoSchedina(qBound(1, tipo, 4)), G(g) {}
+TPosizioniSchedina::TPosizioniSchedina(int tipo, const TSchedinaWinforLife& g)
+    : TipoSchedina(qBound(1, tipo, 4)), G(g) {}
 
 QRectF TPosizioniSchedina::Segno(double x, double y) const {
     return Orizzontale() ? QRectF(x, y, G.AltOvale, G.LargOvale) : QRectF(x, y, G.LargOvale, G.AltOvale);

@@ -13,7 +13,6 @@
 #include "sistema.h"
 #include "taraturaschedine.h"
 
-
 constexpr double Dpi = 150;
 
 struct TRisultato {
@@ -41,7 +40,8 @@ inline QString Sistema(const QTemporaryDir& dir, bool completo = true) {
     if (!completo)
         s.Cruciverba.Caselle(3, 3).Numero = 0;
     s.Puntata1Euro = false;
-    const QString percorso = dir.filePath(completo ? QStringLiteral("Prova.TSY") : QStringLiteral("Buco.TSY"));
+    const QString percorso =
+        dir.filePath(completo ? QStringLiteral("Prova.TSY") : QStringLiteral("Buco.TSY"));
     s.Salva(percorso);
     return percorso;
 }
@@ -61,7 +61,8 @@ inline QList<QImage> Pagine(const QString& pdf, const QTemporaryDir& dir) {
     QDir(cartella).removeRecursively();
     QDir().mkpath(cartella);
     QProcess::execute(QStringLiteral("pdftoppm"),
-                      {QStringLiteral("-r"), QString::number(Dpi), QStringLiteral("-gray"), pdf, cartella + QStringLiteral("/p")});
+                      {QStringLiteral("-r"), QString::number(Dpi), QStringLiteral("-gray"), pdf,
+                       cartella + QStringLiteral("/p")});
     QList<QImage> pagine;
     for (const QString& f : QDir(cartella).entryList({QStringLiteral("*.pgm")}, QDir::Files, QDir::Name))
         pagine << QImage(cartella + u'/' + f);
@@ -71,7 +72,8 @@ inline QList<QImage> Pagine(const QString& pdf, const QTemporaryDir& dir) {
 // The centre of the mark of number n at column position a, vertical kinds.
 inline QPointF Centro(const TSchedinaWinforLife& g, bool daUna, int n, int a = 0) {
     const int m = daUna ? 5 : 2;
-    return {g.XPrimaCol + a * g.DistanzaColonne + (n - 1) % m * (g.DistanzaSegniOriz + g.LargOvale) + g.LargOvale / 2,
+    return {g.XPrimaCol + a * g.DistanzaColonne + (n - 1) % m * (g.DistanzaSegniOriz + g.LargOvale) +
+                g.LargOvale / 2,
             g.YPrimaCol + (n - 1) / m * (g.DistanzaSegniVert + g.AltOvale) + g.AltOvale / 2};
 }
 
@@ -80,7 +82,8 @@ inline bool Segnato(const QImage& im, QPointF p) {
 }
 
 // Exactly the numbers of `col` are marked at column position a.
-inline bool SoloINumeri(const QImage& im, const TSchedinaWinforLife& g, bool daUna, const T_Colonna& col, int a = 0) {
+inline bool SoloINumeri(const QImage& im, const TSchedinaWinforLife& g, bool daUna, const T_Colonna& col,
+                        int a = 0) {
     for (int n = 1; n <= 20; ++n) {
         bool nella = false;
         for (int i = 0; i < LunghezzaColonna(col); ++i)
@@ -90,4 +93,3 @@ inline bool SoloINumeri(const QImage& im, const TSchedinaWinforLife& g, bool daU
     }
     return true;
 }
-

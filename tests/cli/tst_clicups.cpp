@@ -37,7 +37,8 @@ QString Comando(const QString& programma, const QStringList& argomenti, int* cod
 bool SchedulerAttivo() {
     int codice = 0;
     const QString uscita = Comando(QStringLiteral("lpstat"), {QStringLiteral("-r")}, &codice);
-    return codice == 0 && uscita.contains(QStringLiteral("is running")) && !uscita.contains(QStringLiteral("not"));
+    return codice == 0 && uscita.contains(QStringLiteral("is running")) &&
+           !uscita.contains(QStringLiteral("not"));
 }
 
 // cups-pdf's "Out" folder for the user the job runs as ("${HOME}/PDF" unless configured).
@@ -91,10 +92,10 @@ private slots:
         }
         Coda = QStringLiteral("TessaraProva%1").arg(QCoreApplication::applicationPid());
         int codice = 0;
-        const QString esito = Comando(QStringLiteral("lpadmin"), {QStringLiteral("-p"), Coda, QStringLiteral("-E"),
-                                                                 QStringLiteral("-v"), QStringLiteral("cups-pdf:/"),
-                                                                 QStringLiteral("-P"), ppd, QStringLiteral("-o"),
-                                                                 QStringLiteral("PageSize=A4")},
+        const QString esito = Comando(QStringLiteral("lpadmin"),
+                                      {QStringLiteral("-p"), Coda, QStringLiteral("-E"), QStringLiteral("-v"),
+                                       QStringLiteral("cups-pdf:/"), QStringLiteral("-P"), ppd,
+                                       QStringLiteral("-o"), QStringLiteral("PageSize=A4")},
                                       &codice);
         if (codice != 0)
             QSKIP(qPrintable(QStringLiteral("lpadmin non ha aggiunto la coda: ") + esito));
@@ -126,9 +127,10 @@ private slots:
         const QStringList prima = PdfIn(Uscita);
         QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
         ambiente.insert(QStringLiteral("XDG_CONFIG_HOME"), impostazioni);
-        const TRisultato r = Esegui({QStringLiteral("stampa"), sistema, QStringLiteral("--stampante"), Coda,
-                                     QStringLiteral("--schedine"), QStringLiteral("1"), QStringLiteral("--json")},
-                                    ambiente);
+        const TRisultato r =
+            Esegui({QStringLiteral("stampa"), sistema, QStringLiteral("--stampante"), Coda,
+                    QStringLiteral("--schedine"), QStringLiteral("1"), QStringLiteral("--json")},
+                   ambiente);
         QVERIFY2(r.Codice == 0, r.Errori.constData());
         const QJsonObject json = QJsonDocument::fromJson(r.Uscita).object();
         QCOMPARE(json.value(QStringLiteral("stampante")).toString(), Coda);
@@ -165,9 +167,11 @@ private slots:
         sulFoglio.XPrimaCol += area.left();
         sulFoglio.YPrimaCol += area.top();
         QVERIFY(SoloINumeri(pagine[0], sulFoglio, true, Colonne(sistema)[0]));
-        const TRiquadroMM m = InchiostroIn(pagine[0], Dpi, sulFoglio.XPrimaCol + 13, sulFoglio.YPrimaCol - 2, 5, 4);
+        const TRiquadroMM m =
+            InchiostroIn(pagine[0], Dpi, sulFoglio.XPrimaCol + 13, sulFoglio.YPrimaCol - 2, 5, 4);
         QVERIFY(!m.Vuoto);
-        QVERIFY2(std::abs(m.X1 - (sulFoglio.XPrimaCol + 15)) <= 0.3 && std::abs(m.Y1 - sulFoglio.YPrimaCol) <= 0.3,
+        QVERIFY2(std::abs(m.X1 - (sulFoglio.XPrimaCol + 15)) <= 0.3 &&
+                     std::abs(m.Y1 - sulFoglio.YPrimaCol) <= 0.3,
                  qPrintable(QStringLiteral("%1 %2").arg(m.X1).arg(m.Y1)));
     }
 };
