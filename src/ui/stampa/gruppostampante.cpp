@@ -58,6 +58,17 @@ QPrinter* TGruppoStampante::PrinterPerLavoro() {
     return PdfScelto() ? nullptr : Stampanti.Printer();
 }
 
+bool TGruppoStampante::Disponibile() {
+    if (PdfScelto() || Stampanti.Elenco().contains(Stampante()))
+        return true;
+    Interazione().Messaggio(QStringLiteral("La stampante \"") + Stampante() +
+                                QStringLiteral("\" non è più installata: scegliere un'altra stampante o \"PDF\"."),
+                            TTipoMessaggio::Avviso);
+    Stampanti.SelezionaPdf();
+    Prepara();
+    return false;
+}
+
 void TGruppoStampante::Proprieta(TStampantiSistema& stampanti, QWidget* genitore) {
     QPrinter* printer = stampanti.Printer();
     if (printer == nullptr)

@@ -28,6 +28,9 @@ public:
     // The printer a job of the step prints on, with the properties the user set; nullptr for the
     // PDF entry (the job then asks for a file).
     QPrinter* PrinterPerLavoro();
+    // Before a job: false, after a message and with the list filled again, when the chosen
+    // printer is no longer installed (removed since it was chosen).
+    bool Disponibile();
     // Opens the system's page set-up for the chosen printer (nothing for the PDF entry).
     static void Proprieta(TStampantiSistema& stampanti, QWidget* genitore);
     // "Impostazioni > Stampante": the system's print dialog for the chosen printer (the first

@@ -300,6 +300,8 @@ void TPaginaProspetto::PreparaLavoro(TStampaProspetto& prospetto) {
 bool TPaginaProspetto::Stampa(bool modoStampa) {
     if (!Completo())
         return false;
+    if (modoStampa && !Stampante.Disponibile())
+        return false;
     TStampaProspetto prospetto(Contesto.Sistema(), *Bollette);
     PreparaLavoro(prospetto);
     // The step's printer object, with the properties the user set on it; the PDF entry lays out

@@ -340,6 +340,8 @@ void TPaginaSchedine::OKBtnClick(bool stampa) {
         Interazione().Messaggio(TCruciverba::MessaggioIncompleto(), TTipoMessaggio::Avviso);
         return;
     }
+    if (stampa && !Stampante.Disponibile())
+        return;
     AcquisisceOpzioni();
     Bollette->Sistema = &sistema;
     Bollette->StampanteScelta = Stampante.PrinterPerLavoro();

@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "aiutidialoghi.h"
+#include "interazioneregistrata.h"
 #include "stampa/gruppostampante.h"
 #include "stampantisistema.h"
 
@@ -89,6 +90,23 @@ private slots:
         gruppo.Prepara();
         QCOMPARE(gruppo.Stampante(), u"PDF"_s);
         QVERIFY(!Trova<QPushButton>(&gruppo, u"BtnSelPrinter"_s)->isEnabled());
+    }
+
+    // A printer removed since it was chosen: the job does not start, the user is told, and the
+    // list no longer offers it.
+    void stampanteTolta() {
+        TInterazioneRegistrata ui;
+        TStampantiElenco stampanti({u"Laser"_s, u"Getto"_s});
+        TGruppoStampante gruppo(stampanti, nullptr);
+        auto* combo = Trova<QComboBox>(&gruppo, u"ComboPrn"_s);
+        Scegli(combo, u"Getto"_s);
+        QVERIFY(gruppo.Disponibile());
+        stampanti.Nomi = {u"Laser"_s};
+        QVERIFY(!gruppo.Disponibile());
+        QCOMPARE(ui.Messaggi(), QStringList{u"La stampante \"Getto\" non è più installata: scegliere un'altra "
+                                            u"stampante o \"PDF\"."_s});
+        QCOMPARE(Voci(combo), (QStringList{u"Laser"_s, u"PDF"_s}));
+        QVERIFY(gruppo.PdfScelto());
     }
 };
 
