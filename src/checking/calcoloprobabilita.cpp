@@ -110,7 +110,8 @@ std::vector<TMaschera> TCalcoloProbabilita::ColonneGiocate(std::span<const TMasc
     return colonne;
 }
 
-bool TCalcoloProbabilita::Calcola(std::span<const TMaschera> colonne, const TProgresso& progresso, int thread) {
+bool TCalcoloProbabilita::Calcola(std::span<const TMaschera> colonne, const TProgresso& progresso,
+                                  int thread) {
     Figure = TProbabilita();
     const std::vector<TNumeri>& estrazioni = TutteLeEstrazioni();
     TPianiColonne piani;

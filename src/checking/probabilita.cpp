@@ -9,9 +9,8 @@ double TProbabilita::Attese(int punti) const {
 
 QStringList TProbabilita::RigaPunti(int punti) const {
     const TRigaProbabilita& r = Righe[static_cast<std::size_t>(punti)];
-    return {QString::number(punti),           QString::number(Attese(punti), 'f', 4),
-            TestoPercentuale(r.AlmenoUna),    TestoUnoSu(r.AlmenoUna),
-            TestoPercentuale(r.Migliore),     TestoUnoSu(r.Migliore)};
+    return {QString::number(punti),  QString::number(Attese(punti), 'f', 4), TestoPercentuale(r.AlmenoUna),
+            TestoUnoSu(r.AlmenoUna), TestoPercentuale(r.Migliore),           TestoUnoSu(r.Migliore)};
 }
 
 QStringList TProbabilita::RigaPresenti(int presenti) const {
@@ -63,5 +62,6 @@ double TProbabilita::RitornoPerEuro(const TQuoteMedie& quote, double costo) cons
 QStringList TProbabilita::RigheRitorno(const TQuoteMedie& quote, double costo) const {
     return {QStringLiteral("Ritorno atteso per concorso : € ") + FormattaImporto(RitornoAtteso(quote)),
             QStringLiteral("Costo del sistema : € ") + FormattaImporto(costo),
-            QStringLiteral("Ritorno per euro giocato : ") + QString::number(RitornoPerEuro(quote, costo), 'f', 4)};
+            QStringLiteral("Ritorno per euro giocato : ") +
+                QString::number(RitornoPerEuro(quote, costo), 'f', 4)};
 }

@@ -60,9 +60,10 @@ QString Testo(const QString& nome, const TProbabilita& f) {
                  .arg(r[5]);
     }
     t += QStringLiteral("\nQualche vincita (0, 1, 2, 3, 7, 8, 9 o 10 punti) : ") +
-         TProbabilita::TestoPercentuale(f.Vincita) + QStringLiteral(", ") + TProbabilita::TestoUnoSu(f.Vincita) +
-         QStringLiteral("\nGaranzia : ") + QString::number(f.Garanzia) +
-         QStringLiteral(" punti in ogni estrazione\n\nNumeri del sistema estratti  Estrazioni  Minimo garantito\n");
+         TProbabilita::TestoPercentuale(f.Vincita) + QStringLiteral(", ") +
+         TProbabilita::TestoUnoSu(f.Vincita) + QStringLiteral("\nGaranzia : ") + QString::number(f.Garanzia) +
+         QStringLiteral(
+             " punti in ogni estrazione\n\nNumeri del sistema estratti  Estrazioni  Minimo garantito\n");
     for (int h = 0; h <= 10; ++h) {
         if (f.Presenti[static_cast<std::size_t>(h)].Estrazioni > 0) {
             const QStringList r = f.RigaPresenti(h);
@@ -75,9 +76,11 @@ QString Testo(const QString& nome, const TProbabilita& f) {
 } // namespace
 
 int ComandoProbabilita(const QStringList& parole) {
-    const TArgomenti a = AnalizzaArgomenti(parole, {QStringLiteral("--matrici"), QStringLiteral("--archivio")});
+    const TArgomenti a =
+        AnalizzaArgomenti(parole, {QStringLiteral("--matrici"), QStringLiteral("--archivio")});
     if (!a.Errore.isEmpty() || a.Posizionali.size() != 1)
-        return ErroreUso(a.Errore.isEmpty() ? QStringLiteral("serve un file di sistema") : a.Errore, UsoProbabilita);
+        return ErroreUso(a.Errore.isEmpty() ? QStringLiteral("serve un file di sistema") : a.Errore,
+                         UsoProbabilita);
     TArchivio archivio(TArchivio::Vuoto{});
     const bool conArchivio = a.Ha(QStringLiteral("--archivio"));
     if (conArchivio && !CaricaArchivio(a.Valore(QStringLiteral("--archivio")), archivio))
@@ -102,7 +105,10 @@ int ComandoProbabilita(const QStringList& parole) {
             medie.append(QJsonObject{{QStringLiteral("punti"), q.Punti},
                                      {QStringLiteral("quota"), q.Quota},
                                      {QStringLiteral("concorsi"), q.Concorsi}});
-            testo += QStringLiteral("%1  %2  %3\n").arg(q.Punti, 5).arg(FormattaImporto(q.Quota), 11).arg(q.Concorsi, 22);
+            testo += QStringLiteral("%1  %2  %3\n")
+                         .arg(q.Punti, 5)
+                         .arg(FormattaImporto(q.Quota), 11)
+                         .arg(q.Concorsi, 22);
         }
         json.insert(QStringLiteral("quote_medie"), medie);
         json.insert(QStringLiteral("ritorno_atteso"), f.RitornoAtteso(quote));

@@ -29,8 +29,8 @@ void DisegnaGraficoMigliore(QPainter& p, const QRectF& area, const TProbabilita&
     p.setFont(font);
     const double riga = p.fontMetrics().height();
     const double margineSinistro = p.fontMetrics().horizontalAdvance(QStringLiteral("100%")) + riga * 0.5;
-    const QRectF piano(area.left() + margineSinistro, area.top() + riga * 1.5, area.width() - margineSinistro - riga * 0.5,
-                       area.height() - riga * 3.0);
+    const QRectF piano(area.left() + margineSinistro, area.top() + riga * 1.5,
+                       area.width() - margineSinistro - riga * 0.5, area.height() - riga * 3.0);
 
     double massimo = 0.0;
     std::array<double, 11> quote{};
@@ -47,16 +47,17 @@ void DisegnaGraficoMigliore(QPainter& p, const QRectF& area, const TProbabilita&
         const double y = piano.bottom() - piano.height() * v / cima;
         p.drawLine(QPointF(piano.left(), y), QPointF(piano.right(), y));
         p.setPen(Qt::black);
-        p.drawText(QRectF(area.left(), y - riga / 2, margineSinistro - riga * 0.3, riga), Qt::AlignRight | Qt::AlignVCenter,
-                   QString::number(v, 'g', 4) + u'%');
+        p.drawText(QRectF(area.left(), y - riga / 2, margineSinistro - riga * 0.3, riga),
+                   Qt::AlignRight | Qt::AlignVCenter, QString::number(v, 'g', 4) + u'%');
         p.setPen(QPen(QColor(200, 200, 200), 0));
     }
 
     const double larghezza = piano.width() / 11.0;
     for (int punti = 0; punti <= 10; ++punti) {
         const auto i = static_cast<std::size_t>(punti);
-        const bool premiato = std::find(TProbabilita::PuntiVincenti.begin(), TProbabilita::PuntiVincenti.end(), punti) !=
-                              TProbabilita::PuntiVincenti.end();
+        const bool premiato =
+            std::find(TProbabilita::PuntiVincenti.begin(), TProbabilita::PuntiVincenti.end(), punti) !=
+            TProbabilita::PuntiVincenti.end();
         const double x = piano.left() + larghezza * punti;
         const double altezza = piano.height() * quote[i] / cima;
         const QRectF barra(x + larghezza * 0.15, piano.bottom() - altezza, larghezza * 0.7, altezza);
@@ -67,10 +68,11 @@ void DisegnaGraficoMigliore(QPainter& p, const QRectF& area, const TProbabilita&
             p.setBrush(premiato ? QColor(60, 60, 60) : QColor(190, 190, 190));
         if (figure.Righe[i].Migliore > 0)
             p.drawRect(barra);
-        p.drawText(QRectF(x, piano.bottom() + riga * 0.2, larghezza, riga), Qt::AlignCenter, QString::number(punti));
+        p.drawText(QRectF(x, piano.bottom() + riga * 0.2, larghezza, riga), Qt::AlignCenter,
+                   QString::number(punti));
         if (figure.Righe[i].Migliore > 0)
-            p.drawText(QRectF(x - larghezza * 0.2, barra.top() - riga * 1.1, larghezza * 1.4, riga), Qt::AlignCenter,
-                       QString::number(quote[i], 'f', quote[i] < 1 ? 2 : 1) + u'%');
+            p.drawText(QRectF(x - larghezza * 0.2, barra.top() - riga * 1.1, larghezza * 1.4, riga),
+                       Qt::AlignCenter, QString::number(quote[i], 'f', quote[i] < 1 ? 2 : 1) + u'%');
     }
     p.setPen(QPen(Qt::black, 0));
     p.drawLine(piano.bottomLeft(), piano.bottomRight());

@@ -14,7 +14,9 @@ constexpr double AltezzaGrafico = 70.0;
 // Lines of text one under the other, a new page when the next does not fit.
 class TRighe {
 public:
-    explicit TRighe(TmmPrinter& p, double y) : P(p), Y(y) { Altezza = p.TextHeightMM(QStringLiteral("hj")) + 1; }
+    explicit TRighe(TmmPrinter& p, double y) : P(p), Y(y) {
+        Altezza = p.TextHeightMM(QStringLiteral("hj")) + 1;
+    }
 
     // Makes room for `altezza` millimetres and returns where it starts.
     double Spazio(double altezza) {
@@ -56,28 +58,33 @@ void StampaProbabilita(TmmPrinter& p, const QString& nomeSistema, const TProbabi
     p.CenterText(QStringLiteral("Probabilità del sistema ") + QFileInfo(nomeSistema).completeBaseName(), 15);
     p.ImpostaFont(QStringLiteral("Arial"), 10);
     TRighe r(p, 28);
-    p.TextOutMM(QStringLiteral("Colonne giocate : ") + QString::number(f.NumeroColonne) + QStringLiteral(" su tutte le ") +
-                    QString::number(TProbabilita::Estrazioni) + QStringLiteral(" estrazioni possibili"),
+    p.TextOutMM(QStringLiteral("Colonne giocate : ") + QString::number(f.NumeroColonne) +
+                    QStringLiteral(" su tutte le ") + QString::number(TProbabilita::Estrazioni) +
+                    QStringLiteral(" estrazioni possibili"),
                 Sinistra, r.Riga());
     r.Vuota();
 
     const std::initializer_list<double> bordi = {28, 58, 88, -92, 145, -149};
-    r.Celle({QString(), QString(), QStringLiteral("Almeno una colonna"), QString(), QStringLiteral("La migliore colonna")},
+    r.Celle({QString(), QString(), QStringLiteral("Almeno una colonna"), QString(),
+             QStringLiteral("La migliore colonna")},
             {28, 58, 110, -92, 167});
-    r.Celle({QStringLiteral("Punti"), QStringLiteral("Colonne attese"), QStringLiteral("%"), QStringLiteral("Una volta"),
-             QStringLiteral("%"), QStringLiteral("Una volta")},
+    r.Celle({QStringLiteral("Punti"), QStringLiteral("Colonne attese"), QStringLiteral("%"),
+             QStringLiteral("Una volta"), QStringLiteral("%"), QStringLiteral("Una volta")},
             bordi);
     for (int punti = 10; punti >= 0; --punti)
         r.Celle(f.RigaPunti(punti), bordi);
     r.Vuota();
 
-    DisegnaGraficoMigliore(p.Canvas(), p.RettangoloDots(Sinistra, r.Spazio(AltezzaGrafico), 170, AltezzaGrafico), f);
+    DisegnaGraficoMigliore(p.Canvas(),
+                           p.RettangoloDots(Sinistra, r.Spazio(AltezzaGrafico), 170, AltezzaGrafico), f);
     r.Vuota();
 
     p.TextOutMM(QStringLiteral("Qualche vincita (0, 1, 2, 3, 7, 8, 9 o 10 punti) : ") +
-                    TProbabilita::TestoPercentuale(f.Vincita) + QStringLiteral(", ") + TProbabilita::TestoUnoSu(f.Vincita),
+                    TProbabilita::TestoPercentuale(f.Vincita) + QStringLiteral(", ") +
+                    TProbabilita::TestoUnoSu(f.Vincita),
                 Sinistra, r.Riga());
-    p.TextOutMM(QStringLiteral("Garanzia : ") + QString::number(f.Garanzia) + QStringLiteral(" punti in ogni estrazione"),
+    p.TextOutMM(QStringLiteral("Garanzia : ") + QString::number(f.Garanzia) +
+                    QStringLiteral(" punti in ogni estrazione"),
                 Sinistra, r.Riga());
     r.Vuota();
 

@@ -115,8 +115,8 @@ private slots:
         QTest::addColumn<int>("garanzia");
         QTest::newRow("una colonna") << std::vector<TMaschera>{Primi10} << 0;
         QTest::newRow("due colonne complementari") << std::vector<TMaschera>{Primi10, Ultimi10} << 5;
-        QTest::newRow("integrale di 12") << std::vector<TMaschera>{Maschera({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12})}
-                                         << 2;
+        QTest::newRow("integrale di 12")
+            << std::vector<TMaschera>{Maschera({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12})} << 2;
         QTest::newRow("200 voci casuali") << VociCasuali(7, 200) << -1;
     }
     void controConteggio() {
@@ -153,7 +153,8 @@ private slots:
     }
 
     void colonneGiocate() {
-        const std::vector<TMaschera> voci = {Primi10, Maschera({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14})};
+        const std::vector<TMaschera> voci = {Primi10,
+                                             Maschera({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14})};
         const std::vector<TMaschera> colonne = TCalcoloProbabilita::ColonneGiocate(voci);
         QCOMPARE(colonne.size(), std::size_t(1 + 1001));
         QCOMPARE(colonne.front(), Primi10);
@@ -169,7 +170,8 @@ private slots:
 
     void quoteERitorno() {
         TArchivio archivio(TArchivio::Vuoto{});
-        for (const auto& [vincitori, quota] : std::vector<std::pair<int, double>>{{3, 10.0}, {0, 99.0}, {1, 20.0}}) {
+        for (const auto& [vincitori, quota] :
+             std::vector<std::pair<int, double>>{{3, 10.0}, {0, 99.0}, {1, 20.0}}) {
             TEstrazione e;
             e.Quote.Categoria(10).Vincitori = vincitori;
             e.Quote.Categoria(10).Quota = quota;
@@ -181,8 +183,9 @@ private slots:
         QCOMPARE(quote[0].Punti, 10);
         QCOMPARE(quote[0].Concorsi, 2); // the draw without winners is left out
         QCOMPARE(quote[0].Quota, 15.0);
-        QCOMPARE(quote[7].Punti, 3);
-        QCOMPARE(quote[7].Quota, 4.0);
+        QCOMPARE(quote[4].Punti, 3);
+        QCOMPARE(quote[4].Quota, 4.0);
+        QCOMPARE(quote[4].Concorsi, 3);
         QCOMPARE(quote[1].Concorsi, 0);
         QCOMPARE(quote[1].Quota, 0.0);
 
@@ -223,7 +226,8 @@ private slots:
         QTest::addColumn<qint64>("estrazioni");
         QTest::addColumn<QString>("percentuale");
         QTest::addColumn<QString>("unoSu");
-        QTest::newRow("tutte") << qint64(TProbabilita::Estrazioni) << QStringLiteral("100.0000%") << QStringLiteral("1 su 1.0");
+        QTest::newRow("tutte") << qint64(TProbabilita::Estrazioni) << QStringLiteral("100.0000%")
+                               << QStringLiteral("1 su 1.0");
         QTest::newRow("metà") << qint64(92378) << QStringLiteral("50.0000%") << QStringLiteral("1 su 2.0");
         QTest::newRow("una") << qint64(1) << QStringLiteral("0.0005%") << QStringLiteral("1 su 184756");
         QTest::newRow("nessuna") << qint64(0) << QStringLiteral("0.0000%") << QStringLiteral("mai");

@@ -66,7 +66,8 @@ private slots:
     // columns making p points are C(h, p) * C(12 - h, 10 - p), and the best makes h.
     void integraleDiDodici() {
         QTemporaryDir dir;
-        const TRisultato r = Esegui({QStringLiteral("probabilita"), Integrale12(dir), QStringLiteral("--json")});
+        const TRisultato r =
+            Esegui({QStringLiteral("probabilita"), Integrale12(dir), QStringLiteral("--json")});
         QCOMPARE(r.Codice, 0);
         const QJsonObject json = r.Json();
         QCOMPARE(Chiavi(json), (QStringList{QStringLiteral("colonne"), QStringLiteral("estrazioni"),
@@ -102,7 +103,8 @@ private slots:
             QCOMPARE(Chiavi(riga), (QStringList{QStringLiteral("almeno_una"), QStringLiteral("attese"),
                                                 QStringLiteral("migliore"), QStringLiteral("punti")}));
             QCOMPARE(riga.value(QStringLiteral("punti")).toInt(), p);
-            QCOMPARE(riga.value(QStringLiteral("attese")).toDouble(), static_cast<double>(colonne[i]) / 184756);
+            QCOMPARE(riga.value(QStringLiteral("attese")).toDouble(),
+                     static_cast<double>(colonne[i]) / 184756);
             QCOMPARE(riga.value(QStringLiteral("almeno_una")).toInteger(), almenoUna[i]);
             QCOMPARE(riga.value(QStringLiteral("migliore")).toInteger(), migliore[i]);
         }
@@ -114,10 +116,11 @@ private slots:
         for (int k = 0; k < righePresenti.size(); ++k) {
             const QJsonObject riga = righePresenti[k].toObject();
             const int h = k + 2;
-            QCOMPARE(Chiavi(riga),
-                     (QStringList{QStringLiteral("estrazioni"), QStringLiteral("minimo"), QStringLiteral("presenti")}));
+            QCOMPARE(Chiavi(riga), (QStringList{QStringLiteral("estrazioni"), QStringLiteral("minimo"),
+                                                QStringLiteral("presenti")}));
             QCOMPARE(riga.value(QStringLiteral("presenti")).toInt(), h);
-            QCOMPARE(riga.value(QStringLiteral("estrazioni")).toInteger(), presenti[static_cast<std::size_t>(h)]);
+            QCOMPARE(riga.value(QStringLiteral("estrazioni")).toInteger(),
+                     presenti[static_cast<std::size_t>(h)]);
             QCOMPARE(riga.value(QStringLiteral("minimo")).toInt(), h);
         }
 
@@ -127,7 +130,8 @@ private slots:
         QVERIFY(t.contains(QStringLiteral("Colonne giocate : 66 su tutte le 184756 estrazioni possibili")));
         QVERIFY(t.contains(QStringLiteral("Garanzia : 2 punti in ogni estrazione")));
         // 10 points: 66 columns, one of which makes 10 when the ten drawn are among the twelve.
-        const QString dieci = QStringLiteral("   10          0.0004    0.0357%  1 su 2799        0.0357%  1 su 2799");
+        const QString dieci =
+            QStringLiteral("   10          0.0004    0.0357%  1 su 2799         0.0357%  1 su 2799");
         QVERIFY2(t.contains(dieci), qPrintable(t));
     }
 
@@ -136,8 +140,8 @@ private slots:
         QTemporaryDir dir;
         const QString sistema = Integrale12(dir);
         const QString archivio = QStringLiteral(WFL_DATI_ARCHIVIO "/archivio3.dat");
-        const TRisultato r =
-            Esegui({QStringLiteral("probabilita"), sistema, QStringLiteral("--archivio"), archivio, QStringLiteral("--json")});
+        const TRisultato r = Esegui({QStringLiteral("probabilita"), sistema, QStringLiteral("--archivio"),
+                                     archivio, QStringLiteral("--json")});
         QCOMPARE(r.Codice, 0);
         const QJsonObject json = r.Json();
         QCOMPARE(Chiavi(json).size(), 10);
@@ -148,7 +152,8 @@ private slots:
             {{10, 500000.0}, {9, 0.0}, {8, 0.0}, {7, 250.5}, {3, 5.0}, {2, 0.0}, {1, 0.0}, {0, 0.0}}};
         for (std::size_t i = 0; i < attese.size(); ++i) {
             const QJsonObject q = quote[static_cast<int>(i)].toObject();
-            QCOMPARE(Chiavi(q), (QStringList{QStringLiteral("concorsi"), QStringLiteral("punti"), QStringLiteral("quota")}));
+            QCOMPARE(Chiavi(q), (QStringList{QStringLiteral("concorsi"), QStringLiteral("punti"),
+                                             QStringLiteral("quota")}));
             QCOMPARE(q.value(QStringLiteral("punti")).toInt(), attese[i].first);
             QCOMPARE(q.value(QStringLiteral("quota")).toDouble(), attese[i].second);
             QCOMPARE(q.value(QStringLiteral("concorsi")).toInt(), attese[i].second > 0 ? 1 : 0);
@@ -181,7 +186,8 @@ private slots:
         QVERIFY(!caricato);
         const TRisultato r = Esegui({QStringLiteral("probabilita"), rotto, QStringLiteral("--json")});
         QCOMPARE(r.Codice, 1);
-        QCOMPARE(QString::fromUtf8(r.Errori), QStringLiteral("Impossibile Caricare il Cruciverba: ") + caricato.Errore + u'\n');
+        QCOMPARE(QString::fromUtf8(r.Errori),
+                 QStringLiteral("Impossibile Caricare il Cruciverba: ") + caricato.Errore + u'\n');
         QVERIFY(r.Uscita.isEmpty());
 
         TSistema vuoto;

@@ -137,8 +137,9 @@ void TPassoSpoglio::Probabilita() {
     if (!sistema.ImpostaColonne(colonne, false))
         return;
     const TConfigurazione& configurazione = Contesto.Configurazione();
-    const double costo = Costo(sistema.Cruciverba, sistema.Elaborazione,
-                               sistema.ParametriCosto(configurazione.SchedinaDaUna(), &configurazione.MatriceCostiRO));
+    const double costo =
+        Costo(sistema.Cruciverba, sistema.Elaborazione,
+              sistema.ParametriCosto(configurazione.SchedinaDaUna(), &configurazione.MatriceCostiRO));
     TFormProbabilita dialogo(colonne.Maschere(), sistema.NomeSistema, &Contesto.Archivio(), costo, this);
     FormSaver.RipristinaForm(&dialogo);
     dialogo.exec();

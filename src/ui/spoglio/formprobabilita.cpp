@@ -46,25 +46,28 @@ void ScriviRiga(QTableWidget* t, int riga, const QStringList& celle) {
 
 TFormProbabilita::TFormProbabilita(const std::vector<TMaschera>& voci, const QString& nomeSistema,
                                    const TArchivio* archivio, double costo, QWidget* genitore)
-    : QDialog(genitore), Colonne(TCalcoloProbabilita::ColonneGiocate(voci)), NomeSistema(nomeSistema), Costo(costo) {
+    : QDialog(genitore), Colonne(TCalcoloProbabilita::ColonneGiocate(voci)), NomeSistema(nomeSistema),
+      Costo(costo) {
     setObjectName(QStringLiteral("FormProbabilita"));
     setWindowTitle(QStringLiteral("Probabilità del sistema"));
     if (archivio != nullptr && !archivio->Estrazioni.empty())
         Quote = TProbabilita::QuoteMedie(*archivio);
 
     auto* strati = new QVBoxLayout(this);
-    LabelColonne = new QLabel(QStringLiteral("Colonne giocate : ") + QString::number(Colonne.size()) +
-                                  QStringLiteral(" su tutte le ") + QString::number(TProbabilita::Estrazioni) +
-                                  QStringLiteral(" estrazioni possibili"),
-                              this);
+    LabelColonne =
+        new QLabel(QStringLiteral("Colonne giocate : ") + QString::number(Colonne.size()) +
+                       QStringLiteral(" su tutte le ") + QString::number(TProbabilita::Estrazioni) +
+                       QStringLiteral(" estrazioni possibili"),
+                   this);
     LabelColonne->setObjectName(QStringLiteral("LabelColonne"));
     strati->addWidget(LabelColonne);
 
     auto* centro = new QHBoxLayout;
     auto* sinistra = new QVBoxLayout;
     TabellaPunti = Tabella(QStringLiteral("TabellaPunti"),
-                           {QStringLiteral("Punti"), QStringLiteral("Colonne attese"), QStringLiteral("Almeno una colonna"),
-                            QStringLiteral("Frequenza"), QStringLiteral("La migliore colonna"), QStringLiteral("Frequenza")},
+                           {QStringLiteral("Punti"), QStringLiteral("Colonne attese"),
+                            QStringLiteral("Almeno una colonna"), QStringLiteral("Frequenza"),
+                            QStringLiteral("La migliore colonna"), QStringLiteral("Frequenza")},
                            11, this);
     sinistra->addWidget(TabellaPunti, 1);
     LabelVincita = new QLabel(this);
@@ -141,10 +144,12 @@ void TFormProbabilita::Avvia() {
     // progress and the end are handed back to the window's thread.
     Lavoro = std::thread([this] {
         const bool completo = Calcolo.Calcola(Colonne, [this](std::int32_t fatte, std::int32_t) {
-            QMetaObject::invokeMethod(this, [this, fatte] { Avanzamento(fatte); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this, fatte] { Avanzamento(fatte); }, Qt::QueuedConnection);
             return true;
         });
-        QMetaObject::invokeMethod(this, [this, completo] { Finito(completo); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, completo] { Finito(completo); }, Qt::QueuedConnection);
     });
 }
 

@@ -28,8 +28,8 @@ class TFormProbabilita : public QDialog {
 public:
     // `voci`: the system's entries (integral ones count as all their columns). With an archive that
     // holds draws, the expected return is shown too, against `costo` per draw.
-    TFormProbabilita(const std::vector<TMaschera>& voci, const QString& nomeSistema, const TArchivio* archivio = nullptr,
-                     double costo = 0.0, QWidget* genitore = nullptr);
+    TFormProbabilita(const std::vector<TMaschera>& voci, const QString& nomeSistema,
+                     const TArchivio* archivio = nullptr, double costo = 0.0, QWidget* genitore = nullptr);
     ~TFormProbabilita() override;
 
     // Starts the count (showing the window does it once).
