@@ -42,7 +42,7 @@ void BM_Probabilita(benchmark::State& state) {
     TCalcoloProbabilita calcolo;
     const int thread = static_cast<int>(state.range(0));
     for (auto _ : state) {
-        calcolo.Calcola(Sistema(), {}, thread);
+        calcolo.Calcola(Sistema(), 0, {}, thread);
         benchmark::DoNotOptimize(calcolo.Risultato().Garanzia);
     }
     const double coppie = static_cast<double>(Colonne) * TProbabilita::Estrazioni;

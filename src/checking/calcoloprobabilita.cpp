@@ -5,6 +5,7 @@
 #include <mutex>
 #include <thread>
 
+#include "cruciverba.h"
 #include "pianicolonne.h"
 
 namespace {
@@ -110,15 +111,25 @@ std::vector<TMaschera> TCalcoloProbabilita::ColonneGiocate(std::span<const TMasc
     return colonne;
 }
 
-bool TCalcoloProbabilita::Calcola(std::span<const TMaschera> colonne, const TProgresso& progresso,
+TMaschera TCalcoloProbabilita::NumeriDelSistema(const TCruciverba& cruciverba) {
+    TMaschera m = 0;
+    for (const TCruciCombinazione& linea : cruciverba.Combinazioni)
+        for (int i = 1; i <= linea.Comb.NumeroDiNumeri; ++i)
+            if (const int n = linea.Comb.Numeri[static_cast<std::size_t>(i)]; n >= 1 && n <= 20)
+                m |= TMaschera(1) << n;
+    return m;
+}
+
+bool TCalcoloProbabilita::Calcola(std::span<const TMaschera> colonne, TMaschera numeri, const TProgresso& progresso,
                                   int thread) {
     Figure = TProbabilita();
     const std::vector<TNumeri>& estrazioni = TutteLeEstrazioni();
     TPianiColonne piani;
     piani.Imposta(colonne);
-    TMaschera numeriSistema = 0;
-    for (TMaschera c : colonne)
-        numeriSistema |= c & 0x1ffffeu;
+    TMaschera numeriSistema = numeri & 0x1ffffeu;
+    if (numeriSistema == 0)
+        for (TMaschera c : colonne)
+            numeriSistema |= c & 0x1ffffeu;
 
     const std::int32_t blocchi = (TProbabilita::Estrazioni + Blocco - 1) / Blocco;
     if (thread <= 0)

@@ -45,7 +45,7 @@ struct TProbabilita {
     std::int32_t Vincita = 0;
     // The lowest best score over all draws (0 with no columns).
     int Garanzia = 0;
-    // The union of the columns' numbers, and the draws by how many of them are drawn.
+    // The system's numbers, and the draws by how many of them are drawn.
     TMaschera NumeriSistema = 0;
     std::array<TRigaPresenti, 11> Presenti{};
 

@@ -90,7 +90,8 @@ int ComandoProbabilita(const QStringList& parole) {
         return UscitaErrore;
 
     TCalcoloProbabilita calcolo;
-    calcolo.Calcola(TCalcoloProbabilita::ColonneGiocate(s.Colonne.Maschere()));
+    calcolo.Calcola(TCalcoloProbabilita::ColonneGiocate(s.Colonne.Maschere()),
+                    TCalcoloProbabilita::NumeriDelSistema(s.Sistema.Cruciverba));
     const TProbabilita& f = calcolo.Risultato();
     QJsonObject json = Json(f);
     QString testo = Testo(a.Posizionali.first(), f);

@@ -128,7 +128,7 @@ private slots:
         // The figures do not depend on how the draws are shared among threads.
         for (int thread : {1, 2, 3}) {
             TCalcoloProbabilita calcolo;
-            QVERIFY(calcolo.Calcola(TCalcoloProbabilita::ColonneGiocate(voci), {}, thread));
+            QVERIFY(calcolo.Calcola(TCalcoloProbabilita::ColonneGiocate(voci), 0, {}, thread));
             Confronta(calcolo.Risultato(), attese);
         }
     }
@@ -150,6 +150,19 @@ private slots:
         QCOMPARE(f.Presenti[10].Estrazioni, TProbabilita::Estrazioni);
         QCOMPARE(f.Presenti[10].Minimo, 5);
         QCOMPARE(f.Presenti[9].Estrazioni, 0);
+    }
+
+    // A reduction "8 with 10 drawn" of twelve numbers may play the single column 1..10: the table
+    // by numbers drawn counts the twelve, and shows the 8 proven when all ten drawn are among them.
+    void numeriDelSistema() {
+        TCalcoloProbabilita calcolo;
+        QVERIFY(calcolo.Calcola(std::vector<TMaschera>{Primi10}, Maschera({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12})));
+        const TProbabilita& f = calcolo.Risultato();
+        QCOMPARE(f.Presenti[10].Estrazioni, 66);
+        QCOMPARE(f.Presenti[10].Minimo, 8);
+        QCOMPARE(f.Presenti[2].Estrazioni, 66); // two of the twelve and all eight others
+        QCOMPARE(f.Presenti[2].Minimo, 0);
+        QCOMPARE(f.Presenti[1].Estrazioni, 0);
     }
 
     void colonneGiocate() {
@@ -200,7 +213,7 @@ private slots:
         TCalcoloProbabilita calcolo;
         int chiamate = 0;
         std::int32_t ultime = 0;
-        const bool finito = calcolo.Calcola(colonne, [&](std::int32_t fatte, std::int32_t) {
+        const bool finito = calcolo.Calcola(colonne, 0, [&](std::int32_t fatte, std::int32_t) {
             ++chiamate;
             ultime = fatte;
             return false;
@@ -214,7 +227,7 @@ private slots:
         calcolo.Interrompi();
         QVERIFY(!calcolo.Calcola(colonne));
         std::int32_t fatte = 0;
-        QVERIFY(calcolo.Calcola(colonne, [&](std::int32_t f, std::int32_t) {
+        QVERIFY(calcolo.Calcola(colonne, 0, [&](std::int32_t f, std::int32_t) {
             fatte = f;
             return true;
         }));

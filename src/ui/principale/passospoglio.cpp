@@ -140,7 +140,8 @@ void TPassoSpoglio::Probabilita() {
     const double costo =
         Costo(sistema.Cruciverba, sistema.Elaborazione,
               sistema.ParametriCosto(configurazione.SchedinaDaUna(), &configurazione.MatriceCostiRO));
-    TFormProbabilita dialogo(colonne.Maschere(), sistema.NomeSistema, &Contesto.Archivio(), costo, this);
+    TFormProbabilita dialogo(colonne.Maschere(), TCalcoloProbabilita::NumeriDelSistema(sistema.Cruciverba),
+                             sistema.NomeSistema, &Contesto.Archivio(), costo, this);
     FormSaver.RipristinaForm(&dialogo);
     dialogo.exec();
     FormSaver.SalvaForm(&dialogo);

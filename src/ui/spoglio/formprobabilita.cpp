@@ -44,9 +44,9 @@ void ScriviRiga(QTableWidget* t, int riga, const QStringList& celle) {
 
 } // namespace
 
-TFormProbabilita::TFormProbabilita(const std::vector<TMaschera>& voci, const QString& nomeSistema,
+TFormProbabilita::TFormProbabilita(const std::vector<TMaschera>& voci, TMaschera numeri, const QString& nomeSistema,
                                    const TArchivio* archivio, double costo, QWidget* genitore)
-    : QDialog(genitore), Colonne(TCalcoloProbabilita::ColonneGiocate(voci)), NomeSistema(nomeSistema),
+    : QDialog(genitore), Colonne(TCalcoloProbabilita::ColonneGiocate(voci)), Numeri(numeri), NomeSistema(nomeSistema),
       Costo(costo) {
     setObjectName(QStringLiteral("FormProbabilita"));
     setWindowTitle(QStringLiteral("Probabilità del sistema"));
@@ -143,7 +143,7 @@ void TFormProbabilita::Avvia() {
     // The count runs on its own thread (and one more worker per core), so the window stays live;
     // progress and the end are handed back to the window's thread.
     Lavoro = std::thread([this] {
-        const bool completo = Calcolo.Calcola(Colonne, [this](std::int32_t fatte, std::int32_t) {
+        const bool completo = Calcolo.Calcola(Colonne, Numeri, [this](std::int32_t fatte, std::int32_t) {
             QMetaObject::invokeMethod(
                 this, [this, fatte] { Avanzamento(fatte); }, Qt::QueuedConnection);
             return true;

@@ -26,9 +26,10 @@ class TGraficoMigliore;
 class TFormProbabilita : public QDialog {
     Q_OBJECT
 public:
-    // `voci`: the system's entries (integral ones count as all their columns). With an archive that
-    // holds draws, the expected return is shown too, against `costo` per draw.
-    TFormProbabilita(const std::vector<TMaschera>& voci, const QString& nomeSistema,
+    // `voci`: the system's entries (integral ones count as all their columns); `numeri`: the
+    // system's numbers (0: those of the entries). With an archive that holds draws, the expected
+    // return is shown too, against `costo` per draw.
+    TFormProbabilita(const std::vector<TMaschera>& voci, TMaschera numeri, const QString& nomeSistema,
                      const TArchivio* archivio = nullptr, double costo = 0.0, QWidget* genitore = nullptr);
     ~TFormProbabilita() override;
 
@@ -60,6 +61,7 @@ private:
     void Ferma();
 
     std::vector<TMaschera> Colonne;
+    TMaschera Numeri;
     QString NomeSistema;
     std::optional<TQuoteMedie> Quote;
     double Costo = 0.0;

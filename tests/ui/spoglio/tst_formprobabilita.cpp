@@ -49,7 +49,7 @@ private slots:
         e.Quote.Categoria(10).Vincitori = 1;
         e.Quote.Categoria(10).Quota = 184756.0;
         archivio.Estrazioni.push_back(e);
-        TFormProbabilita f(Complementari, QStringLiteral("/tmp/Due.TSY"), &archivio, 2.0);
+        TFormProbabilita f(Complementari, 0, QStringLiteral("/tmp/Due.TSY"), &archivio, 2.0);
         QSignalSpy finito(&f, &TFormProbabilita::CalcoloFinito);
         f.show();
         QTRY_COMPARE(finito.count(), 1);
@@ -93,7 +93,7 @@ private slots:
 
     // "Annulla" stops the count and closes the window with nothing shown.
     void annulla() {
-        TFormProbabilita f(ColonneCasuali(60000), QStringLiteral("Grande.TSY"));
+        TFormProbabilita f(ColonneCasuali(60000), 0, QStringLiteral("Grande.TSY"));
         QSignalSpy finito(&f, &TFormProbabilita::CalcoloFinito);
         f.Avvia();
         QVERIFY(f.InCorso());
@@ -108,7 +108,7 @@ private slots:
 
     // Closing the window while counting stops the count and waits for it.
     void chiusuraDuranteIlCalcolo() {
-        auto f = std::make_unique<TFormProbabilita>(ColonneCasuali(60000), QStringLiteral("Grande.TSY"));
+        auto f = std::make_unique<TFormProbabilita>(ColonneCasuali(60000), 0, QStringLiteral("Grande.TSY"));
         f->Avvia();
         f->reject();
         QVERIFY(!f->InCorso());
