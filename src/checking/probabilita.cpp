@@ -9,7 +9,7 @@ double TProbabilita::Attese(int punti) const {
 
 QStringList TProbabilita::RigaPunti(int punti) const {
     const TRigaProbabilita& r = Righe[static_cast<std::size_t>(punti)];
-    return {QString::number(punti),  QString::number(Attese(punti), 'f', 4), TestoPercentuale(r.AlmenoUna),
+    return {QString::number(punti),  QString::number(Attese(punti), 'f', 6), TestoPercentuale(r.AlmenoUna),
             TestoUnoSu(r.AlmenoUna), TestoPercentuale(r.Migliore),           TestoUnoSu(r.Migliore)};
 }
 

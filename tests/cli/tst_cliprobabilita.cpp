@@ -131,7 +131,7 @@ private slots:
         QVERIFY(t.contains(QStringLiteral("Garanzia : 2 punti in ogni estrazione")));
         // 10 points: 66 columns, one of which makes 10 when the ten drawn are among the twelve.
         const QString dieci =
-            QStringLiteral("   10          0.0004    0.0357%  1 su 2799         0.0357%  1 su 2799");
+            QStringLiteral("   10        0.000357    0.0357%  1 su 2799         0.0357%  1 su 2799");
         QVERIFY2(t.contains(dieci), qPrintable(t));
     }
 
