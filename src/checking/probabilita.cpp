@@ -18,6 +18,21 @@ QStringList TProbabilita::RigaPresenti(int presenti) const {
     return {QString::number(presenti), QString::number(r.Estrazioni), QString::number(r.Minimo)};
 }
 
+QString TProbabilita::TestoColonne(std::int64_t colonne) {
+    return QStringLiteral("Colonne giocate : ") + QString::number(colonne) + QStringLiteral(" su tutte le ") +
+           QString::number(Estrazioni) + QStringLiteral(" estrazioni possibili");
+}
+
+QString TProbabilita::TestoVincita() const {
+    return QStringLiteral("Qualche vincita (0, 1, 2, 3, 7, 8, 9 o 10 punti) : ") + TestoPercentuale(Vincita) +
+           QStringLiteral(", ") + TestoUnoSu(Vincita);
+}
+
+QString TProbabilita::TestoGaranzia() const {
+    return QStringLiteral("Garanzia : ") + QString::number(Garanzia) +
+           QStringLiteral(" punti in ogni estrazione");
+}
+
 QString TProbabilita::TestoPercentuale(std::int64_t estrazioni) {
     return QString::number(100.0 * static_cast<double>(estrazioni) / Estrazioni, 'f', 4) + u'%';
 }

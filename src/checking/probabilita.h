@@ -67,6 +67,12 @@ struct TProbabilita {
     // The row of h numbers of the system drawn: h, draws, the lowest best score.
     QStringList RigaPresenti(int presenti) const;
 
+    // "Colonne giocate : N su tutte le 184756 estrazioni possibili".
+    static QString TestoColonne(std::int64_t colonne);
+    // The chance of a win, and the guarantee, as the tables' captions tell them.
+    QString TestoVincita() const;
+    QString TestoGaranzia() const;
+
     // A count of draws as a chance: "12.3456%", and "1 su 15" (one draw in 15; "mai" for none).
     static QString TestoPercentuale(std::int64_t estrazioni);
     static QString TestoUnoSu(std::int64_t estrazioni);

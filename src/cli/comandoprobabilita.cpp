@@ -45,9 +45,7 @@ QJsonObject Json(const TProbabilita& f) {
 
 QString Testo(const QString& nome, const TProbabilita& f) {
     QString t = QStringLiteral("Probabilità del sistema ") + QFileInfo(nome).fileName() + u'\n' +
-                QStringLiteral("Colonne giocate : ") + QString::number(f.NumeroColonne) +
-                QStringLiteral(" su tutte le ") + QString::number(TProbabilita::Estrazioni) +
-                QStringLiteral(" estrazioni possibili\n\n") +
+                TProbabilita::TestoColonne(f.NumeroColonne) + QStringLiteral("\n\n") +
                 QStringLiteral("Punti  Colonne attese  Almeno una colonna        La migliore colonna\n");
     for (int p = 10; p >= 0; --p) {
         const QStringList r = f.RigaPunti(p);
@@ -59,11 +57,8 @@ QString Testo(const QString& nome, const TProbabilita& f) {
                  .arg(r[4], 9)
                  .arg(r[5]);
     }
-    t += QStringLiteral("\nQualche vincita (0, 1, 2, 3, 7, 8, 9 o 10 punti) : ") +
-         TProbabilita::TestoPercentuale(f.Vincita) + QStringLiteral(", ") +
-         TProbabilita::TestoUnoSu(f.Vincita) + QStringLiteral("\nGaranzia : ") + QString::number(f.Garanzia) +
-         QStringLiteral(
-             " punti in ogni estrazione\n\nNumeri del sistema estratti  Estrazioni  Minimo garantito\n");
+    t += u'\n' + f.TestoVincita() + u'\n' + f.TestoGaranzia() +
+         QStringLiteral("\n\nNumeri del sistema estratti  Estrazioni  Minimo garantito\n");
     for (int h = 0; h <= 10; ++h) {
         if (f.Presenti[static_cast<std::size_t>(h)].Estrazioni > 0) {
             const QStringList r = f.RigaPresenti(h);

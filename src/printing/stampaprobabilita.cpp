@@ -58,10 +58,7 @@ void StampaProbabilita(TmmPrinter& p, const QString& nomeSistema, const TProbabi
     p.CenterText(QStringLiteral("Probabilità del sistema ") + QFileInfo(nomeSistema).completeBaseName(), 15);
     p.ImpostaFont(QStringLiteral("Arial"), 10);
     TRighe r(p, 28);
-    p.TextOutMM(QStringLiteral("Colonne giocate : ") + QString::number(f.NumeroColonne) +
-                    QStringLiteral(" su tutte le ") + QString::number(TProbabilita::Estrazioni) +
-                    QStringLiteral(" estrazioni possibili"),
-                Sinistra, r.Riga());
+    p.TextOutMM(TProbabilita::TestoColonne(f.NumeroColonne), Sinistra, r.Riga());
     r.Vuota();
 
     const std::initializer_list<double> bordi = {28, 58, 88, -92, 145, -149};
@@ -79,13 +76,8 @@ void StampaProbabilita(TmmPrinter& p, const QString& nomeSistema, const TProbabi
                            p.RettangoloDots(Sinistra, r.Spazio(AltezzaGrafico), 170, AltezzaGrafico), f);
     r.Vuota();
 
-    p.TextOutMM(QStringLiteral("Qualche vincita (0, 1, 2, 3, 7, 8, 9 o 10 punti) : ") +
-                    TProbabilita::TestoPercentuale(f.Vincita) + QStringLiteral(", ") +
-                    TProbabilita::TestoUnoSu(f.Vincita),
-                Sinistra, r.Riga());
-    p.TextOutMM(QStringLiteral("Garanzia : ") + QString::number(f.Garanzia) +
-                    QStringLiteral(" punti in ogni estrazione"),
-                Sinistra, r.Riga());
+    p.TextOutMM(f.TestoVincita(), Sinistra, r.Riga());
+    p.TextOutMM(f.TestoGaranzia(), Sinistra, r.Riga());
     r.Vuota();
 
     const std::initializer_list<double> bordiPresenti = {60, 90, 125};

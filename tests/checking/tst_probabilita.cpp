@@ -4,6 +4,7 @@
 
 #include "archivio.h"
 #include "calcoloprobabilita.h"
+#include "combinazione.h"
 
 // The exact odds against a plain count over every possible draw: each draw built as a 20-bit set
 // of ten numbers, each entry scored column by column (an entry of k > 10 numbers through the count
@@ -19,22 +20,13 @@ TMaschera Maschera(std::initializer_list<int> numeri) {
     return m;
 }
 
-std::int64_t Binomiale(int n, int k) {
-    if (k < 0 || k > n)
-        return 0;
-    std::int64_t r = 1;
-    for (int i = 1; i <= k; ++i)
-        r = r * (n - k + i) / i;
-    return r;
-}
-
 TProbabilita ContaAMano(const std::vector<TMaschera>& voci) {
     TProbabilita f;
     TMaschera sistema = 0;
     for (TMaschera v : voci) {
         sistema |= v;
         const int k = __builtin_popcount(v);
-        f.NumeroColonne += static_cast<std::int32_t>(k > 10 ? Binomiale(k, 10) : 1);
+        f.NumeroColonne += static_cast<std::int32_t>(k > 10 ? NumeroCombinazioni(k, 10) : 1);
     }
     f.NumeriSistema = sistema;
     f.Garanzia = 11;
@@ -50,7 +42,8 @@ TProbabilita ContaAMano(const std::vector<TMaschera>& voci) {
                 ++conteggi[static_cast<std::size_t>(h)];
             else
                 for (int p = 0; p <= 10; ++p)
-                    conteggi[static_cast<std::size_t>(p)] += Binomiale(h, p) * Binomiale(k - h, 10 - p);
+                    conteggi[static_cast<std::size_t>(p)] +=
+                        NumeroCombinazioni(h, p) * NumeroCombinazioni(k - h, 10 - p);
         }
         int migliore = -1;
         bool vincita = false;
@@ -156,7 +149,8 @@ private slots:
     // by numbers drawn counts the twelve, and shows the 8 proven when all ten drawn are among them.
     void numeriDelSistema() {
         TCalcoloProbabilita calcolo;
-        QVERIFY(calcolo.Calcola(std::vector<TMaschera>{Primi10}, Maschera({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12})));
+        QVERIFY(calcolo.Calcola(std::vector<TMaschera>{Primi10},
+                                Maschera({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12})));
         const TProbabilita& f = calcolo.Risultato();
         QCOMPARE(f.Presenti[10].Estrazioni, 66);
         QCOMPARE(f.Presenti[10].Minimo, 8);

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "combinazione.h"
 #include "sistema.h"
 
 // tessara-cli probabilita on small systems: the exact keys, figures counted over every draw by a
@@ -31,15 +32,6 @@ QStringList Chiavi(const QJsonObject& o) {
     QStringList k = o.keys();
     k.sort();
     return k;
-}
-
-std::int64_t Binomiale(int n, int k) {
-    if (k < 0 || k > n)
-        return 0;
-    std::int64_t r = 1;
-    for (int i = 1; i <= k; ++i)
-        r = r * (n - k + i) / i;
-    return r;
 }
 
 // One row of the numbers 1..12, played whole: an integral entry of 12 numbers.
@@ -84,7 +76,7 @@ private slots:
             const int h = __builtin_popcount(d & 0xfffu);
             bool vince = false;
             for (int p = 0; p <= 10; ++p) {
-                const std::int64_t c = Binomiale(h, p) * Binomiale(12 - h, 10 - p);
+                const std::int64_t c = NumeroCombinazioni(h, p) * NumeroCombinazioni(12 - h, 10 - p);
                 colonne[static_cast<std::size_t>(p)] += c;
                 if (c > 0) {
                     ++almenoUna[static_cast<std::size_t>(p)];

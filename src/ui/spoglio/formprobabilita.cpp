@@ -44,21 +44,18 @@ void ScriviRiga(QTableWidget* t, int riga, const QStringList& celle) {
 
 } // namespace
 
-TFormProbabilita::TFormProbabilita(const std::vector<TMaschera>& voci, TMaschera numeri, const QString& nomeSistema,
-                                   const TArchivio* archivio, double costo, QWidget* genitore)
-    : QDialog(genitore), Colonne(TCalcoloProbabilita::ColonneGiocate(voci)), Numeri(numeri), NomeSistema(nomeSistema),
-      Costo(costo) {
+TFormProbabilita::TFormProbabilita(const std::vector<TMaschera>& voci, TMaschera numeri,
+                                   const QString& nomeSistema, const TArchivio* archivio, double costo,
+                                   QWidget* genitore)
+    : QDialog(genitore), Colonne(TCalcoloProbabilita::ColonneGiocate(voci)), Numeri(numeri),
+      NomeSistema(nomeSistema), Costo(costo) {
     setObjectName(QStringLiteral("FormProbabilita"));
     setWindowTitle(QStringLiteral("Probabilità del sistema"));
     if (archivio != nullptr && !archivio->Estrazioni.empty())
         Quote = TProbabilita::QuoteMedie(*archivio);
 
     auto* strati = new QVBoxLayout(this);
-    LabelColonne =
-        new QLabel(QStringLiteral("Colonne giocate : ") + QString::number(Colonne.size()) +
-                       QStringLiteral(" su tutte le ") + QString::number(TProbabilita::Estrazioni) +
-                       QStringLiteral(" estrazioni possibili"),
-                   this);
+    LabelColonne = new QLabel(TProbabilita::TestoColonne(static_cast<std::int64_t>(Colonne.size())), this);
     LabelColonne->setObjectName(QStringLiteral("LabelColonne"));
     strati->addWidget(LabelColonne);
 
@@ -196,11 +193,8 @@ void TFormProbabilita::Riempi() {
     const TProbabilita& f = Calcolo.Risultato();
     for (int punti = 10; punti >= 0; --punti)
         ScriviRiga(TabellaPunti, 10 - punti, f.RigaPunti(punti));
-    LabelVincita->setText(QStringLiteral("Qualche vincita (0, 1, 2, 3, 7, 8, 9 o 10 punti) : ") +
-                          TProbabilita::TestoPercentuale(f.Vincita) + QStringLiteral(", ") +
-                          TProbabilita::TestoUnoSu(f.Vincita));
-    LabelGaranzia->setText(QStringLiteral("Garanzia : ") + QString::number(f.Garanzia) +
-                           QStringLiteral(" punti in ogni estrazione"));
+    LabelVincita->setText(f.TestoVincita());
+    LabelGaranzia->setText(f.TestoGaranzia());
     TabellaPresenti->setRowCount(0);
     for (int h = 0; h <= 10; ++h)
         if (f.Presenti[static_cast<std::size_t>(h)].Estrazioni > 0) {
