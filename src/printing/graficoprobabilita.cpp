@@ -72,7 +72,9 @@ void DisegnaGraficoMigliore(QPainter& p, const QRectF& area, const TProbabilita&
                    QString::number(punti));
         if (figure.Righe[i].Migliore > 0)
             p.drawText(QRectF(x - larghezza * 0.2, barra.top() - riga * 1.1, larghezza * 1.4, riga),
-                       Qt::AlignCenter, QString::number(quote[i], 'f', quote[i] < 1 ? 2 : 1) + u'%');
+                       Qt::AlignCenter,
+                       quote[i] < 0.01 ? QStringLiteral("<0.01%")
+                                       : QString::number(quote[i], 'f', quote[i] < 1 ? 2 : 1) + u'%');
     }
     p.setPen(QPen(Qt::black, 0));
     p.drawLine(piano.bottomLeft(), piano.bottomRight());

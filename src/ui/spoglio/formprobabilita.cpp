@@ -31,6 +31,9 @@ QTableWidget* Tabella(const QString& nome, const QStringList& intestazioni, int 
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     t->setSelectionMode(QAbstractItemView::NoSelection);
     t->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Wide enough for every column: the figures are read side by side.
+    t->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return t;
 }
 
@@ -115,7 +118,7 @@ TFormProbabilita::TFormProbabilita(const std::vector<TMaschera>& voci, TMaschera
     pulsanti->addWidget(aiuto);
     pulsanti->addWidget(chiudi);
     strati->addLayout(pulsanti);
-    resize(980, 520);
+    resize(1100, 560);
 
     connect(BtnAnnulla, &QPushButton::clicked, this, &TFormProbabilita::Annulla);
     connect(BtnStampa, &QPushButton::clicked, this, &TFormProbabilita::Stampa);

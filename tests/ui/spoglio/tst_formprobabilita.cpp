@@ -81,6 +81,8 @@ private slots:
         const std::optional<TRegistratorePagine> pagine = f.Rapporto();
         QVERIFY(pagine.has_value());
         QCOMPARE(pagine->NumeroPagine(), 1);
+        if (const QString cartella = qEnvironmentVariable("WFL_CATTURE"); !cartella.isEmpty())
+            pagine->Immagine(0, 1.0).save(QDir(cartella).filePath(QStringLiteral("RapportoProbabilita.png")));
         // "Stampa" opens the preview on those pages.
         QString titolo;
         QVERIFY(ConDialogo([&] { Trova<QPushButton>(&f, QStringLiteral("BtnStampa"))->click(); },
