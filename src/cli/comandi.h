@@ -15,3 +15,4 @@ int ComandoProspetto(const QStringList& parole);
 int ComandoGenera(const QStringList& parole);
 int ComandoDistribuzione(const QStringList& parole);
 int ComandoArchivio(const QStringList& parole);
+int ComandoProbabilita(const QStringList& parole);

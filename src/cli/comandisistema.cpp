@@ -21,13 +21,7 @@ const char* const UsoSpoglio = "Uso: tessara-cli spoglio SISTEMA.TSY --vincente 
 
 // Loads the system and builds its entries; checks and listings need every cell filled.
 bool Prepara(TSistemaCli& s, const TArgomenti& a) {
-    if (!s.Carica(a.Posizionali.first(), a))
-        return false;
-    if (!s.Sistema.Cruciverba.Completo()) {
-        Errore(TCruciverba::MessaggioIncompleto());
-        return false;
-    }
-    return s.ImpostaColonne();
+    return s.Prepara(a);
 }
 
 QJsonArray Numeri(const T_Colonna& col) {

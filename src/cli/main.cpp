@@ -32,6 +32,8 @@ const char* const Uso =
     "                                                          sistemi automatici (genera --help)\n"
     "  distribuzione SISTEMA.TSY --archivio FILE --tentativi N [opzioni]\n"
     "                                                          ricerca della distribuzione migliore\n"
+    "  probabilita SISTEMA.TSY [--matrici DIR] [--archivio FILE]\n"
+    "                                                          probabilita' esatte e garanzia del sistema\n"
     "  archivio COMANDO         archivio delle estrazioni (esporta, importa, aggiorna)\n"
     "  matrici COMANDO          matrici di riduzione (verifica, genera, importa, rapporto)\n"
     "  --help                                                  questo aiuto\n"
@@ -72,6 +74,7 @@ int main(int argc, char* argv[]) {
         {QStringLiteral("genera"), ComandoGenera},
         {QStringLiteral("distribuzione"), ComandoDistribuzione},
         {QStringLiteral("archivio"), ComandoArchivio},
+        {QStringLiteral("probabilita"), ComandoProbabilita},
     };
     const auto trovato = comandi.find(comando);
     if (trovato == comandi.end()) {

@@ -24,6 +24,16 @@ bool TSistemaCli::ImpostaColonne() {
     return Sistema.ImpostaColonne(Colonne, false, CartellaMatrici);
 }
 
+bool TSistemaCli::Prepara(const TArgomenti& a) {
+    if (!Carica(a.Posizionali.first(), a))
+        return false;
+    if (!Sistema.Cruciverba.Completo()) {
+        Errore(TCruciverba::MessaggioIncompleto());
+        return false;
+    }
+    return ImpostaColonne();
+}
+
 TMatriceCostiRO TSistemaCli::Matrice() const {
     TMatriceCostiRO m;
     m.Imposta(CartellaMatrici);

@@ -20,6 +20,9 @@ struct TSistemaCli {
     bool Carica(const QString& nome, const TArgomenti& a);
     // Builds the entries from the grid; false when a line cannot be developed (already reported).
     bool ImpostaColonne();
+    // Loads the command's system file and builds its entries; checks and listings need every
+    // cell filled. False when refused (already reported).
+    bool Prepara(const TArgomenti& a);
     TMatriceCostiRO Matrice() const;
 };
 

@@ -39,6 +39,7 @@
 #include "stampa/formselezionalogo.h"
 #include "controlli/casselector.h"
 #include "spoglio/formcercadistribuzione.h"
+#include "spoglio/formprobabilita.h"
 #include "spoglio/formspoglio.h"
 #include "stampantisistema.h"
 
@@ -220,6 +221,16 @@ int main(int argc, char* argv[]) {
     {
         TFormCercaDistribuzione cerca(sistema, contesto.Archivio(), QString(), principale);
         foto.Scatta(&cerca, QStringLiteral("cerca-distribuzione"));
+    }
+    {
+        T_GestoreListaColonne colonne;
+        sistema.ImpostaColonne(colonne, true);
+        TFormProbabilita probabilita(colonne.Maschere(), TCalcoloProbabilita::NumeriDelSistema(sistema.Cruciverba),
+                                     sistema.NomeSistema, nullptr, 0.0, principale);
+        probabilita.Avvia();
+        while (!probabilita.Calcolato() && probabilita.InCorso())
+            Attendi();
+        foto.Scatta(&probabilita, QStringLiteral("probabilita"));
     }
 
     // The dialogs of step 1 and the shop data.

@@ -11,12 +11,14 @@
 #include "cartelle.h"
 #include "configurazione.h"
 #include "contesto.h"
+#include "costi.h"
 #include "gestorelistacolonne.h"
 #include "interazione.h"
 #include "servizi/aiuto.h"
 #include "servizi/argomentiaiuto.h"
 #include "servizi/formsaver.h"
 #include "sistema.h"
+#include "spoglio/formprobabilita.h"
 #include "spoglio/formspoglio.h"
 #include "spoglio/formspogliomultiplo.h"
 #include "spoglio/formspogliostorico.h"
@@ -44,6 +46,9 @@ TPassoSpoglio::TPassoSpoglio(TContestoProcesso& contesto, TFormSaver& formSaver,
     storico->setObjectName(QStringLiteral("BtnSpoglioStorico"));
     rigaMemoria->addWidget(normale);
     rigaMemoria->addWidget(storico);
+    auto* probabilita = new QPushButton(QStringLiteral("Probabilità"), memoria);
+    probabilita->setObjectName(QStringLiteral("BtnSpoglioProbabilita"));
+    rigaMemoria->addWidget(probabilita);
     rigaMemoria->addStretch();
     strati->addWidget(memoria);
 
@@ -73,6 +78,7 @@ TPassoSpoglio::TPassoSpoglio(TContestoProcesso& contesto, TFormSaver& formSaver,
 
     connect(normale, &QPushButton::clicked, this, &TPassoSpoglio::Normale);
     connect(storico, &QPushButton::clicked, this, &TPassoSpoglio::Storico);
+    connect(probabilita, &QPushButton::clicked, this, &TPassoSpoglio::Probabilita);
     connect(BtnEsegui, &QPushButton::clicked, this, &TPassoSpoglio::Esegui);
     connect(ListBox, &QListWidget::itemSelectionChanged, this, &TPassoSpoglio::AggiornaSelezione);
     AggiornaSelezione();
@@ -118,6 +124,24 @@ void TPassoSpoglio::Storico() {
         return;
     TFormSpoglioStorico dialogo(Contesto.Archivio(), colonne.Maschere(), nullptr, this);
     ImpostaAiuto(&dialogo, AiutoSpoglioStorico);
+    FormSaver.RipristinaForm(&dialogo);
+    dialogo.exec();
+    FormSaver.SalvaForm(&dialogo);
+}
+
+void TPassoSpoglio::Probabilita() {
+    if (!GrigliaCompleta())
+        return;
+    TSistema& sistema = Contesto.Sistema();
+    T_GestoreListaColonne colonne;
+    if (!sistema.ImpostaColonne(colonne, false))
+        return;
+    const TConfigurazione& configurazione = Contesto.Configurazione();
+    const double costo =
+        Costo(sistema.Cruciverba, sistema.Elaborazione,
+              sistema.ParametriCosto(configurazione.SchedinaDaUna(), &configurazione.MatriceCostiRO));
+    TFormProbabilita dialogo(colonne.Maschere(), TCalcoloProbabilita::NumeriDelSistema(sistema.Cruciverba),
+                             sistema.NomeSistema, &Contesto.Archivio(), costo, this);
     FormSaver.RipristinaForm(&dialogo);
     dialogo.exec();
     FormSaver.SalvaForm(&dialogo);

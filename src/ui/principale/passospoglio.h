@@ -8,7 +8,7 @@ class TContestoProcesso;
 class TFormSaver;
 
 // Step 4 of the main window, "Spoglio": the checks of the current system against one draw or the
-// whole archive, and of the systems saved in the systems folder against one draw.
+// whole archive, its exact odds over every possible draw, and of the systems saved in the systems folder against one draw.
 class TPassoSpoglio : public TPasso {
     Q_OBJECT
 public:
@@ -24,6 +24,7 @@ private:
     bool GrigliaCompleta() const;
     void Normale();
     void Storico();
+    void Probabilita();
     void Esegui();
     void AggiornaSelezione();
 

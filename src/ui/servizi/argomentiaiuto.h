@@ -42,6 +42,7 @@ enum TArgomentoAiuto : int {
     AiutoProspetto = 116,
     AiutoModificaGiocata = 117,
     AiutoInformazioni = 118,
+    AiutoProbabilita = 128,
 };
 
 inline constexpr std::array ArgomentiAiuto{
@@ -78,4 +79,5 @@ inline constexpr std::array ArgomentiAiuto{
     AiutoProspetto,
     AiutoModificaGiocata,
     AiutoInformazioni,
+    AiutoProbabilita,
 };

@@ -498,6 +498,10 @@ private slots:
         QCOMPARE(A->Ui.Messaggi(), QStringList{QStringLiteral(
             "Il Cruciverba non è completo. Utilizzare la sezione \"Numeri in Gioco\" per inserire i numeri "
             "all'interno del Cruciverba.")});
+        // "Probabilità" gives the same message and opens nothing either.
+        A->Ui.Registro.clear();
+        Trova<QPushButton>(QStringLiteral("BtnSpoglioProbabilita"))->click();
+        QCOMPARE(A->Ui.Messaggi(), QStringList{TCruciverba::MessaggioIncompleto()});
 
         TCombinazione venti = Venti();
         QVERIFY(A->Cruciverba().InserisciNumeri(1, 1, venti, TCombinazione(), true));
@@ -505,6 +509,8 @@ private slots:
         QCOMPARE(ApriEChiudi(Trova<QPushButton>(QStringLiteral("BtnSpoglioNormale"))), QStringLiteral("TFormSpoglio"));
         QCOMPARE(ApriEChiudi(Trova<QPushButton>(QStringLiteral("BtnSpoglioStorico"))),
                  QStringLiteral("TFormSpoglioStorico"));
+        QCOMPARE(ApriEChiudi(Trova<QPushButton>(QStringLiteral("BtnSpoglioProbabilita"))),
+                 QStringLiteral("TFormProbabilita"));
         QVERIFY(!F->FormSaver().Forms.isEmpty());
     }
 
