@@ -2,12 +2,14 @@
 #include <QElapsedTimer>
 #include <QTextStream>
 #include <QTimer>
+#include <QTranslator>
 
 #include <cstdio>
 
 #include "contesto.h"
 #include "opzioniavvio.h"
 #include "servizi/interazioneqt.h"
+#include "traduzioniqt.h"
 #include "principale/programma.h"
 
 namespace {
@@ -49,6 +51,8 @@ int main(int argc, char* argv[]) {
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tessara WinForLife"));
+    QTranslator traduzioniQt;
+    InstallaTraduzioniQt(traduzioniQt);
     TInterazioneQt interazione;
     InstallaInterazione(&interazione);
 

@@ -13,6 +13,7 @@
 #include <map>
 
 #include "archivio.h"
+#include "bloccoarchivio.h"
 #include "cartelle.h"
 #include "fileatomico.h"
 #include "interazione.h"
@@ -367,6 +368,11 @@ TEsito TCsvArchivio::ImportaFile(const QString& nomeCsv, const QString& fileArch
     if (!esito)
         return esito;
 
+    // From reading the archive to renaming the new file over it, no other writer may change it.
+    TBloccoArchivio blocco(fileArchivio);
+    esito = blocco.Prendi();
+    if (!esito)
+        return esito;
     QByteArray vecchio;
     const bool esiste = QFile::exists(fileArchivio);
     if (esiste) {

@@ -1,5 +1,6 @@
 #include <QCoreApplication>
 #include <QStringList>
+#include <QTranslator>
 
 #include <cstdio>
 #include <functional>
@@ -8,6 +9,7 @@
 #include "applicazionecli.h"
 #include "comandi.h"
 #include "comandomatrici.h"
+#include "traduzioniqt.h"
 #include "uscita.h"
 #include "valoriprocesso.h"
 
@@ -43,6 +45,8 @@ const char* const Uso =
 
 int main(int argc, char* argv[]) {
     const auto app = ApplicazioneCli(argc, argv);
+    QTranslator traduzioniQt;
+    InstallaTraduzioniQt(traduzioniQt);
     const QStringList argomenti = QCoreApplication::arguments().mid(1);
     if (argomenti.isEmpty()) {
         std::fputs(Uso, stderr);

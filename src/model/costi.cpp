@@ -1,8 +1,10 @@
 #include "costi.h"
 
 #include <QLocale>
+#include <QtNumeric>
 
 #include "combinazione.h"
+#include "numeriitaliani.h"
 
 double CostoSviluppo(int n, bool puntata1Euro, const TAbbonamentoConcorsi* abbonamento, bool schedinaDaUna) {
     double costo = static_cast<double>(NumeroCombinazioni(n, 10)) * (puntata1Euro ? 1 : 2);
@@ -102,7 +104,12 @@ double Costo(const TCruciverba& cruciverba, const TElaborazioneCruciverba& elab,
 }
 
 QString FormattaImporto(double importo) {
-    return QLocale().toString(importo, 'f', 2);
+    return FormattaDecimale(importo, 2);
+}
+
+QString FormattaEuro(double importo) {
+    const bool negativo = importo < 0 && qRound64(qAbs(importo) * 100) != 0;
+    return (negativo ? QStringLiteral("-€ ") : QStringLiteral("€ ")) + FormattaImporto(qAbs(importo));
 }
 
 QString TestoCostoSoci(bool breve, double importo, int partecipanti) {

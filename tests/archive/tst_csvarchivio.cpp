@@ -1,9 +1,11 @@
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "archivio.h"
+#include "bloccoarchivio.h"
 #include "cartelle.h"
 #include "csvarchivio.h"
 #include "interazioneregistrata.h"
@@ -213,6 +215,25 @@ private slots:
         QVERIFY(TCsvArchivio::ImportaFile(csv, dat, false).Errore.contains(QStringLiteral("multiplo di 221")));
         QCOMPARE(Leggi(dat), Fixture().left(221 + 5));
         QVERIFY(!TCsvArchivio::ImportaFile(dir.filePath(QStringLiteral("manca.csv")), dat, false).Ok);
+    }
+
+    void archivioInUsoNonSiTocca() {
+        QTemporaryDir dir;
+        const QString dat = dir.filePath(QStringLiteral("a.dat"));
+        const QString csv = dir.filePath(QStringLiteral("a.csv"));
+        Scrivi(dat, Fixture().left(2 * 221));
+        Scrivi(csv, Csv({Righe(Draws(Fixture()))[2]}));
+        QLockFile altro(dat + QStringLiteral(".lock"));
+        QVERIFY(altro.tryLock(0));
+        const int attesa = TBloccoArchivio::Attesa;
+        TBloccoArchivio::Attesa = 50;
+        const TEsito esito = TCsvArchivio::ImportaFile(csv, dat, false);
+        TBloccoArchivio::Attesa = attesa;
+        QCOMPARE(esito.Errore, TBloccoArchivio::TestoInUso);
+        QCOMPARE(Leggi(dat), Fixture().left(2 * 221));
+        altro.unlock();
+        QVERIFY(TCsvArchivio::ImportaFile(csv, dat, false).Ok);
+        QCOMPARE(Leggi(dat), Fixture());
     }
 
     void comandiDelMenu() {

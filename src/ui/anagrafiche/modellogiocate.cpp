@@ -2,14 +2,12 @@
 
 #include <QLocale>
 
+#include "costi.h"
 #include "nomiprogrammi.h"
 #include "tdate.h"
 
 QString TestoEuro(double importo) {
-    const QString cifre = QLocale().toString(qAbs(importo), 'f', 2);
-    // A negative amount that rounds to zero is shown without its sign.
-    const bool negativo = importo < 0 && qRound64(qAbs(importo) * 100) != 0;
-    return (negativo ? QStringLiteral("-€ ") : QStringLiteral("€ ")) + cifre;
+    return FormattaEuro(importo);
 }
 
 TModelloGiocate::TModelloGiocate(const QList<TGiocataInAgenda>& giocate, QObject* genitore)

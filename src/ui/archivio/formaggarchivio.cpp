@@ -21,6 +21,7 @@
 
 #include "categorie.h"
 #include "interazione.h"
+#include "numeriitaliani.h"
 #include "orologio.h"
 #include "quote.h"
 
@@ -41,8 +42,8 @@ QDoubleSpinBox* CasellaImporto(QWidget* genitore) {
     auto* s = new QDoubleSpinBox(genitore);
     s->setRange(0, 1e12);
     s->setDecimals(2);
-    s->setSuffix(QStringLiteral(" €"));
-    s->setLocale(QLocale(QLocale::Italian, QLocale::Italy)); // decimal comma, as the user writes amounts
+    s->setPrefix(QStringLiteral("€ "));
+    s->setLocale(LocaleNumeri()); // decimal comma, as the user writes amounts
     s->setGroupSeparatorShown(true);
     s->setButtonSymbols(QAbstractSpinBox::NoButtons);
     s->setAlignment(Qt::AlignRight);
@@ -297,10 +298,22 @@ void TFormAggArchivo::Elimina() {
 void TFormAggArchivo::accept() {
     if (!Acquisisce())
         return;
-    TCursoreAttesa attesa;
+    TArchivio::TSalvataggio esito;
+    {
+        TCursoreAttesa attesa;
+        esito = Manutenzione.Archivio.SalvaSeInvariato();
+    }
     // A failed save has told the user; the dialog stays open so nothing typed is lost.
-    if (Manutenzione.Archivio.Salva())
+    if (esito == TArchivio::TSalvataggio::Salvato) {
         QDialog::accept();
+    } else if (esito == TArchivio::TSalvataggio::CambiatoSuDisco) {
+        // Another program wrote the archive since it was loaded: its draws win over this window's.
+        Interazione().Messaggio(QStringLiteral("L'archivio dei concorsi è stato modificato da un altro programma dopo essere stato "
+                                               "caricato: le modifiche fatte qui non sono state salvate e l'archivio viene ricaricato."),
+                                TTipoMessaggio::Avviso);
+        Manutenzione.Archivio.Carica();
+        Vai(Manutenzione.Ultima());
+    }
 }
 
 void TFormAggArchivo::reject() {
