@@ -38,12 +38,14 @@ void TConfigurazione::Carica() {
 }
 
 void TConfigurazione::SpostaPasswordNelPortachiavi(TFileIni& ini) {
+    // The password leaves the file only once the keyring holds it; a keyring that refuses leaves
+    // the file as it is, and the password is read from it.
     const QString password = ini.LeggiTesto(Download, ChiavePassword);
-    if (!password.isEmpty())
-        Segreti.Scrivi(SegretoPassword, password);
+    if (!password.isEmpty() && !Segreti.Scrivi(SegretoPassword, password))
+        return;
     ini.EliminaChiave(Download, ChiavePassword);
     // The file without the password replaces the old one; when that fails the password stays in
-    // the file until the next successful save, which never writes it.
+    // the file until the next successful save.
     ini.Salva();
 }
 
@@ -64,7 +66,8 @@ void TConfigurazione::CaricaIni(const TFileIni& ini) {
     DatiRicevitoria.Telefono = ini.LeggiTesto(Ricevitoria, QStringLiteral("Telefono")).left(60);
 
     Internet.NomeUtente = ini.LeggiTesto(Download, QStringLiteral("NomeUtente"));
-    Internet.Password = Segreti.Leggi(SegretoPassword);
+    PasswordNelFile = ini.EsisteChiave(Download, ChiavePassword);
+    Internet.Password = PasswordNelFile ? ini.LeggiTesto(Download, ChiavePassword) : Segreti.Leggi(SegretoPassword);
     Internet.Proxy.UsaProxy = ini.LeggiBool(Proxy, QStringLiteral("UsaProxy"), false);
     Internet.Proxy.Indirizzo = ini.LeggiTesto(Proxy, QStringLiteral("Indirizzo"), QStringLiteral("192.168.0.1"))
                                    .left(TProxy::LunghezzaIndirizzo);
@@ -98,7 +101,10 @@ void TConfigurazione::SalvaIni(TFileIni& ini) const {
     ini.ScriviTesto(Ricevitoria, QStringLiteral("Indirizzo"), DatiRicevitoria.Indirizzo);
     ini.ScriviTesto(Ricevitoria, QStringLiteral("Telefono"), DatiRicevitoria.Telefono);
     ini.ScriviTesto(Download, QStringLiteral("NomeUtente"), Internet.NomeUtente);
-    ini.EliminaChiave(Download, ChiavePassword);
+    if (PasswordNelFile)
+        ini.ScriviTesto(Download, ChiavePassword, Internet.Password);
+    else
+        ini.EliminaChiave(Download, ChiavePassword);
     ini.ScriviBool(Proxy, QStringLiteral("UsaProxy"), Internet.Proxy.UsaProxy);
     ini.ScriviTesto(Proxy, QStringLiteral("Indirizzo"), Internet.Proxy.Indirizzo);
     ini.ScriviIntero(Proxy, QStringLiteral("Porta"), Internet.Proxy.Porta);
@@ -111,15 +117,19 @@ void TConfigurazione::SalvaIni(TFileIni& ini) const {
 
 TEsito TConfigurazione::Salva() {
     // Lines of the file that this program does not write (other sections, notes) are kept.
+    // The password goes to the keyring; when the keyring refuses it, it is kept in the file (in
+    // plain text, as the settings file always held it) rather than lost at exit.
+    if (Internet.Password.isEmpty()) {
+        Segreti.Elimina(SegretoPassword);
+        PasswordNelFile = false;
+    } else {
+        PasswordNelFile = !Segreti.Scrivi(SegretoPassword, Internet.Password);
+    }
     TFileIni ini(TrovaFile(PercorsoFile()));
     SalvaIni(ini);
     const TEsito esito = ini.Salva();
     if (!esito.Ok)
         return TEsito::Fallito(esito.Errore);
-    if (Internet.Password.isEmpty())
-        Segreti.Elimina(SegretoPassword);
-    else
-        Segreti.Scrivi(SegretoPassword, Internet.Password);
     // The calibration reports its own failure to the user.
     if (!TaraturaSchedine.SalvaFile())
         return TEsito::Fallito(QString());

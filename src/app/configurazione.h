@@ -93,4 +93,6 @@ private:
     void SpostaPasswordNelPortachiavi(TFileIni& ini);
 
     TDepositoSegreti& Segreti;
+    // The keyring refused the password: the settings file keeps it.
+    bool PasswordNelFile = false;
 };
