@@ -17,6 +17,7 @@
 
 #include "cartelle.h"
 #include "configurazione.h"
+#include "indirizzi.h"
 #include "interazione.h"
 
 TFrmImpostazioni::TFrmImpostazioni(TConfigurazione& configurazione, TPagina pagina, QWidget* genitore)
@@ -136,7 +137,14 @@ void TFrmImpostazioni::RecuperaDati() {
                                 TTipoMessaggio::Avviso);
         return;
     }
-    Interazione().ApriIndirizzo(pagina);
+    const QUrl indirizzo = IndirizzoWeb(pagina);
+    if (indirizzo.isEmpty()) {
+        Interazione().Messaggio(QStringLiteral("L'indirizzo della pagina per recuperare i dati non è una pagina web (http o https): ") +
+                                    pagina,
+                                TTipoMessaggio::Avviso);
+        return;
+    }
+    Interazione().ApriIndirizzo(indirizzo.toString());
 }
 
 void TFrmImpostazioni::accept() {

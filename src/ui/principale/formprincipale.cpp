@@ -9,6 +9,7 @@
 #include "contesto.h"
 #include "controlli/editcruciverba.h"
 #include "inserimento/finestrainserimentomanuale.h"
+#include "indirizzi.h"
 #include "interazione.h"
 #include "principale/listapassi.h"
 #include "principale/passoinserimento.h"
@@ -213,8 +214,10 @@ void TFormPrincipale::DoveriDiAvvio() {
         return;
     const QString riga = QString::fromLatin1(nota.readLine()).remove(u'\r').remove(u'\n');
     nota.close();
-    if (!riga.contains(QStringLiteral("browseurl=")))
+    // Only a web page is opened; a note naming anything else is left alone, file and all.
+    const QUrl pagina = IndirizzoNotaAggiornamento(riga);
+    if (pagina.isEmpty())
         return;
-    ApriIndirizzo(riga.mid(10));
+    ApriIndirizzo(pagina.toString());
     nota.remove();
 }

@@ -17,6 +17,7 @@
 #include "gestorelistacolonne.h"
 #include "configurazione.h"
 #include "impostazioni/formdatiricevitoria.h"
+#include "indirizzi.h"
 #include "interazione.h"
 #include "principale/finestrecomandi.h"
 #include "principale/passostampe.h"
@@ -162,16 +163,16 @@ void TFormPrincipale::CreaComandi() {
     // "Ordinazioni" opens the first reseller of Reseller.txt when there is one.
     const TPagineProduttore& pagine = Contesto.Configurazione().PagineProduttore;
     const QString ordinazioni = Rivenditori().isEmpty() ? pagine.Ordinazioni : Rivenditori().first();
-    const QString email = pagine.EMail.isEmpty() || pagine.EMail.startsWith(u"mailto:")
-                              ? pagine.EMail
-                              : QStringLiteral("mailto:") + pagine.EMail;
+    // Only web pages and a mailto: address are opened; an entry holding anything else stays disabled.
+    const QString email = IndirizzoPosta(pagine.EMail).toString();
+    const auto web = [](const QString& testo) { return IndirizzoWeb(testo).toString(); };
     for (const auto& [testo, nome, indirizzo] :
-         {std::tuple{QStringLiteral("Pagina principale"), QStringLiteral("ComWebPrincipale"), pagine.PaginaPrincipale},
-          std::tuple{QStringLiteral("Ordinazioni"), QStringLiteral("ComWebOrdinazioni"), ordinazioni},
-          std::tuple{QStringLiteral("Aggiornamenti"), QStringLiteral("ComWebAggiornamenti"), pagine.Aggiornamenti},
-          std::tuple{QStringLiteral("Download"), QStringLiteral("ComWebDownload"), pagine.Download},
+         {std::tuple{QStringLiteral("Pagina principale"), QStringLiteral("ComWebPrincipale"), web(pagine.PaginaPrincipale)},
+          std::tuple{QStringLiteral("Ordinazioni"), QStringLiteral("ComWebOrdinazioni"), web(ordinazioni)},
+          std::tuple{QStringLiteral("Aggiornamenti"), QStringLiteral("ComWebAggiornamenti"), web(pagine.Aggiornamenti)},
+          std::tuple{QStringLiteral("Download"), QStringLiteral("ComWebDownload"), web(pagine.Download)},
           std::tuple{QStringLiteral("E-Mail"), QStringLiteral("ComWebEMail"), email},
-          std::tuple{QStringLiteral("Area Personale"), QStringLiteral("ComWebAreaPersonale"), pagine.AreaPersonale}}) {
+          std::tuple{QStringLiteral("Area Personale"), QStringLiteral("ComWebAreaPersonale"), web(pagine.AreaPersonale)}}) {
         QAction* voce = web->addAction(testo);
         voce->setObjectName(nome);
         voce->setEnabled(!indirizzo.trimmed().isEmpty());

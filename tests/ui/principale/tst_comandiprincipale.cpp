@@ -365,6 +365,9 @@ private slots:
         pagine.PaginaPrincipale = u"https://www.valdoria.example/"_s;
         pagine.Ordinazioni = u"https://www.valdoria.example/ordini"_s;
         pagine.EMail = u"assistenza@valdoria.example"_s;
+        // Addresses that are not web pages are never opened.
+        pagine.Download = u"file:///etc/passwd"_s;
+        pagine.AreaPersonale = u"/usr/bin/xterm"_s;
         Rivenditori() = QStringList{u"https://rivenditore.example/"_s};
         Apri();
         Rivenditori().clear();

@@ -605,6 +605,10 @@ private slots:
                                    << QStringList{QStringLiteral("https://esempio.invalid/novita")} << false;
         QTest::newRow("altro") << QByteArray("versione=2\r\nbrowseurl=https://esempio.invalid/\r\n") << QStringList()
                                << true;
+        QTest::newRow("in mezzo alla riga") << QByteArray("versione 2; browseurl=https://esempio.invalid/v2\n")
+                                            << QStringList{QStringLiteral("https://esempio.invalid/v2")} << false;
+        QTest::newRow("programma") << QByteArray("browseurl=/usr/bin/xterm\n") << QStringList() << true;
+        QTest::newRow("file locale") << QByteArray("xxbrowseurl=file:///etc/passwd\n") << QStringList() << true;
     }
     void notaDopoAggiornamento() {
         QFETCH(QByteArray, contenuto);
