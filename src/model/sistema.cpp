@@ -147,9 +147,12 @@ TEsito TSistema::Carica(const QString& nome) {
     QFile file(TrovaFile(nome));
     if (!file.open(QIODevice::ReadOnly))
         return TEsito::Fallito(file.errorString());
-    QByteArray contenuto = file.readAll();
+    // A device that never ends (/dev/zero, a pipe) is not read past the largest system file.
+    QByteArray contenuto = file.read(DimensioneMassimaFile + 1);
     if (file.error() != QFileDevice::NoError)
         return TEsito::Fallito(file.errorString());
+    if (contenuto.size() > DimensioneMassimaFile)
+        return TEsito::Fallito(QStringLiteral("File di sistema non valido: più grande di %1 MB").arg(DimensioneMassimaFile >> 20));
     QBuffer buffer(&contenuto);
     buffer.open(QIODevice::ReadOnly);
     return Carica(buffer);
