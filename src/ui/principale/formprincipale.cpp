@@ -77,7 +77,8 @@ TSistema& TFormPrincipale::Sistema() const {
 
 void TFormPrincipale::CaricaSfondo() {
     TConfigurazione& configurazione = Contesto.Configurazione();
-    if (!QFileInfo::exists(TrovaFile(configurazione.Sfondo)))
+    // Only a regular file is opened: a FIFO or a device named here would hold the program at start.
+    if (!QFileInfo(TrovaFile(configurazione.Sfondo)).isFile())
         configurazione.Sfondo = Percorso(CartellaSfondi(), QStringLiteral("orang103.bmp"));
     if (!Sfondo->Carica(TrovaFile(configurazione.Sfondo)))
         Interazione().Messaggio(QStringLiteral("Impossibile caricare lo Sfondo"), TTipoMessaggio::Errore);

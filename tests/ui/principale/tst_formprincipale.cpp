@@ -12,6 +12,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <sys/stat.h>
+
 #include "aiutidialoghi.h"
 #include "aiutiui.h"
 #include "ambienteprincipale.h"
@@ -20,6 +22,7 @@
 #include "fileini.h"
 #include "inserimento/finestrainserimentomanuale.h"
 #include "principale/formprincipale.h"
+#include "principale/sfondoaffiancato.h"
 #include "servizi/formsaver.h"
 #include "controlli/listaspunte.h"
 #include "controlli/selcolgrid.h"
@@ -121,6 +124,18 @@ private slots:
         Apri();
         QCOMPARE(A->Ui.Messaggi(), QStringList{QStringLiteral("Impossibile caricare lo Sfondo")});
         QCOMPARE(F->SezioneCorrente(), 1);
+    }
+
+    // A FIFO named as the background would block the reader for ever: it is passed over.
+    void sfondoCheNonEUnFile() {
+        const QString fifo = CartellaSfondi() + QStringLiteral("/fifo.bmp");
+        QVERIFY(QDir().mkpath(CartellaSfondi()));
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        A->Contesto->Configurazione().Sfondo = fifo;
+        Apri();
+        QCOMPARE(A->Contesto->Configurazione().Sfondo, CartellaSfondi() + QStringLiteral("/orang103.bmp"));
+        TSfondoAffiancato sfondo;
+        QVERIFY(!sfondo.Carica(fifo));
     }
 
     void fissePerDimensione_data() {
