@@ -86,7 +86,7 @@ void TConfigurazione::CaricaIni(const TFileIni& ini) {
     ImpTabulato.Carica(ini);
     ImpProspetto.Carica(ini);
 
-    if (!QFileInfo::exists(TrovaFile(Sfondo)))
+    if (!QFileInfo(TrovaFile(Sfondo)).isFile())
         Sfondo = Percorso(CartellaSfondi(), QStringLiteral("brown136.bmp"));
 }
 

@@ -10,6 +10,7 @@
 #include "codifica.h"
 #include "fileatomico.h"
 #include "interazione.h"
+#include "matriciiniziali.h"
 #include "orologio.h"
 #include "tdate.h"
 #include "valoriprocesso.h"
@@ -230,7 +231,7 @@ TEsito TSistema::SviluppaColonne(T_GestoreListaColonne& colonne, const QString& 
                 matrice = &trovata->second;
         }
         if (matrice == nullptr) {
-            QFile file(TrovaFile(Percorso(cartella, nome)));
+            QFile file(FileMatrice(cartella, nome));
             if (!file.open(QIODevice::ReadOnly)) {
                 return TEsito::Fallito(QStringLiteral("Non è possibile ridurre combinazioni di ") + QString::number(l) +
                                        QStringLiteral(" numeri !"));
