@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "aiutoprova.h"
 #include "agenda.h"
 #include "aiutidialoghi.h"
 #include "anagrafiche/formagendagiocate.h"
@@ -71,6 +72,7 @@ private slots:
         TInterazioneRegistrata io;
         TFormAgendaGiocate f(nome);
         QVERIFY(io.Registro.isEmpty());
+        QCOMPARE(ArgomentoDelPulsante(f), 1);
         auto* griglia = Trova<QTableView>(&f, QStringLiteral("GrigliaGiocate"));
         // Newest first.
         QCOMPARE(Descrizioni(griglia), (QStringList{QStringLiteral("Ultima"), QStringLiteral("Media"), QStringLiteral("Prima")}));

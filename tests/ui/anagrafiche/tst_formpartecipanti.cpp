@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "aiutoprova.h"
 #include "aiutianagrafiche.h"
 #include "aiutidialoghi.h"
 #include "anagrafiche/formdbclienti.h"
@@ -35,6 +36,7 @@ private slots:
         QTemporaryDir dir;
         TListaSoci soci = TreNomi();
         TFormPartecipanti f(soci, dir.filePath(QStringLiteral("DbClienti.bin")));
+        QCOMPARE(ArgomentoDelPulsante(f), 28);
         auto* griglia = Trova<TGrigliaClienti>(&f, QStringLiteral("GrigliaPartecipanti"));
         QCOMPARE(griglia->rowCount(), 3);
         QCOMPARE(griglia->item(0, TGrigliaClienti::ColNome)->text(), QStringLiteral("Anna"));

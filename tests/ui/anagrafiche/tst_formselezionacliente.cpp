@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "aiutoprova.h"
 #include "aiutianagrafiche.h"
 #include "aiutidialoghi.h"
 #include "anagrafiche/formselezionacliente.h"
@@ -17,6 +18,7 @@ private slots:
         QTemporaryDir dir;
         TInterazioneRegistrata io;
         TFormSelezionaCliente f(dir.filePath(QStringLiteral("DbClienti.bin")));
+        QCOMPARE(ArgomentoDelTasto(f), 37);
         QVERIFY(io.Registro.isEmpty());
         QVERIFY(Trova<QRadioButton>(&f, QStringLiteral("RadioNuovo"))->isChecked());
         QVERIFY(!Trova<QRadioButton>(&f, QStringLiteral("RadioArchivio"))->isEnabled());

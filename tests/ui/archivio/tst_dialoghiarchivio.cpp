@@ -11,10 +11,12 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "aiutoprova.h"
 #include "archivio/form20numeri.h"
 #include "archivio/formaggarchivio.h"
 #include "archivio/formdownload.h"
@@ -216,13 +218,15 @@ private slots:
         TConfigurazione c(segreti, stampanti);
         {
             TFrmImpostazioni f(c, TFrmImpostazioni::Internet);
+            QCOMPARE(ArgomentoDelPulsante(f), 107);
             Cattura(f, QStringLiteral("frmimpostazioni"));
-            // A missing background: the message, the dialog stays, nothing applied or written.
+            // A missing background: the message, and the dialog closes with nothing applied or written.
+            QSignalSpy chiusa(&f, &QDialog::rejected);
             Trova<QLineEdit>(&f, QStringLiteral("Sfondo"))->clear();
             Trova<QCheckBox>(&f, QStringLiteral("CostoGrande"))->setChecked(false);
             f.accept();
             QCOMPARE(ui.Messaggi(), QStringList{QStringLiteral("Lo sfondo selezionato non esiste.")});
-            QCOMPARE(f.result(), int(QDialog::Rejected));
+            QCOMPARE(chiusa.count(), 1);
             QVERIFY(c.CostoGrande);
             QVERIFY(!QFile::exists(TConfigurazione::PercorsoFile()));
             // A bad port: the same.
@@ -230,6 +234,7 @@ private slots:
             Trova<QLineEdit>(&f, QStringLiteral("ProxyPorta"))->setText(QStringLiteral("80a"));
             f.accept();
             QCOMPARE(ui.Messaggi().last(), QStringLiteral("La porta del proxy non è valida"));
+            QCOMPARE(chiusa.count(), 2);
             QVERIFY(c.CostoGrande);
             QCOMPARE(c.Sfondo == sfondo, false);
             QVERIFY(!QFile::exists(TConfigurazione::PercorsoFile()));
