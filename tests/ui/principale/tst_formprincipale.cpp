@@ -387,6 +387,27 @@ private slots:
         QCOMPARE(TFileIni(impostazioni).LeggiTesto(QStringLiteral("Nota"), QStringLiteral("Riga")), QStringLiteral("resta"));
     }
 
+    // A new size empties the grid: with numbers placed it asks first, and No keeps grid and size.
+    void dimensioniConNumeriChiede() {
+        Apri();
+        TCombinazione venti = Venti();
+        QVERIFY(A->Cruciverba().InserisciNumeri(1, 1, venti, TCombinazione(), true));
+        A->Ui.ProssimaRisposta(TRisposta::No);
+        Trova<QSpinBox>(QStringLiteral("SpinLarghezza"))->setValue(12);
+        QCOMPARE(A->Ui.Registro.filter(QStringLiteral("Domanda: Cambiando le dimensioni")).size(), 1);
+        QCOMPARE(Trova<QSpinBox>(QStringLiteral("SpinLarghezza"))->value(), 10);
+        QCOMPARE(A->Cruciverba().Larghezza(), 10);
+        QVERIFY(A->Cruciverba().Caselle(1, 1).Numero != 0);
+        A->Ui.ProssimaRisposta(TRisposta::Si);
+        Trova<QSpinBox>(QStringLiteral("SpinLarghezza"))->setValue(12);
+        QCOMPARE(A->Cruciverba().Larghezza(), 12);
+        QCOMPARE(A->Cruciverba().Caselle(1, 1).Numero, 0);
+        // An empty grid changes size without a question.
+        A->Ui.Registro.clear();
+        Trova<QSpinBox>(QStringLiteral("SpinAltezza"))->setValue(12);
+        QVERIFY(A->Ui.Registro.filter(QStringLiteral("Domanda:")).isEmpty());
+    }
+
     void tabellaPresenze() {
         Apri();
         TCombinazione venti = Venti();
