@@ -1,5 +1,14 @@
 #include "cruciverba.h"
 
+std::uint8_t TCruciverba::LineeConSchema(const TProprietaSchema& schema, std::uint8_t richieste) {
+    auto linee = static_cast<std::uint8_t>(richieste & (UsaRighe | UsaColonne));
+    if (schema.SfasamentoOrizzontale != 0)
+        linee = UsaRighe;
+    if (schema.SfasamentoVerticale != 0)
+        linee = UsaColonne;
+    return linee == 0 ? UsaRighe : linee;
+}
+
 #include <algorithm>
 
 #include "insiemenumeri.h"

@@ -153,7 +153,11 @@ void TFormSelezionaSchema::Marca(int indice) {
 
 QString TFormSelezionaSchema::TestoCosto(const TCruciverba& schema) const {
     const TParametriCosto p = Parametri ? Parametri() : TParametriCosto{};
-    return QStringLiteral("€ ") + FormattaImporto(Costo(schema, Sistema.Elaborazione, p));
+    // Priced on the lines it will be played on once chosen with the current directions.
+    TCruciverba scelto = schema;
+    scelto.UtilizzoCombinazioni = TCruciverba::LineeConSchema(schema.ProprietaSchema, Sistema.Cruciverba.UtilizzoCombinazioni);
+    scelto.Esplora();
+    return FormattaEuro(Costo(scelto, Sistema.Elaborazione, p));
 }
 
 void TFormSelezionaSchema::ApriEditor(const QString& nomeFile) {
