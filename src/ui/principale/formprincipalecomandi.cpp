@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMenuBar>
@@ -247,8 +248,13 @@ bool TFormPrincipale::CaricaSistema(const QString& file) {
 void TFormPrincipale::CaricaClick() {
     if (!Conferma(true))
         return;
-    const QString file =
-        Interazione().ScegliFileDaAprire(QStringLiteral("Carica il Cruciverba"), Sistema().NomeSistema, {FiltroSistemi});
+    // The chooser starts on the current file when it exists (a new system's "SenzaNome.TSY" does
+    // not), otherwise in its folder or the systems folder.
+    const QFileInfo attuale(Sistema().NomeSistema);
+    const QString proposta = attuale.isFile()                              ? attuale.absoluteFilePath()
+                             : attuale.isAbsolute() && attuale.dir().exists() ? attuale.absolutePath()
+                                                                           : CartellaSistemi();
+    const QString file = Interazione().ScegliFileDaAprire(QStringLiteral("Carica il Cruciverba"), proposta, {FiltroSistemi});
     if (!file.isEmpty())
         CaricaSistema(file);
 }

@@ -151,6 +151,8 @@ private slots:
         Apri();
         A->Ui.ProssimoFile(buono);
         Esegui("ComCarica");
+        // A new system's name names no file: the chooser opens on the systems folder.
+        QCOMPARE(A->Ui.Proposte.last(), CartellaSistemi());
         QCOMPARE(A->Cruciverba().Larghezza(), 12);
         QCOMPARE(F->findChild<QSpinBox*>(QStringLiteral("SpinLarghezza"))->value(), 12);
         QVERIFY(F->findChild<QRadioButton*>(QStringLiteral("RadioSenzaSchema"))->isChecked());
