@@ -21,6 +21,7 @@
 #include "archivio/formaggarchivio.h"
 #include "archivio/formdownload.h"
 #include "archivio/frmimpostazioni.h"
+#include "archivio/graficonumeri.h"
 #include "controlli/casselector.h"
 #include "controlli/editnum.h"
 #include "orologio.h"
@@ -179,6 +180,32 @@ private slots:
         QCOMPARE(archivio.Estrazioni.back().Numero, 150);
         QCOMPARE(f.Current(), 3); // moved to position 4, then one back
         ImpostaOrologio({});
+    }
+
+    // Over a long archive the appearances run to thousands and the delays stay small: the delay
+    // bars have a scale of their own and the longest reaches as high as the most frequent number.
+    void graficoRitardiVisibili() {
+        TGraficoNumeri g;
+        g.resize(420, 360);
+        std::array<int, 20> uscite{};
+        std::array<int, 20> ritardi{};
+        uscite.fill(5000);
+        ritardi[6] = 12; // the number 7
+        g.Imposta(uscite, ritardi);
+        const QImage immagine = g.grab().toImage();
+        const auto altezza = [&immagine](QColor colore) {
+            int righe = 0;
+            for (int y = 0; y < immagine.height(); ++y)
+                for (int x = 0; x < immagine.width(); ++x)
+                    if (immagine.pixelColor(x, y) == colore) {
+                        ++righe;
+                        break;
+                    }
+            return righe;
+        };
+        const int ritardo = altezza(QColor(210, 90, 40));
+        QVERIFY2(ritardo > 200, qPrintable(QString::number(ritardo)));
+        QVERIFY(qAbs(ritardo - altezza(QColor(40, 110, 190))) < 5);
     }
 
     void manutenzioneArchivioVuotoESalvataggio() {
