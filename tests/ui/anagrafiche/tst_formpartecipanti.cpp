@@ -73,8 +73,8 @@ private slots:
         QVERIFY(!soci.UsaNomi);
         QCOMPARE(soci.NumeroDiSoci(), 5);
         QCOMPARE(soci.Clienti.size(), 3);
-        QCOMPARE(TestoCostoSoci(false, 30, soci.NumeroDiSoci()), QStringLiteral("6.00 1/5"));
-        QCOMPARE(TestoCostoSoci(true, 30, soci.NumeroDiSoci()), QStringLiteral("6.00 (1/5)"));
+        QCOMPARE(TestoCostoSoci(false, 30, soci.NumeroDiSoci()), QStringLiteral("6,00 1/5"));
+        QCOMPARE(TestoCostoSoci(true, 30, soci.NumeroDiSoci()), QStringLiteral("6,00 (1/5)"));
     }
 
     void unSoloNomeRifiutato() {
@@ -98,7 +98,7 @@ private slots:
     void nuovoSistemaUnaQuotaIntera() {
         TListaSoci soci;
         QCOMPARE(soci.NumeroDiSoci(), 1);
-        QCOMPARE(TestoCostoSoci(false, 30, soci.NumeroDiSoci()), QStringLiteral("30.00"));
+        QCOMPARE(TestoCostoSoci(false, 30, soci.NumeroDiSoci()), QStringLiteral("30,00"));
         QTemporaryDir dir;
         TFormPartecipanti f(soci, dir.filePath(QStringLiteral("DbClienti.bin")));
         QVERIFY(Trova<QRadioButton>(&f, QStringLiteral("RadioNumero"))->isChecked());
@@ -142,7 +142,7 @@ private slots:
         QCOMPARE(soci.Clienti[0].Nome, QStringLiteral("Bruno"));
         QCOMPARE(soci.Clienti[2].Nome, QStringLiteral("Zeno"));
         QCOMPARE(soci.Clienti[2].Note, QString(80, u'x'));
-        QCOMPARE(TestoCostoSoci(true, 30, soci.NumeroDiSoci()), QStringLiteral("10.00 (1/3)"));
+        QCOMPARE(TestoCostoSoci(true, 30, soci.NumeroDiSoci()), QStringLiteral("10,00 (1/3)"));
     }
 
     void archivioApreIlRegistro() {

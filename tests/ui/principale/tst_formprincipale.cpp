@@ -111,7 +111,7 @@ private slots:
         QCOMPARE(F->SezioneCorrente(), 1);
         QVERIFY(Trova<QWidget>(QStringLiteral("PanelTipoCruciverba"))->isVisible());
         QVERIFY(!Trova<QWidget>(QStringLiteral("PanelSelezionaNumeri"))->isVisible());
-        QCOMPARE(Trova<QLabel>(QStringLiteral("Costo"))->text(), QStringLiteral("€ 20.00"));
+        QCOMPARE(Trova<QLabel>(QStringLiteral("Costo"))->text(), QStringLiteral("€ 20,00"));
         QVERIFY(F->InsCruciverba()->Cruciverba() == &A->Cruciverba());
         // The settings named no existing picture: the window falls back on "orang103.bmp".
         QCOMPARE(A->Contesto->Configurazione().Sfondo, CartellaSfondi() + QStringLiteral("/orang103.bmp"));
@@ -263,10 +263,10 @@ private slots:
         Apri();
         Trova<QRadioButton>(QStringLiteral("Radio2euro"))->click();
         QVERIFY(!A->Sistema().Puntata1Euro);
-        QCOMPARE(Trova<QLabel>(QStringLiteral("Costo"))->text(), QStringLiteral("€ 40.00"));
+        QCOMPARE(Trova<QLabel>(QStringLiteral("Costo"))->text(), QStringLiteral("€ 40,00"));
         Trova<QComboBox>(QStringLiteral("ComboAbbonamento"))->setCurrentIndex(1); // "2 Concorsi"
         QCOMPARE(A->Sistema().Abbonamento.AbbonamentoDaUna, 1);
-        QCOMPARE(Trova<QLabel>(QStringLiteral("Costo"))->text(), QStringLiteral("€ 80.00"));
+        QCOMPARE(Trova<QLabel>(QStringLiteral("Costo"))->text(), QStringLiteral("€ 80,00"));
         QVERIFY(!A->Sistema().Modificato);
         QVERIFY(!Trova<QWidget>(QStringLiteral("cbAbbonamento5"))->isVisible());
         QVERIFY(Trova<QLabel>(QStringLiteral("LabelAbb"))->isVisible());

@@ -108,13 +108,13 @@ private slots:
 
         // Length 12 reduced: the cost follows (7 columns from the matrix).
         auto* sv12 = qobject_cast<QComboBox*>(t->cellWidget(1, 2));
-        QCOMPARE(Trova<QLabel>(f, "Costo")->text(), QStringLiteral("€ 66.00"));
+        QCOMPARE(Trova<QLabel>(f, "Costo")->text(), QStringLiteral("€ 66,00"));
         sv12->setCurrentIndex(1);
         emit sv12->activated(1);
         QVERIFY(c.PerLunghezza(12).Ridotto);
         QCOMPARE(c.PerLunghezza(12).GaranziaRid, 7);
         QCOMPARE(qobject_cast<QComboBox*>(t->cellWidget(1, 3))->currentText(), QStringLiteral("Sette con 10 Estratti"));
-        QCOMPARE(Trova<QLabel>(f, "Costo")->text(), QStringLiteral("€ 5.00"));
+        QCOMPARE(Trova<QLabel>(f, "Costo")->text(), QStringLiteral("€ 5,00"));
 
         f.accept();
         QVERIFY(!c.UsaRCD);
