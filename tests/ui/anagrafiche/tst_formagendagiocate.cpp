@@ -269,7 +269,7 @@ private slots:
             TFormModificaGiocata d(g);
             auto* costo = Trova<QDoubleSpinBox>(&d, QStringLiteral("EditCosto"));
             QCOMPARE(Trova<QDoubleSpinBox>(&d, QStringLiteral("EditVincita"))->text(), QStringLiteral("€ 1.065,00"));
-            costo->lineEdit()->selectAll();
+            costo->findChild<QLineEdit*>()->selectAll();
             QTest::keyClicks(costo, QStringLiteral("72,5"));
             costo->interpretText();
             d.accept();
