@@ -67,7 +67,8 @@ void TConfigurazione::CaricaIni(const TFileIni& ini) {
 
     Internet.NomeUtente = ini.LeggiTesto(Download, QStringLiteral("NomeUtente"));
     PasswordNelFile = ini.EsisteChiave(Download, ChiavePassword);
-    Internet.Password = PasswordNelFile ? ini.LeggiTesto(Download, ChiavePassword) : Segreti.Leggi(SegretoPassword);
+    Internet.Password =
+        PasswordNelFile ? ini.LeggiTesto(Download, ChiavePassword) : Segreti.Leggi(SegretoPassword);
     Internet.Proxy.UsaProxy = ini.LeggiBool(Proxy, QStringLiteral("UsaProxy"), false);
     Internet.Proxy.Indirizzo = ini.LeggiTesto(Proxy, QStringLiteral("Indirizzo"), QStringLiteral("192.168.0.1"))
                                    .left(TProxy::LunghezzaIndirizzo);

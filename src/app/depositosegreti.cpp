@@ -25,9 +25,9 @@ void TDepositoPortachiavi::PassaASessione() {
     Sessione = true;
     if (!Avvisato) {
         Avvisato = true;
-        Interazione().Messaggio(
-            QStringLiteral("Il portachiavi del desktop non è disponibile: la password resta nel file delle impostazioni."),
-            TTipoMessaggio::Avviso);
+        Interazione().Messaggio(QStringLiteral("Il portachiavi del desktop non è disponibile: la password "
+                                               "resta nel file delle impostazioni."),
+                                TTipoMessaggio::Avviso);
     }
 }
 

@@ -4,10 +4,12 @@
 #include <QFileInfo>
 
 const QString TBloccoArchivio::TestoInUso =
-    QStringLiteral("L'archivio dei concorsi è in uso da un altro programma: riprovare tra qualche istante. L'archivio non è stato modificato.");
+    QStringLiteral("L'archivio dei concorsi è in uso da un altro programma: riprovare tra qualche istante. "
+                   "L'archivio non è stato modificato.");
 int TBloccoArchivio::Attesa = 5000;
 
-TBloccoArchivio::TBloccoArchivio(const QString& fileArchivio) : Blocco(fileArchivio + QStringLiteral(".lock")) {}
+TBloccoArchivio::TBloccoArchivio(const QString& fileArchivio)
+    : Blocco(fileArchivio + QStringLiteral(".lock")) {}
 
 TBloccoArchivio::~TBloccoArchivio() {
     Blocco.unlock();
@@ -20,6 +22,8 @@ TEsito TBloccoArchivio::Prendi() {
         return TEsito::Riuscito();
     if (Blocco.error() == QLockFile::LockFailedError)
         return TEsito::Fallito(TestoInUso);
-    return TEsito::Fallito(QStringLiteral("Impossibile bloccare l'archivio dei concorsi (%1): l'archivio non è stato modificato.")
-                               .arg(Blocco.fileName()));
+    return TEsito::Fallito(
+        QStringLiteral(
+            "Impossibile bloccare l'archivio dei concorsi (%1): l'archivio non è stato modificato.")
+            .arg(Blocco.fileName()));
 }

@@ -101,7 +101,10 @@ struct TLettoreRiga {
         valore = Campi[indice].toLongLong(&ok);
         // The conversion would stop at a NUL byte and take "13<NUL>99" for 13.
         if (!ok || Campi[indice].contains(QChar(u'\0')) || valore < minimo || valore > massimo) {
-            Errore = QStringLiteral("%1 non valido: \"%2\" (atteso da %3 a %4)").arg(nome, Mostra(Campi[indice])).arg(minimo).arg(massimo);
+            Errore = QStringLiteral("%1 non valido: \"%2\" (atteso da %3 a %4)")
+                         .arg(nome, Mostra(Campi[indice]))
+                         .arg(minimo)
+                         .arg(massimo);
             return false;
         }
         return true;
@@ -115,7 +118,8 @@ struct TLettoreRiga {
         testo.remove(u'€');
         testo = testo.trimmed();
         if (!forma.match(testo).hasMatch()) {
-            Errore = QStringLiteral("%1 non valido: \"%2\" (importo con la virgola decimale)").arg(nome, Mostra(Campi[indice]));
+            Errore = QStringLiteral("%1 non valido: \"%2\" (importo con la virgola decimale)")
+                         .arg(nome, Mostra(Campi[indice]));
             return false;
         }
         testo.remove(u'.');

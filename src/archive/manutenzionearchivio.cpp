@@ -69,12 +69,14 @@ void TManutenzioneArchivio::Riordina() {
     auto& e = Archivio.Estrazioni;
     const auto da = e.begin() + Current;
     // A draw already between its neighbours stays where it is.
-    if ((da == e.begin() || std::prev(da)->Data <= da->Data) && (std::next(da) == e.end() || da->Data <= std::next(da)->Data))
+    if ((da == e.begin() || std::prev(da)->Data <= da->Data) &&
+        (std::next(da) == e.end() || da->Data <= std::next(da)->Data))
         return;
     const TEstrazione spostata = *da;
     e.erase(da);
-    const auto dove = std::upper_bound(e.begin(), e.end(), spostata.Data,
-                                       [](TDate data, const TEstrazione& altra) { return data < altra.Data; });
+    const auto dove =
+        std::upper_bound(e.begin(), e.end(), spostata.Data,
+                         [](TDate data, const TEstrazione& altra) { return data < altra.Data; });
     Current = static_cast<int>(dove - e.begin());
     e.insert(dove, spostata);
 }

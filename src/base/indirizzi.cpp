@@ -13,7 +13,8 @@ QUrl IndirizzoPosta(const QString& testo) {
         indirizzo = indirizzo.mid(7);
     indirizzo = indirizzo.section(u'?', 0, 0);
     const qsizetype chiocciola = indirizzo.indexOf(u'@');
-    if (chiocciola <= 0 || chiocciola == indirizzo.size() - 1 || indirizzo.contains(u' ') || indirizzo.contains(u'/'))
+    if (chiocciola <= 0 || chiocciola == indirizzo.size() - 1 || indirizzo.contains(u' ') ||
+        indirizzo.contains(u'/'))
         return {};
     QUrl url;
     url.setScheme(QStringLiteral("mailto"));

@@ -8,7 +8,8 @@
 
 QString MatriciInstallate(const QString& eseguibile) {
     const QString cartella = CartellaDatiInstallati(eseguibile);
-    for (const QString& candidata : {Percorso(cartella, QStringLiteral("Matrici")), Percorso(cartella, QStringLiteral("../Matrici"))})
+    for (const QString& candidata :
+         {Percorso(cartella, QStringLiteral("Matrici")), Percorso(cartella, QStringLiteral("../Matrici"))})
         if (QFileInfo(candidata).isDir())
             return QDir::cleanPath(candidata);
     return Percorso(cartella, QStringLiteral("Matrici"));

@@ -3,8 +3,8 @@
 #include <QFileInfo>
 
 #include "cartelle.h"
-#include "matriciiniziali.h"
 #include "gestorelistacolonne.h"
+#include "matriciiniziali.h"
 
 void TMatriceCostiRO::Imposta(const QString& cartella) {
     RidottiV = {};

@@ -13,7 +13,8 @@ QString& MatriciInstallate() {
 } // namespace
 
 QString CartellaMatriciProgramma() {
-    return MatriciInstallate().isEmpty() ? Percorso(CartellaProgramma(), QStringLiteral("Matrici")) : MatriciInstallate();
+    return MatriciInstallate().isEmpty() ? Percorso(CartellaProgramma(), QStringLiteral("Matrici"))
+                                         : MatriciInstallate();
 }
 
 void ImpostaCartellaMatriciProgramma(const QString& cartella) {

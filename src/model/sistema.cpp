@@ -153,7 +153,8 @@ TEsito TSistema::Carica(const QString& nome) {
     if (file.error() != QFileDevice::NoError)
         return TEsito::Fallito(file.errorString());
     if (contenuto.size() > DimensioneMassimaFile)
-        return TEsito::Fallito(QStringLiteral("File di sistema non valido: più grande di %1 MB").arg(DimensioneMassimaFile >> 20));
+        return TEsito::Fallito(QStringLiteral("File di sistema non valido: più grande di %1 MB")
+                                   .arg(DimensioneMassimaFile >> 20));
     QBuffer buffer(&contenuto);
     buffer.open(QIODevice::ReadOnly);
     return Carica(buffer);

@@ -53,7 +53,8 @@ private slots:
         sistema.close();
         const QString prima = QDir::currentPath();
         QVERIFY(QDir::setCurrent(avvio.path()));
-        const QStringList file = FileDaAprire({u"mio.TSY"_s, u"./sotto/../mio.TSY"_s, u"/assoluto/a.TSY"_s}, QDir::currentPath());
+        const QStringList file =
+            FileDaAprire({u"mio.TSY"_s, u"./sotto/../mio.TSY"_s, u"/assoluto/a.TSY"_s}, QDir::currentPath());
         DeterminaCartellaProgramma(programma.filePath(u"tessara"_s));
         QCOMPARE(QDir::currentPath(), QDir(programma.path()).canonicalPath());
         QVERIFY(!QFile::exists(u"mio.TSY"_s));

@@ -116,9 +116,18 @@ private slots:
         QTest::newRow("numerone 0") << 13 << QStringLiteral("0") << QStringLiteral("riga 3: numerone non valido");
         QTest::newRow("montepremi negativo") << 14 << QStringLiteral("-10,5") << QStringLiteral("riga 3: montepremi negativo");
         QTest::newRow("punto decimale") << 16 << QStringLiteral("2.5") << QStringLiteral("riga 3: quota Tre+ non valido");
-        QTest::newRow("NUL nel numero") << 3 << QString::fromUtf8("2\0" "99", 4) << QStringLiteral("riga 3: n1 non valido: \"2\\099\"");
-        QTest::newRow("NUL nei vincitori") << 15 << QString::fromUtf8("0\0" "7", 3) << QStringLiteral("riga 3: vincitori Tre+ non valido");
-        QTest::newRow("campi senza fine") << -1 << QString(1000000, u';') << QStringLiteral("riga 3: più di 47 campi");
+        QTest::newRow("NUL nel numero") << 3
+                                        << QString::fromUtf8("2\0"
+                                                             "99",
+                                                             4)
+                                        << QStringLiteral("riga 3: n1 non valido: \"2\\099\"");
+        QTest::newRow("NUL nei vincitori") << 15
+                                           << QString::fromUtf8("0\0"
+                                                                "7",
+                                                                3)
+                                           << QStringLiteral("riga 3: vincitori Tre+ non valido");
+        QTest::newRow("campi senza fine")
+            << -1 << QString(1000000, u';') << QStringLiteral("riga 3: più di 47 campi");
         QTest::newRow("vincitori negativi") << 45 << QStringLiteral("-1") << QStringLiteral("riga 3: vincitori Sette+ non valido");
     }
     void rigaErrata() {

@@ -89,10 +89,12 @@ private slots:
     void drawSuccessivo_data() {
         QTest::addColumn<QDateTime>("ultima");
         QTest::addColumn<QDateTime>("successiva");
-        QTest::newRow("ora dopo") << QDateTime(QDate(2012, 6, 1), QTime(9, 0), Qt::UTC) << QDateTime(QDate(2012, 6, 1), QTime(10, 0), Qt::UTC);
-        QTest::newRow("dopo l'ultima del giorno")
-            << QDateTime(QDate(2012, 12, 31), QTime(22, 0), Qt::UTC) << QDateTime(QDate(2013, 1, 1), QTime(8, 0), Qt::UTC);
-        QTest::newRow("prima della prima") << QDateTime(QDate(2012, 6, 1), QTime(0, 0), Qt::UTC) << QDateTime(QDate(2012, 6, 1), QTime(8, 0), Qt::UTC);
+        QTest::newRow("ora dopo") << QDateTime(QDate(2012, 6, 1), QTime(9, 0), Qt::UTC)
+                                  << QDateTime(QDate(2012, 6, 1), QTime(10, 0), Qt::UTC);
+        QTest::newRow("dopo l'ultima del giorno") << QDateTime(QDate(2012, 12, 31), QTime(22, 0), Qt::UTC)
+                                                  << QDateTime(QDate(2013, 1, 1), QTime(8, 0), Qt::UTC);
+        QTest::newRow("prima della prima") << QDateTime(QDate(2012, 6, 1), QTime(0, 0), Qt::UTC)
+                                           << QDateTime(QDate(2012, 6, 1), QTime(8, 0), Qt::UTC);
     }
     void drawSuccessivo() {
         QFETCH(QDateTime, ultima);

@@ -12,9 +12,12 @@ private slots:
         QTest::addColumn<QString>("contesto");
         QTest::addColumn<QString>("inglese");
         QTest::addColumn<QString>("italiano");
-        QTest::newRow("annulla") << QStringLiteral("QPlatformTheme") << QStringLiteral("Cancel") << QStringLiteral("Annulla");
-        QTest::newRow("sì") << QStringLiteral("QPlatformTheme") << QStringLiteral("&Yes") << QStringLiteral("&Sì");
-        QTest::newRow("scegli file") << QStringLiteral("QFileDialog") << QStringLiteral("Look in:") << QStringLiteral("Cerca in:");
+        QTest::newRow("annulla") << QStringLiteral("QPlatformTheme") << QStringLiteral("Cancel")
+                                 << QStringLiteral("Annulla");
+        QTest::newRow("sì") << QStringLiteral("QPlatformTheme") << QStringLiteral("&Yes")
+                            << QStringLiteral("&Sì");
+        QTest::newRow("scegli file") << QStringLiteral("QFileDialog") << QStringLiteral("Look in:")
+                                     << QStringLiteral("Cerca in:");
     }
     void testiDiQtInItaliano() {
         QFETCH(QString, contesto);

@@ -20,7 +20,8 @@ struct TRisultato {
     QJsonObject Json() const { return QJsonDocument::fromJson(Uscita).object(); }
 };
 
-TRisultato Esegui(const QStringList& argomenti, const QProcessEnvironment& ambiente = QProcessEnvironment::systemEnvironment()) {
+TRisultato Esegui(const QStringList& argomenti,
+                  const QProcessEnvironment& ambiente = QProcessEnvironment::systemEnvironment()) {
     QProcess p;
     p.setProcessEnvironment(ambiente);
     p.start(QStringLiteral(WFL_CLI), argomenti);
@@ -293,10 +294,11 @@ private slots:
         ambiente.insert(QStringLiteral("HOME"), dir.filePath(QStringLiteral("casa")));
         for (const char* v : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_DOCUMENTS_DIR"})
             ambiente.remove(QString::fromLatin1(v));
-        const TRisultato installate = Esegui({QStringLiteral("colonne"), file, QStringLiteral("--json")}, ambiente);
+        const TRisultato installate =
+            Esegui({QStringLiteral("colonne"), file, QStringLiteral("--json")}, ambiente);
         QCOMPARE(installate.Codice, 0);
-        const TRisultato indicate =
-            Esegui({QStringLiteral("colonne"), file, QStringLiteral("--matrici"), QStringLiteral(WFL_DATI_MATRICI), QStringLiteral("--json")});
+        const TRisultato indicate = Esegui({QStringLiteral("colonne"), file, QStringLiteral("--matrici"),
+                                            QStringLiteral(WFL_DATI_MATRICI), QStringLiteral("--json")});
         QCOMPARE(installate.Json(), indicate.Json());
         QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("casa/Documents"))));
     }
@@ -305,7 +307,8 @@ private slots:
     void sistemaSenzaFine() {
         const TRisultato r = Esegui({QStringLiteral("colonne"), QStringLiteral("/dev/zero")});
         QCOMPARE(r.Codice, 1);
-        QVERIFY2(QString::fromUtf8(r.Errori).contains(QStringLiteral("più grande di 16 MB")), r.Errori.constData());
+        QVERIFY2(QString::fromUtf8(r.Errori).contains(QStringLiteral("più grande di 16 MB")),
+                 r.Errori.constData());
     }
 
     void erroriDelSistema() {

@@ -66,8 +66,8 @@ QByteArray RispostaArchivi(const QByteArray& risultato, const QByteArray& url) {
 // A table of `quanti` draws numbered from `primo`, one a day from 1 January 2000 + `primo` days.
 QByteArray TabellaConcorsi(int primo, int quanti) {
     QByteArray csv = "concorso;data;ora;n1;n2;n3;n4;n5;n6;n7;n8;n9;n10;numerone;montepremi";
-    for (const char* nome : {"Tre+", "Due+", "Uno+", "Zero+", "Zero", "Uno", "Due", "Tre", "Sette", "Otto", "Nove", "Dieci",
-                             "Dieci+", "Nove+", "Otto+", "Sette+"})
+    for (const char* nome : {"Tre+", "Due+", "Uno+", "Zero+", "Zero", "Uno", "Due", "Tre", "Sette", "Otto",
+                             "Nove", "Dieci", "Dieci+", "Nove+", "Otto+", "Sette+"})
         csv += QByteArray(";vincitori ") + nome + ";quota " + nome;
     csv += '\n';
     const QByteArray premi = QByteArray(";0").repeated(32);
@@ -138,16 +138,20 @@ private slots:
             std::array<QProcess, 2> processi;
             const std::array<QString, 2> tabelle{primo, secondo};
             for (std::size_t i = 0; i < 2; ++i)
-                processi[i].start(QStringLiteral(WFL_CLI), {QStringLiteral("archivio"), QStringLiteral("importa"), QStringLiteral("--csv"),
-                                                            tabelle[(i + static_cast<std::size_t>(giro)) % 2], QStringLiteral("--archivio"),
-                                                            dat, QStringLiteral("--json")});
+                processi[i].start(QStringLiteral(WFL_CLI),
+                                  {QStringLiteral("archivio"), QStringLiteral("importa"),
+                                   QStringLiteral("--csv"), tabelle[(i + static_cast<std::size_t>(giro)) % 2],
+                                   QStringLiteral("--archivio"), dat, QStringLiteral("--json")});
             int aggiunti = 0;
             std::set<int> attesi;
             for (std::size_t i = 0; i < 2; ++i) {
                 QVERIFY(processi[i].waitForFinished(120000));
                 const QByteArray errori = processi[i].readAllStandardError();
                 if (processi[i].exitCode() == 0) {
-                    aggiunti += QJsonDocument::fromJson(processi[i].readAllStandardOutput()).object().value(QStringLiteral("aggiunti")).toInt();
+                    aggiunti += QJsonDocument::fromJson(processi[i].readAllStandardOutput())
+                                    .object()
+                                    .value(QStringLiteral("aggiunti"))
+                                    .toInt();
                     const int da = (i + static_cast<std::size_t>(giro)) % 2 == 0 ? 1 : 1 + quanti;
                     for (int n = da; n < da + quanti; ++n)
                         attesi.insert(n);
@@ -160,7 +164,8 @@ private slots:
             QCOMPARE(archivio.size() % 221, 0);
             std::set<int> presenti;
             for (qsizetype r = 0; r < archivio.size(); r += 221)
-                presenti.insert(static_cast<unsigned char>(archivio[r]) | static_cast<unsigned char>(archivio[r + 1]) << 8);
+                presenti.insert(static_cast<unsigned char>(archivio[r]) |
+                                static_cast<unsigned char>(archivio[r + 1]) << 8);
             QCOMPARE(static_cast<int>(presenti.size()), aggiunti);
             QVERIFY(presenti == attesi);
             QVERIFY(aggiunti >= quanti);

@@ -182,10 +182,12 @@ private slots:
         QTest::addColumn<QString>("cifre");
         QTest::addColumn<QString>("euro");
         QTest::newRow("migliaia") << 1065.0 << QStringLiteral("1.065,00") << QStringLiteral("€ 1.065,00");
-        QTest::newRow("milioni") << 1234567.891 << QStringLiteral("1.234.567,89") << QStringLiteral("€ 1.234.567,89");
+        QTest::newRow("milioni") << 1234567.891 << QStringLiteral("1.234.567,89")
+                                 << QStringLiteral("€ 1.234.567,89");
         QTest::newRow("centesimi") << 20.0 << QStringLiteral("20,00") << QStringLiteral("€ 20,00");
         QTest::newRow("negativo") << -5.5 << QStringLiteral("-5,50") << QStringLiteral("-€ 5,50");
-        QTest::newRow("negativo che arrotonda a zero") << -0.001 << QStringLiteral("-0,00") << QStringLiteral("€ 0,00");
+        QTest::newRow("negativo che arrotonda a zero")
+            << -0.001 << QStringLiteral("-0,00") << QStringLiteral("€ 0,00");
     }
     void testiImporto() {
         QFETCH(double, importo);

@@ -69,7 +69,8 @@ TFormPartecipanti::TFormPartecipanti(TListaSoci& soci, const QString& fileClient
     pulsanti->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("BtnOk"));
     pulsanti->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Annulla"));
     pulsanti->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("BtnAnnulla"));
-    ImpostaAiuto(this, AiutoPartecipanti, pulsanti->addButton(QStringLiteral("&Aiuto"), QDialogButtonBox::HelpRole));
+    ImpostaAiuto(this, AiutoPartecipanti,
+                 pulsanti->addButton(QStringLiteral("&Aiuto"), QDialogButtonBox::HelpRole));
     strati->addWidget(pulsanti);
     connect(pulsanti, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(pulsanti, &QDialogButtonBox::rejected, this, &QDialog::reject);

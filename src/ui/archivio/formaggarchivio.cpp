@@ -204,8 +204,8 @@ void TFormAggArchivo::Aggiorna() {
         static_cast<QDoubleSpinBox*>(Premi->cellWidget(r, 2))->setValue(c.Vincitori >= 1 ? c.Quota : 0.0);
     }
     // An empty archive offers only "Aggiungi".
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{Concorso, Data, Ora, Numeri, Numerone, Montepremi, Premi, PulsanteOggi, PulsanteCancellaData})
+    for (QWidget* w : std::initializer_list<QWidget*>{Concorso, Data, Ora, Numeri, Numerone, Montepremi,
+                                                      Premi, PulsanteOggi, PulsanteCancellaData})
         w->setEnabled(!vuoto);
 }
 
@@ -318,9 +318,11 @@ void TFormAggArchivo::accept() {
         QDialog::accept();
     } else if (esito == TArchivio::TSalvataggio::CambiatoSuDisco) {
         // Another program wrote the archive since it was loaded: its draws win over this window's.
-        Interazione().Messaggio(QStringLiteral("L'archivio dei concorsi è stato modificato da un altro programma dopo essere stato "
-                                               "caricato: le modifiche fatte qui non sono state salvate e l'archivio viene ricaricato."),
-                                TTipoMessaggio::Avviso);
+        Interazione().Messaggio(
+            QStringLiteral(
+                "L'archivio dei concorsi è stato modificato da un altro programma dopo essere stato "
+                "caricato: le modifiche fatte qui non sono state salvate e l'archivio viene ricaricato."),
+            TTipoMessaggio::Avviso);
         Manutenzione.Archivio.Carica();
         Vai(Manutenzione.Ultima());
     }

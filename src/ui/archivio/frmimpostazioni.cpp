@@ -144,9 +144,11 @@ void TFrmImpostazioni::RecuperaDati() {
     }
     const QUrl indirizzo = IndirizzoWeb(pagina);
     if (indirizzo.isEmpty()) {
-        Interazione().Messaggio(QStringLiteral("L'indirizzo della pagina per recuperare i dati non è una pagina web (http o https): ") +
-                                    pagina,
-                                TTipoMessaggio::Avviso);
+        Interazione().Messaggio(
+            QStringLiteral(
+                "L'indirizzo della pagina per recuperare i dati non è una pagina web (http o https): ") +
+                pagina,
+            TTipoMessaggio::Avviso);
         return;
     }
     Interazione().ApriIndirizzo(indirizzo.toString());

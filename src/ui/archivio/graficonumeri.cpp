@@ -28,7 +28,7 @@ void TGraficoNumeri::paintEvent(QPaintEvent*) {
     const int alto = fm.height() + 6;           // legend
     const int basso = fm.height() + 4;          // number labels
     const int sinistra = fm.horizontalAdvance(QStringLiteral("00000")) + 4;
-    const int destra = sinistra;                // the delays' scale
+    const int destra = sinistra; // the delays' scale
     const QRect area(sinistra, alto, width() - sinistra - destra, height() - alto - basso);
     if (area.width() < 40 || area.height() < 20)
         return;
@@ -57,14 +57,16 @@ void TGraficoNumeri::paintEvent(QPaintEvent*) {
                QString::number(massimoRitardi));
     p.setPen(palette().text().color());
     p.drawText(QRect(0, area.bottom() - fm.height() / 2, sinistra - 4, fm.height()), Qt::AlignRight, QStringLiteral("0"));
-    p.drawText(QRect(area.right() + 4, area.bottom() - fm.height() / 2, destra - 4, fm.height()), Qt::AlignLeft, QStringLiteral("0"));
+    p.drawText(QRect(area.right() + 4, area.bottom() - fm.height() / 2, destra - 4, fm.height()),
+               Qt::AlignLeft, QStringLiteral("0"));
 
     const double passo = area.width() / 20.0;
     const int barra = std::max(2, static_cast<int>(passo * 0.38));
     for (int i = 0; i < 20; ++i) {
         const int x0 = area.left() + static_cast<int>(i * passo + passo * 0.1);
         const int hu = static_cast<int>(static_cast<double>(Uscite[static_cast<std::size_t>(i)]) / massimo * area.height());
-        const int hr = static_cast<int>(static_cast<double>(Ritardi[static_cast<std::size_t>(i)]) / massimoRitardi * area.height());
+        const int hr = static_cast<int>(static_cast<double>(Ritardi[static_cast<std::size_t>(i)]) /
+                                        massimoRitardi * area.height());
         p.fillRect(x0, area.bottom() - hu, barra, hu, ColoreUscite);
         p.fillRect(x0 + barra, area.bottom() - hr, barra, hr, ColoreRitardi);
         p.drawText(QRect(area.left() + static_cast<int>(i * passo), area.bottom() + 2, static_cast<int>(passo), fm.height()),

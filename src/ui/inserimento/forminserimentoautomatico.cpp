@@ -121,10 +121,13 @@ void TFormInserimentoAutomatico::Inserisci() {
     if (statistiche && std::none_of(Archivio.Estrazioni.begin(), Archivio.Estrazioni.end(),
                                     [](const TEstrazione& e) { return e.Valida(); })) {
         Interazione().Messaggio(
-            QStringLiteral("L'archivio delle estrazioni è vuoto: i numeri più frequenti, più ritardati o più convenienti "
-                           "si scelgono sui concorsi dell'archivio. Per riempirlo: \"Aggiornamento delle Estrazioni\" dal "
-                           "servizio, l'importazione da un file CSV, oppure \"Aggiornamento Estrazioni\" per inserire i "
-                           "concorsi a mano."),
+            QStringLiteral(
+                "L'archivio delle estrazioni è vuoto: i numeri più frequenti, più ritardati o più "
+                "convenienti "
+                "si scelgono sui concorsi dell'archivio. Per riempirlo: \"Aggiornamento delle Estrazioni\" "
+                "dal "
+                "servizio, l'importazione da un file CSV, oppure \"Aggiornamento Estrazioni\" per inserire i "
+                "concorsi a mano."),
             TTipoMessaggio::Avviso);
         return;
     }

@@ -8,8 +8,8 @@
 #include "configurazione.h"
 #include "contesto.h"
 #include "controlli/editcruciverba.h"
-#include "inserimento/finestrainserimentomanuale.h"
 #include "indirizzi.h"
+#include "inserimento/finestrainserimentomanuale.h"
 #include "interazione.h"
 #include "principale/listapassi.h"
 #include "principale/passoinserimento.h"
@@ -17,12 +17,12 @@
 #include "principale/passospoglio.h"
 #include "principale/passostampe.h"
 #include "principale/sfondoaffiancato.h"
+#include "servizi/aiuto.h"
+#include "servizi/argomentiaiuto.h"
 #include "servizi/formsaver.h"
 #include "servizi/layoutbarre.h"
 #include "servizi/notifichesistema.h"
 #include "valoriprocesso.h"
-#include "servizi/aiuto.h"
-#include "servizi/argomentiaiuto.h"
 
 TFormPrincipale::TFormPrincipale(TContestoProcesso& contesto, QWidget* parent)
     : QMainWindow(parent), Contesto(contesto), FNotifiche(std::make_unique<TNotificheSistema>()),

@@ -14,22 +14,22 @@
 #include <QToolBar>
 
 #include "cartelle.h"
+#include "configurazione.h"
 #include "contesto.h"
 #include "gestorelistacolonne.h"
-#include "configurazione.h"
 #include "impostazioni/formdatiricevitoria.h"
 #include "indirizzi.h"
 #include "interazione.h"
 #include "principale/finestrecomandi.h"
 #include "principale/passostampe.h"
 #include "scelta/formcommento.h"
+#include "servizi/aiuto.h"
+#include "servizi/argomentiaiuto.h"
 #include "servizi/confermasalvataggio.h"
 #include "servizi/layoutbarre.h"
 #include "servizi/notifichesistema.h"
 #include "stampa/formpersonalizzaprospetto.h"
 #include "valoriprocesso.h"
-#include "servizi/aiuto.h"
-#include "servizi/argomentiaiuto.h"
 
 namespace {
 
@@ -168,12 +168,15 @@ void TFormPrincipale::CreaComandi() {
     const QString email = IndirizzoPosta(pagine.EMail).toString();
     const auto web = [](const QString& testo) { return IndirizzoWeb(testo).toString(); };
     for (const auto& [testo, nome, indirizzo] :
-         {std::tuple{QStringLiteral("Pagina principale"), QStringLiteral("ComWebPrincipale"), web(pagine.PaginaPrincipale)},
+         {std::tuple{QStringLiteral("Pagina principale"), QStringLiteral("ComWebPrincipale"),
+                     web(pagine.PaginaPrincipale)},
           std::tuple{QStringLiteral("Ordinazioni"), QStringLiteral("ComWebOrdinazioni"), web(ordinazioni)},
-          std::tuple{QStringLiteral("Aggiornamenti"), QStringLiteral("ComWebAggiornamenti"), web(pagine.Aggiornamenti)},
+          std::tuple{QStringLiteral("Aggiornamenti"), QStringLiteral("ComWebAggiornamenti"),
+                     web(pagine.Aggiornamenti)},
           std::tuple{QStringLiteral("Download"), QStringLiteral("ComWebDownload"), web(pagine.Download)},
           std::tuple{QStringLiteral("E-Mail"), QStringLiteral("ComWebEMail"), email},
-          std::tuple{QStringLiteral("Area Personale"), QStringLiteral("ComWebAreaPersonale"), web(pagine.AreaPersonale)}}) {
+          std::tuple{QStringLiteral("Area Personale"), QStringLiteral("ComWebAreaPersonale"),
+                     web(pagine.AreaPersonale)}}) {
         QAction* voce = web->addAction(testo);
         voce->setObjectName(nome);
         voce->setEnabled(!indirizzo.trimmed().isEmpty());
@@ -251,10 +254,11 @@ void TFormPrincipale::CaricaClick() {
     // The chooser starts on the current file when it exists (a new system's "SenzaNome.TSY" does
     // not), otherwise in its folder or the systems folder.
     const QFileInfo attuale(Sistema().NomeSistema);
-    const QString proposta = attuale.isFile()                              ? attuale.absoluteFilePath()
+    const QString proposta = attuale.isFile()                                 ? attuale.absoluteFilePath()
                              : attuale.isAbsolute() && attuale.dir().exists() ? attuale.absolutePath()
-                                                                           : CartellaSistemi();
-    const QString file = Interazione().ScegliFileDaAprire(QStringLiteral("Carica il Cruciverba"), proposta, {FiltroSistemi});
+                                                                              : CartellaSistemi();
+    const QString file =
+        Interazione().ScegliFileDaAprire(QStringLiteral("Carica il Cruciverba"), proposta, {FiltroSistemi});
     if (!file.isEmpty())
         CaricaSistema(file);
 }

@@ -452,9 +452,10 @@ void TPassoScelta::DimensioniChange(QObject* sender) {
         TCruciverba& c = s.Cruciverba;
         // A new size empties the grid: numbers already placed are not thrown away unasked.
         if (spin && s.SenzaSchema && GrigliaConNumeri(c) &&
-            Interazione().Domanda(QStringLiteral("Cambiando le dimensioni della griglia i numeri inseriti verranno cancellati. "
-                                                 "Continuare ?"),
-                                  TPulsanti::SiNo) != TRisposta::Si) {
+            Interazione().Domanda(
+                QStringLiteral("Cambiando le dimensioni della griglia i numeri inseriti verranno cancellati. "
+                               "Continuare ?"),
+                TPulsanti::SiNo) != TRisposta::Si) {
             SpinLarghezza->setValue(c.Larghezza());
             SpinAltezza->setValue(c.Altezza());
             AggiornaCosto();

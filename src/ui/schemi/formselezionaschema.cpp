@@ -155,7 +155,8 @@ QString TFormSelezionaSchema::TestoCosto(const TCruciverba& schema) const {
     const TParametriCosto p = Parametri ? Parametri() : TParametriCosto{};
     // Priced on the lines it will be played on once chosen with the current directions.
     TCruciverba scelto = schema;
-    scelto.UtilizzoCombinazioni = TCruciverba::LineeConSchema(schema.ProprietaSchema, Sistema.Cruciverba.UtilizzoCombinazioni);
+    scelto.UtilizzoCombinazioni =
+        TCruciverba::LineeConSchema(schema.ProprietaSchema, Sistema.Cruciverba.UtilizzoCombinazioni);
     scelto.Esplora();
     return FormattaEuro(Costo(scelto, Sistema.Elaborazione, p));
 }

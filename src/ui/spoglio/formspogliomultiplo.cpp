@@ -70,7 +70,8 @@ void TFormSpoglioMultiplo::MostraNomi() {
     const QStringList nomi = File.mid(0, TSpoglioMultiplo::MassimoSistemi);
     Griglia->setRowCount(std::max<int>(11, static_cast<int>(nomi.size())));
     for (int r = 0; r < nomi.size(); ++r)
-        Griglia->setItem(r, 0, new QTableWidgetItem(QFileInfo(nomi[r]).fileName().left(TSpoglioMultiplo::LunghezzaNome)));
+        Griglia->setItem(
+            r, 0, new QTableWidgetItem(QFileInfo(nomi[r]).fileName().left(TSpoglioMultiplo::LunghezzaNome)));
 }
 
 void TFormSpoglioMultiplo::showEvent(QShowEvent* e) {

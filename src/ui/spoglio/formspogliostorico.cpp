@@ -178,8 +178,8 @@ void TFormSpoglioStorico::Riempi() {
 void TFormSpoglioStorico::Esporta() {
     // A sheet of an earlier check may have been kept on purpose.
     if (QFileInfo::exists(FileEsportazione) &&
-        Interazione().Domanda(QStringLiteral("Il file %1 esiste già. Sostituirlo ?").arg(FileEsportazione), TPulsanti::SiNo) !=
-            TRisposta::Si)
+        Interazione().Domanda(QStringLiteral("Il file %1 esiste già. Sostituirlo ?").arg(FileEsportazione),
+                              TPulsanti::SiNo) != TRisposta::Si)
         return;
     TCursoreAttesa attesa;
     TFoglioXlsx foglio;

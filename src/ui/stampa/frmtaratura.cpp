@@ -19,15 +19,15 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "servizi/adattaform.h"
-#include "servizi/aiuto.h"
-#include "servizi/argomentiaiuto.h"
 #include "cartelle.h"
 #include "formstampabollette.h"
 #include "interazione.h"
 #include "opzionistampa.h"
 #include "schedinawinforlife.h"
 #include "scritturapdf.h"
+#include "servizi/adattaform.h"
+#include "servizi/aiuto.h"
+#include "servizi/argomentiaiuto.h"
 #include "stampantisistema.h"
 #include "taraturaschedine.h"
 
@@ -175,7 +175,8 @@ TFrmTaratura::TFrmTaratura(T_TaraturaSchedine& taratura, TStampantiSistema& stam
     auto* annulla = pulsanti->addButton(QDialogButtonBox::Cancel);
     annulla->setText(QStringLiteral("Annulla"));
     annulla->setObjectName(QStringLiteral("CancelBtn"));
-    ImpostaAiuto(this, AiutoTaratura, pulsanti->addButton(QStringLiteral("&Aiuto"), QDialogButtonBox::HelpRole));
+    ImpostaAiuto(this, AiutoTaratura,
+                 pulsanti->addButton(QStringLiteral("&Aiuto"), QDialogButtonBox::HelpRole));
     for (QAbstractButton* b : pulsanti->buttons())
         if (auto* p = qobject_cast<QPushButton*>(b))
             p->setAutoDefault(false);

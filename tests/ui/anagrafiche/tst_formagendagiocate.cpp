@@ -11,9 +11,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "aiutoprova.h"
 #include "agenda.h"
 #include "aiutidialoghi.h"
+#include "aiutoprova.h"
 #include "anagrafiche/formagendagiocate.h"
 #include "anagrafiche/formmodificagiocata.h"
 #include "anagrafiche/intestazionebande.h"
@@ -268,7 +268,8 @@ private slots:
         {
             TFormModificaGiocata d(g);
             auto* costo = Trova<QDoubleSpinBox>(&d, QStringLiteral("EditCosto"));
-            QCOMPARE(Trova<QDoubleSpinBox>(&d, QStringLiteral("EditVincita"))->text(), QStringLiteral("€ 1.065,00"));
+            QCOMPARE(Trova<QDoubleSpinBox>(&d, QStringLiteral("EditVincita"))->text(),
+                     QStringLiteral("€ 1.065,00"));
             costo->findChild<QLineEdit*>()->selectAll();
             QTest::keyClicks(costo, QStringLiteral("72,5"));
             costo->interpretText();

@@ -5,9 +5,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "aiutoprova.h"
 #include "aiutianagrafiche.h"
 #include "aiutidialoghi.h"
+#include "aiutoprova.h"
 #include "anagrafiche/formdbclienti.h"
 #include "anagrafiche/formpartecipanti.h"
 #include "anagrafiche/formselezionacliente.h"

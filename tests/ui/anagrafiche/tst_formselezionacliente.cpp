@@ -4,9 +4,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "aiutoprova.h"
 #include "aiutianagrafiche.h"
 #include "aiutidialoghi.h"
+#include "aiutoprova.h"
 #include "anagrafiche/formselezionacliente.h"
 #include "anagrafiche/grigliaclienti.h"
 #include "interazioneregistrata.h"

@@ -1,17 +1,17 @@
 #include <QAction>
+#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
 #include <QDoubleSpinBox>
-#include <QBuffer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,12 +22,12 @@
 #include "archivio/formdownload.h"
 #include "archivio/frmimpostazioni.h"
 #include "archivio/graficonumeri.h"
-#include "controlli/casselector.h"
-#include "controlli/editnum.h"
-#include "orologio.h"
 #include "cartelle.h"
 #include "configurazione.h"
+#include "controlli/casselector.h"
+#include "controlli/editnum.h"
 #include "interazioneregistrata.h"
+#include "orologio.h"
 #include "radicitemporanee.h"
 #include "serverprova.h"
 #include "stampantisistema.h"
@@ -158,7 +158,8 @@ private slots:
         archivio.Estrazioni = Anni();
         TFormAggArchivo f(archivio);
         auto* numeri = Trova<TCasSelector>(&f, QStringLiteral("Numeri"));
-        const QStringList scritti{u"20"_s, u"3"_s, u"17"_s, u"1"_s, u"9"_s, u"4"_s, u"12"_s, u"8"_s, u"15"_s, u"2"_s};
+        const QStringList scritti{u"20"_s, u"3"_s,  u"17"_s, u"1"_s,  u"9"_s,
+                                  u"4"_s,  u"12"_s, u"8"_s,  u"15"_s, u"2"_s};
         for (int i = 1; i <= 10; ++i)
             numeri->Casella(i)->setText(scritti[i - 1]);
         numeri->Casella(4)->setText(u"3"_s);

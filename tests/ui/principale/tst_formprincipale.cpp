@@ -19,13 +19,13 @@
 #include "ambienteprincipale.h"
 #include "configurazione.h"
 #include "controlli/editcruciverba.h"
+#include "controlli/listaspunte.h"
+#include "controlli/selcolgrid.h"
 #include "fileini.h"
 #include "inserimento/finestrainserimentomanuale.h"
 #include "principale/formprincipale.h"
 #include "principale/sfondoaffiancato.h"
 #include "servizi/formsaver.h"
-#include "controlli/listaspunte.h"
-#include "controlli/selcolgrid.h"
 #include "valoriprocesso.h"
 
 namespace {
@@ -641,10 +641,12 @@ private slots:
                                    << QStringList{QStringLiteral("https://esempio.invalid/novita")} << false;
         QTest::newRow("altro") << QByteArray("versione=2\r\nbrowseurl=https://esempio.invalid/\r\n") << QStringList()
                                << true;
-        QTest::newRow("in mezzo alla riga") << QByteArray("versione 2; browseurl=https://esempio.invalid/v2\n")
-                                            << QStringList{QStringLiteral("https://esempio.invalid/v2")} << false;
+        QTest::newRow("in mezzo alla riga")
+            << QByteArray("versione 2; browseurl=https://esempio.invalid/v2\n")
+            << QStringList{QStringLiteral("https://esempio.invalid/v2")} << false;
         QTest::newRow("programma") << QByteArray("browseurl=/usr/bin/xterm\n") << QStringList() << true;
-        QTest::newRow("file locale") << QByteArray("xxbrowseurl=file:///etc/passwd\n") << QStringList() << true;
+        QTest::newRow("file locale") << QByteArray("xxbrowseurl=file:///etc/passwd\n") << QStringList()
+                                     << true;
     }
     void notaDopoAggiornamento() {
         QFETCH(QByteArray, contenuto);

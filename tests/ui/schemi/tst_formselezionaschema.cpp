@@ -104,7 +104,8 @@ private slots:
         SalvaSchema(QStringLiteral("S.Tsk"), 10, false, 1);
         a.Form.Riempi();
         const auto& schemi = a.Form.Schemi();
-        const auto sfalsato = std::find_if(schemi.begin(), schemi.end(), [](const auto& s) { return s->NomeSchema == u"S.Tsk"; });
+        const auto sfalsato = std::find_if(schemi.begin(), schemi.end(),
+                                           [](const auto& s) { return s->NomeSchema == u"S.Tsk"; });
         QVERIFY(sfalsato != schemi.end());
         QCOMPARE(a.Form.TestoCosto(**sfalsato), QStringLiteral("€ 10,00"));
         QCOMPARE(a.Form.TestoCosto(*schemi[0]), QStringLiteral("€ 20,00"));

@@ -142,7 +142,10 @@ private slots:
         QFile::resize(f.FileEsportazione, 7);
         interazione.ProssimaRisposta(TRisposta::No);
         f.Esporta();
-        QCOMPARE(interazione.Registro, QStringList{QStringLiteral("Domanda: Il file %1 esiste già. Sostituirlo ?").arg(f.FileEsportazione)});
+        QCOMPARE(
+            interazione.Registro,
+            QStringList{
+                QStringLiteral("Domanda: Il file %1 esiste già. Sostituirlo ?").arg(f.FileEsportazione)});
         QCOMPARE(QFileInfo(f.FileEsportazione).size(), 7);
         QVERIFY(interazione.IndirizziAperti.isEmpty());
         interazione.ProssimaRisposta(TRisposta::Si);
