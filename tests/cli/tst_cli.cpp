@@ -277,19 +277,7 @@ private slots:
     // desktop program) comes from the installation's matrices.
     void matriciDellInstallazione() {
         QTemporaryDir dir;
-        TSistema s;
-        s.Cruciverba.UtilizzoCombinazioni = TCruciverba::UsaRighe;
-        s.Cruciverba.SetLarghezza(12);
-        s.Cruciverba.SetAltezza(1);
-        TCombinazione numeri;
-        for (int n = 1; n <= 12; ++n)
-            numeri.Aggiungi(static_cast<std::uint8_t>(n));
-        s.Cruciverba.InserisciNumeri(1, 1, numeri, TCombinazione(), false);
-        s.Elaborazione.Data.Preset = true;
-        s.Elaborazione.Data.Ridotto = true;
-        s.Elaborazione.Data.GaranziaRid = 8;
-        const QString file = dir.filePath(QStringLiteral("ridotto.TSY"));
-        QVERIFY(s.Salva(file).Ok);
+        const QString file = SistemaRidotto(dir);
         QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
         ambiente.insert(QStringLiteral("HOME"), dir.filePath(QStringLiteral("casa")));
         for (const char* v : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_DOCUMENTS_DIR"})
