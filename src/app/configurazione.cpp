@@ -66,9 +66,9 @@ void TConfigurazione::CaricaIni(const TFileIni& ini) {
     DatiRicevitoria.Telefono = ini.LeggiTesto(Ricevitoria, QStringLiteral("Telefono")).left(60);
 
     Internet.NomeUtente = ini.LeggiTesto(Download, QStringLiteral("NomeUtente"));
-    PasswordNelFile = ini.EsisteChiave(Download, ChiavePassword);
-    Internet.Password =
-        PasswordNelFile ? ini.LeggiTesto(Download, ChiavePassword) : Segreti.Leggi(SegretoPassword);
+    // A password still in the file is there because the keyring refused it.
+    Internet.Password = ini.EsisteChiave(Download, ChiavePassword) ? ini.LeggiTesto(Download, ChiavePassword)
+                                                                   : Segreti.Leggi(SegretoPassword);
     Internet.Proxy.UsaProxy = ini.LeggiBool(Proxy, QStringLiteral("UsaProxy"), false);
     Internet.Proxy.Indirizzo = ini.LeggiTesto(Proxy, QStringLiteral("Indirizzo"), QStringLiteral("192.168.0.1"))
                                    .left(TProxy::LunghezzaIndirizzo);
@@ -102,10 +102,7 @@ void TConfigurazione::SalvaIni(TFileIni& ini) const {
     ini.ScriviTesto(Ricevitoria, QStringLiteral("Indirizzo"), DatiRicevitoria.Indirizzo);
     ini.ScriviTesto(Ricevitoria, QStringLiteral("Telefono"), DatiRicevitoria.Telefono);
     ini.ScriviTesto(Download, QStringLiteral("NomeUtente"), Internet.NomeUtente);
-    if (PasswordNelFile)
-        ini.ScriviTesto(Download, ChiavePassword, Internet.Password);
-    else
-        ini.EliminaChiave(Download, ChiavePassword);
+    ini.EliminaChiave(Download, ChiavePassword);
     ini.ScriviBool(Proxy, QStringLiteral("UsaProxy"), Internet.Proxy.UsaProxy);
     ini.ScriviTesto(Proxy, QStringLiteral("Indirizzo"), Internet.Proxy.Indirizzo);
     ini.ScriviIntero(Proxy, QStringLiteral("Porta"), Internet.Proxy.Porta);
@@ -120,14 +117,15 @@ TEsito TConfigurazione::Salva() {
     // Lines of the file that this program does not write (other sections, notes) are kept.
     // The password goes to the keyring; when the keyring refuses it, it is kept in the file (in
     // plain text, as the settings file always held it) rather than lost at exit.
-    if (Internet.Password.isEmpty()) {
+    bool nelFile = false;
+    if (Internet.Password.isEmpty())
         Segreti.Elimina(SegretoPassword);
-        PasswordNelFile = false;
-    } else {
-        PasswordNelFile = !Segreti.Scrivi(SegretoPassword, Internet.Password);
-    }
+    else
+        nelFile = !Segreti.Scrivi(SegretoPassword, Internet.Password);
     TFileIni ini(TrovaFile(PercorsoFile()));
     SalvaIni(ini);
+    if (nelFile)
+        ini.ScriviTesto(Download, ChiavePassword, Internet.Password);
     const TEsito esito = ini.Salva();
     if (!esito.Ok)
         return TEsito::Fallito(esito.Errore);

@@ -93,6 +93,4 @@ private:
     void SpostaPasswordNelPortachiavi(TFileIni& ini);
 
     TDepositoSegreti& Segreti;
-    // The keyring refused the password: the settings file keeps it.
-    bool PasswordNelFile = false;
 };

@@ -1,5 +1,7 @@
 #include "cartelle.h"
 
+#include "datiinstallati.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>

@@ -23,8 +23,6 @@ const TRadici& Radici();
 // (bin/../share/tessara-winforlife) when it exists, otherwise the folder of the executable;
 // "." when either step fails.
 void DeterminaCartellaProgramma(const QString& percorsoEseguibile);
-// The same folder without changing the current directory; empty for an empty path.
-QString CartellaDatiInstallati(const QString& percorsoEseguibile);
 void ImpostaCartellaProgramma(const QString& cartella);
 
 QString CartellaProgramma();

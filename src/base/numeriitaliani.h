@@ -10,3 +10,6 @@ QLocale LocaleNumeri();
 
 // The value with `decimali` decimals, a decimal comma and thousands grouped by points.
 QString FormattaDecimale(double valore, int decimali);
+// Money as the program shows and prints it: "€ 1.065,00", "-€ 5,50" (a negative amount that
+// rounds to zero has no sign).
+QString FormattaEuro(double importo);

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "cartelle.h"
+#include "datiinstallati.h"
 
 QString MatriciInstallate(const QString& eseguibile) {
     const QString cartella = CartellaDatiInstallati(eseguibile);

@@ -1,7 +1,6 @@
 #include "costi.h"
 
 #include <QLocale>
-#include <QtNumeric>
 
 #include "combinazione.h"
 #include "numeriitaliani.h"
@@ -107,10 +106,6 @@ QString FormattaImporto(double importo) {
     return FormattaDecimale(importo, 2);
 }
 
-QString FormattaEuro(double importo) {
-    const bool negativo = importo < 0 && qRound64(qAbs(importo) * 100) != 0;
-    return (negativo ? QStringLiteral("-€ ") : QStringLiteral("€ ")) + FormattaImporto(qAbs(importo));
-}
 
 QString TestoCostoSoci(bool breve, double importo, int partecipanti) {
     if (partecipanti < 2)

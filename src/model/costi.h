@@ -51,11 +51,8 @@ struct TCostoLunghezza {
 std::vector<TCostoLunghezza> CostiPerLunghezza(const TCruciverba& cruciverba, const TElaborazioneCruciverba& elab,
                                                const TParametriCosto& p);
 
-// The amount with two decimals, a decimal comma and thousands grouped by points ("1.065,00").
+// The amount in the user's number format, with thousands separators and two decimals.
 QString FormattaImporto(double importo);
-// Money as the program shows and prints it: "€ 1.065,00", "-€ 5,50" (a negative amount that
-// rounds to zero has no sign).
-QString FormattaEuro(double importo);
 // The amount, or each participant's share with " (1/n)" (breve) or " 1/n" after it when there
 // are two or more participants.
 QString TestoCostoSoci(bool breve, double importo, int partecipanti);

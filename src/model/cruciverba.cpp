@@ -1,12 +1,14 @@
 #include "cruciverba.h"
 
-std::uint8_t TCruciverba::LineeConSchema(const TProprietaSchema& schema, std::uint8_t richieste) {
-    auto linee = static_cast<std::uint8_t>(richieste & (UsaRighe | UsaColonne));
+#include "lineeschema.h"
+
+std::uint8_t LineeConSchema(const TProprietaSchema& schema, std::uint8_t richieste) {
+    auto linee = static_cast<std::uint8_t>(richieste & (TCruciverba::UsaRighe | TCruciverba::UsaColonne));
     if (schema.SfasamentoOrizzontale != 0)
-        linee = UsaRighe;
+        linee = TCruciverba::UsaRighe;
     if (schema.SfasamentoVerticale != 0)
-        linee = UsaColonne;
-    return linee == 0 ? UsaRighe : linee;
+        linee = TCruciverba::UsaColonne;
+    return linee == 0 ? TCruciverba::UsaRighe : linee;
 }
 
 #include <algorithm>

@@ -61,10 +61,6 @@ public:
     static constexpr std::uint8_t UsaColonne = 2;
     static constexpr std::uint8_t UsaDiagonaliPrincipali = 4;
     static constexpr std::uint8_t UsaDiagonaliSecondarie = 8;
-    // The lines a schema is played on once chosen, from the directions asked for: rows and
-    // columns only; a staggered schema in its one direction (rows when staggered across, columns
-    // when staggered down); rows when neither is asked.
-    static std::uint8_t LineeConSchema(const TProprietaSchema& schema, std::uint8_t richieste);
 
     TCaselle Caselle;
     std::int32_t NumFisse = 0;

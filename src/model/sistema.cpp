@@ -20,6 +20,10 @@ namespace {
 // A comment line longer than this is not a comment but a damaged file.
 constexpr std::int32_t LunghezzaMassimaRiga = 1 << 20;
 
+// No system file comes near this: the grid, the settings, the participants and a comment of
+// thousands of lines take well under a megabyte. A longer file is refused without being read whole.
+constexpr qint64 DimensioneMassimaFile = 16 << 20;
+
 } // namespace
 
 TSistema::TSistema(TProssimoConcorso prossimoConcorso) : ProssimoConcorso(std::move(prossimoConcorso)) {

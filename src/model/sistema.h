@@ -66,9 +66,6 @@ public:
     bool Salva(QIODevice& file) const;
     // A file that ends early or holds impossible values is refused and leaves the system exactly
     // as it was. VersioneLetta() takes the file's version.
-    // No system file comes near this: the grid, the settings, the participants and a comment of
-    // thousands of lines take well under a megabyte. A longer file is refused without being read whole.
-    static constexpr qint64 DimensioneMassimaFile = 16 << 20;
     TEsito Carica(const QString& nome);
     TEsito Carica(QIODevice& file);
 

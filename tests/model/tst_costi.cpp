@@ -4,6 +4,7 @@
 
 #include "binario.h"
 #include "costi.h"
+#include "numeriitaliani.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <QLocale>
 
-#include "costi.h"
+#include "numeriitaliani.h"
 #include "nomiprogrammi.h"
 #include "tdate.h"
 

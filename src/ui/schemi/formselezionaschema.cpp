@@ -8,6 +8,8 @@
 
 #include "cartelle.h"
 #include "disegnaanteprima.h"
+#include "lineeschema.h"
+#include "numeriitaliani.h"
 #include "controlli/grigliadisegnata.h"
 #include "sistema.h"
 #include "servizi/aiuto.h"
@@ -156,7 +158,7 @@ QString TFormSelezionaSchema::TestoCosto(const TCruciverba& schema) const {
     // Priced on the lines it will be played on once chosen with the current directions.
     TCruciverba scelto = schema;
     scelto.UtilizzoCombinazioni =
-        TCruciverba::LineeConSchema(schema.ProprietaSchema, Sistema.Cruciverba.UtilizzoCombinazioni);
+        LineeConSchema(schema.ProprietaSchema, Sistema.Cruciverba.UtilizzoCombinazioni);
     scelto.Esplora();
     return FormattaEuro(Costo(scelto, Sistema.Elaborazione, p));
 }
