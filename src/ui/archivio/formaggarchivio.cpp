@@ -26,6 +26,7 @@
 #include "numeriitaliani.h"
 #include "orologio.h"
 #include "quote.h"
+#include "traduttore.h"
 
 namespace {
 
@@ -39,11 +40,10 @@ TCasSelector* CaselleNumeri(QWidget* genitore, const QString& nome, int quante) 
     return c;
 }
 
-// The numbers of a draw up to the first empty one.
-TCombinazione NumeriDelConcorso(const TEstrazione& e, int quanti) {
+// The winning numbers of a draw up to the first empty one.
+TCombinazione NumeriDelConcorso(const TEstrazione& e) {
     TCombinazione c;
-    for (int i = 0; i < quanti; ++i) {
-        const std::uint8_t n = i < 10 ? e.Comb[static_cast<std::size_t>(i)] : e.Numerone;
+    for (const std::uint8_t n : e.Comb) {
         if (n == 0 || n > 20)
             break;
         c.Numeri[static_cast<std::size_t>(++c.NumeroDiNumeri)] = n;
@@ -192,7 +192,7 @@ void TFormAggArchivo::Aggiorna() {
     Data->setDate(dataOra.date());
     const int ora = Ora->findData(dataOra.time().hour());
     Ora->setCurrentIndex(ora < 0 ? 0 : ora);
-    Numeri->ImpostaValori(NumeriDelConcorso(e, 10));
+    Numeri->ImpostaValori(NumeriDelConcorso(e));
     TCombinazione numerone;
     if (e.Numerone >= 1 && e.Numerone <= 20)
         numerone.Numeri[static_cast<std::size_t>(++numerone.NumeroDiNumeri)] = e.Numerone;
@@ -218,6 +218,16 @@ bool TFormAggArchivo::Acquisisce() {
     TCombinazione numerone;
     if (!Numeri->LeggiNumeri(letti, false) || !Numerone->LeggiNumeri(numerone, false))
         return false;
+    // The entries let 0 and the "*" mark 99 through; a draw holds only 1..20.
+    for (TCasSelector* entrata : {Numeri, Numerone}) {
+        const TCombinazione& letta = entrata == Numeri ? letti : numerone;
+        for (int i = 1; i <= letta.NumeroDiNumeri; ++i)
+            if (letta.Numeri[static_cast<std::size_t>(i)] < 1 || letta.Numeri[static_cast<std::size_t>(i)] > 20) {
+                Interazione().Messaggio(Tradotto(QStringLiteral("Uno o più numeri inseriti non sono validi.")));
+                entrata->Casella(i)->setFocus();
+                return false;
+            }
+    }
     // The draw keeps its numbers in ascending order, as the imported ones.
     letti.Ordina();
     std::array<std::uint8_t, 10> comb{};

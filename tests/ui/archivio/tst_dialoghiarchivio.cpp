@@ -169,11 +169,15 @@ private slots:
         numeri->Casella(4)->setText(u"21"_s);
         Esegui(f, QStringLiteral("Precedente"));
         QCOMPARE(ui.Messaggi().last(), QStringLiteral("Uno o più numeri inseriti non sono validi."));
+        numeri->Casella(4)->setText(u"99"_s); // the entries' "*" mark is no drawn number
+        Esegui(f, QStringLiteral("Precedente"));
+        QCOMPARE(ui.Messaggi().last(), QStringLiteral("Uno o più numeri inseriti non sono validi."));
+        QCOMPARE(f.Current(), 5);
         numeri->Casella(4)->setText(u"1"_s);
         // Cleared, the date becomes today, 20 May 2011: before draws 150 and 151 of June.
         QTest::mouseClick(Trova<QPushButton>(&f, QStringLiteral("CancellaData")), Qt::LeftButton);
         Esegui(f, QStringLiteral("Precedente"));
-        QCOMPARE(ui.Messaggi().size(), 2);
+        QCOMPARE(ui.Messaggi().size(), 3);
         const TEstrazione& spostata = archivio.Estrazioni[4];
         QCOMPARE(spostata.Numero, 151);
         QCOMPARE(DataDaTDate(spostata.Data), QDate(2011, 5, 20));
