@@ -166,17 +166,17 @@ void TFormPrincipale::CreaComandi() {
     const QString ordinazioni = Rivenditori().isEmpty() ? pagine.Ordinazioni : Rivenditori().first();
     // Only web pages and a mailto: address are opened; an entry holding anything else stays disabled.
     const QString email = IndirizzoPosta(pagine.EMail).toString();
-    const auto web = [](const QString& testo) { return IndirizzoWeb(testo).toString(); };
+    const auto pagina = [](const QString& testo) { return IndirizzoWeb(testo).toString(); };
     for (const auto& [testo, nome, indirizzo] :
          {std::tuple{QStringLiteral("Pagina principale"), QStringLiteral("ComWebPrincipale"),
-                     web(pagine.PaginaPrincipale)},
-          std::tuple{QStringLiteral("Ordinazioni"), QStringLiteral("ComWebOrdinazioni"), web(ordinazioni)},
+                     pagina(pagine.PaginaPrincipale)},
+          std::tuple{QStringLiteral("Ordinazioni"), QStringLiteral("ComWebOrdinazioni"), pagina(ordinazioni)},
           std::tuple{QStringLiteral("Aggiornamenti"), QStringLiteral("ComWebAggiornamenti"),
-                     web(pagine.Aggiornamenti)},
-          std::tuple{QStringLiteral("Download"), QStringLiteral("ComWebDownload"), web(pagine.Download)},
+                     pagina(pagine.Aggiornamenti)},
+          std::tuple{QStringLiteral("Download"), QStringLiteral("ComWebDownload"), pagina(pagine.Download)},
           std::tuple{QStringLiteral("E-Mail"), QStringLiteral("ComWebEMail"), email},
           std::tuple{QStringLiteral("Area Personale"), QStringLiteral("ComWebAreaPersonale"),
-                     web(pagine.AreaPersonale)}}) {
+                     pagina(pagine.AreaPersonale)}}) {
         QAction* voce = web->addAction(testo);
         voce->setObjectName(nome);
         voce->setEnabled(!indirizzo.trimmed().isEmpty());
