@@ -51,7 +51,8 @@ QVariant TModelloGiocate::data(const QModelIndex& indice, int ruolo) const {
     case ColData:
         if (ordinamento)
             return g.Data;
-        return g.Data > 0 ? QLocale().toString(DataDaTDate(g.Data), QLocale::ShortFormat) : QString();
+        // Italian day first whatever the system's locale, as the program's other dates.
+        return g.Data > 0 ? DataDaTDate(g.Data).toString(QStringLiteral("dd/MM/yyyy")) : QString();
     case ColCosto:
         return ordinamento ? QVariant(g.Costo) : QVariant(TestoEuro(g.Costo));
     case ColProgramma:

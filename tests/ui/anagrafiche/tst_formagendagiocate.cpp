@@ -80,7 +80,7 @@ private slots:
         QCOMPARE(Cella(griglia, 0, TModelloGiocate::ColVincita), QStringLiteral("€ 4,50"));
         QCOMPARE(Cella(griglia, 0, TModelloGiocate::ColProgramma), NomeProgramma(2));
         QCOMPARE(Cella(griglia, 1, TModelloGiocate::ColProgramma), QString()); // no program chosen
-        QCOMPARE(Cella(griglia, 0, TModelloGiocate::ColData), QLocale().toString(QDate(2026, 12, 13), QLocale::ShortFormat));
+        QCOMPARE(Cella(griglia, 0, TModelloGiocate::ColData), QStringLiteral("13/12/2026"));
         auto* bande = qobject_cast<TIntestazioneBande*>(griglia->horizontalHeader());
         QVERIFY(bande != nullptr);
         QCOMPARE(bande->TitoloBanda(TModelloGiocate::ColFile), QStringLiteral("Giocate"));
