@@ -1,6 +1,5 @@
 #include "anagrafiche/modellogiocate.h"
 
-#include <QLocale>
 
 #include "numeriitaliani.h"
 #include "nomiprogrammi.h"
