@@ -1,8 +1,7 @@
 #include "anagrafiche/modellogiocate.h"
 
-
-#include "numeriitaliani.h"
 #include "nomiprogrammi.h"
+#include "numeriitaliani.h"
 #include "tdate.h"
 
 QString TestoEuro(double importo) {
