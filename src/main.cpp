@@ -9,9 +9,9 @@
 
 #include "contesto.h"
 #include "opzioniavvio.h"
-#include "principale/programma.h"
 #include "servizi/interazioneqt.h"
 #include "traduzioniqt.h"
+#include "principale/programma.h"
 
 namespace {
 

@@ -17,12 +17,12 @@
 #include "principale/passospoglio.h"
 #include "principale/passostampe.h"
 #include "principale/sfondoaffiancato.h"
-#include "servizi/aiuto.h"
-#include "servizi/argomentiaiuto.h"
 #include "servizi/formsaver.h"
 #include "servizi/layoutbarre.h"
 #include "servizi/notifichesistema.h"
 #include "valoriprocesso.h"
+#include "servizi/aiuto.h"
+#include "servizi/argomentiaiuto.h"
 
 TFormPrincipale::TFormPrincipale(TContestoProcesso& contesto, QWidget* parent)
     : QMainWindow(parent), Contesto(contesto), FNotifiche(std::make_unique<TNotificheSistema>()),

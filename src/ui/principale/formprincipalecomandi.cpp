@@ -14,22 +14,22 @@
 #include <QToolBar>
 
 #include "cartelle.h"
-#include "configurazione.h"
 #include "contesto.h"
 #include "gestorelistacolonne.h"
+#include "configurazione.h"
 #include "impostazioni/formdatiricevitoria.h"
 #include "indirizzi.h"
 #include "interazione.h"
 #include "principale/finestrecomandi.h"
 #include "principale/passostampe.h"
 #include "scelta/formcommento.h"
-#include "servizi/aiuto.h"
-#include "servizi/argomentiaiuto.h"
 #include "servizi/confermasalvataggio.h"
 #include "servizi/layoutbarre.h"
 #include "servizi/notifichesistema.h"
 #include "stampa/formpersonalizzaprospetto.h"
 #include "valoriprocesso.h"
+#include "servizi/aiuto.h"
+#include "servizi/argomentiaiuto.h"
 
 namespace {
 

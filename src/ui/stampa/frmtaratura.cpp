@@ -19,15 +19,15 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "servizi/adattaform.h"
+#include "servizi/aiuto.h"
+#include "servizi/argomentiaiuto.h"
 #include "cartelle.h"
 #include "formstampabollette.h"
 #include "interazione.h"
 #include "opzionistampa.h"
 #include "schedinawinforlife.h"
 #include "scritturapdf.h"
-#include "servizi/adattaform.h"
-#include "servizi/aiuto.h"
-#include "servizi/argomentiaiuto.h"
 #include "stampantisistema.h"
 #include "taraturaschedine.h"
 

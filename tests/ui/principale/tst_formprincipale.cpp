@@ -19,13 +19,13 @@
 #include "ambienteprincipale.h"
 #include "configurazione.h"
 #include "controlli/editcruciverba.h"
-#include "controlli/listaspunte.h"
-#include "controlli/selcolgrid.h"
 #include "fileini.h"
 #include "inserimento/finestrainserimentomanuale.h"
 #include "principale/formprincipale.h"
 #include "principale/sfondoaffiancato.h"
 #include "servizi/formsaver.h"
+#include "controlli/listaspunte.h"
+#include "controlli/selcolgrid.h"
 #include "valoriprocesso.h"
 
 namespace {
