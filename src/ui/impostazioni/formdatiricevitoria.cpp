@@ -30,7 +30,7 @@ TFormDatiRicevitoria::TFormDatiRicevitoria(TConfigurazione& configurazione, QWid
         etichetta->setBuddy(campo);
         // A little room after the text: a label sized to its bare text loses its last letter
         // with some fonts ("Telefon").
-        etichetta->setContentsMargins(0, 0, 4, 0);
+        etichetta->setMinimumWidth(etichetta->sizeHint().width() + etichetta->fontMetrics().averageCharWidth());
         modulo->addRow(etichetta, campo);
     }
     auto* pulsanti = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
