@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev libqt6sql6-sqlite
   libxlsxwriter-dev qtkeychain-qt6-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core
+  qt6-translations-l10n
   desktop-file-utils appstream
   unzip poppler-utils
   cups printer-driver-cups-pdf

@@ -1,13 +1,16 @@
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QTextStream>
 #include <QTimer>
+#include <QTranslator>
 
 #include <cstdio>
 
 #include "contesto.h"
 #include "opzioniavvio.h"
 #include "servizi/interazioneqt.h"
+#include "traduzioniqt.h"
 #include "principale/programma.h"
 
 namespace {
@@ -49,9 +52,13 @@ int main(int argc, char* argv[]) {
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tessara WinForLife"));
+    QTranslator traduzioniQt;
+    InstallaTraduzioniQt(traduzioniQt);
     TInterazioneQt interazione;
     InstallaInterazione(&interazione);
 
+    // Start-up changes the current folder; names typed in a terminal are relative to this one.
+    const QStringList file = FileDaAprire(QApplication::arguments().mid(1), QDir::currentPath());
     int codice = 1;
     {
         TDepositoPortachiavi segreti;
@@ -60,7 +67,7 @@ int main(int argc, char* argv[]) {
         if (!esito.Ok)
             Interazione().Messaggio(esito.Errore, TTipoMessaggio::Errore);
         else
-            codice = EseguiFinestre(contesto, QApplication::arguments().mid(1), MisuraAvvio(orologio));
+            codice = EseguiFinestre(contesto, file, MisuraAvvio(orologio));
         // The windows are gone; the context now releases the configuration, the archive and the
         // system, then the reseller list and the translator.
     }

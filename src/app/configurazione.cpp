@@ -38,12 +38,14 @@ void TConfigurazione::Carica() {
 }
 
 void TConfigurazione::SpostaPasswordNelPortachiavi(TFileIni& ini) {
+    // The password leaves the file only once the keyring holds it; a keyring that refuses leaves
+    // the file as it is, and the password is read from it.
     const QString password = ini.LeggiTesto(Download, ChiavePassword);
-    if (!password.isEmpty())
-        Segreti.Scrivi(SegretoPassword, password);
+    if (!password.isEmpty() && !Segreti.Scrivi(SegretoPassword, password))
+        return;
     ini.EliminaChiave(Download, ChiavePassword);
     // The file without the password replaces the old one; when that fails the password stays in
-    // the file until the next successful save, which never writes it.
+    // the file until the next successful save.
     ini.Salva();
 }
 
@@ -64,7 +66,9 @@ void TConfigurazione::CaricaIni(const TFileIni& ini) {
     DatiRicevitoria.Telefono = ini.LeggiTesto(Ricevitoria, QStringLiteral("Telefono")).left(60);
 
     Internet.NomeUtente = ini.LeggiTesto(Download, QStringLiteral("NomeUtente"));
-    Internet.Password = Segreti.Leggi(SegretoPassword);
+    // A password still in the file is there because the keyring refused it.
+    Internet.Password = ini.EsisteChiave(Download, ChiavePassword) ? ini.LeggiTesto(Download, ChiavePassword)
+                                                                   : Segreti.Leggi(SegretoPassword);
     Internet.Proxy.UsaProxy = ini.LeggiBool(Proxy, QStringLiteral("UsaProxy"), false);
     Internet.Proxy.Indirizzo = ini.LeggiTesto(Proxy, QStringLiteral("Indirizzo"), QStringLiteral("192.168.0.1"))
                                    .left(TProxy::LunghezzaIndirizzo);
@@ -83,7 +87,7 @@ void TConfigurazione::CaricaIni(const TFileIni& ini) {
     ImpTabulato.Carica(ini);
     ImpProspetto.Carica(ini);
 
-    if (!QFileInfo::exists(TrovaFile(Sfondo)))
+    if (!QFileInfo(TrovaFile(Sfondo)).isFile())
         Sfondo = Percorso(CartellaSfondi(), QStringLiteral("brown136.bmp"));
 }
 
@@ -111,15 +115,20 @@ void TConfigurazione::SalvaIni(TFileIni& ini) const {
 
 TEsito TConfigurazione::Salva() {
     // Lines of the file that this program does not write (other sections, notes) are kept.
-    TFileIni ini(TrovaFile(PercorsoFile()));
-    SalvaIni(ini);
-    const TEsito esito = ini.Salva();
-    if (!esito.Ok)
-        return TEsito::Fallito(esito.Errore);
+    // The password goes to the keyring; when the keyring refuses it, it is kept in the file (in
+    // plain text, as the settings file always held it) rather than lost at exit.
+    bool nelFile = false;
     if (Internet.Password.isEmpty())
         Segreti.Elimina(SegretoPassword);
     else
-        Segreti.Scrivi(SegretoPassword, Internet.Password);
+        nelFile = !Segreti.Scrivi(SegretoPassword, Internet.Password);
+    TFileIni ini(TrovaFile(PercorsoFile()));
+    SalvaIni(ini);
+    if (nelFile)
+        ini.ScriviTesto(Download, ChiavePassword, Internet.Password);
+    const TEsito esito = ini.Salva();
+    if (!esito.Ok)
+        return TEsito::Fallito(esito.Errore);
     // The calibration reports its own failure to the user.
     if (!TaraturaSchedine.SalvaFile())
         return TEsito::Fallito(QString());

@@ -25,10 +25,9 @@ void TDepositoPortachiavi::PassaASessione() {
     Sessione = true;
     if (!Avvisato) {
         Avvisato = true;
-        Interazione().Messaggio(
-            QStringLiteral("Il portachiavi del desktop non è disponibile: la password resterà in memoria "
-                           "solo fino alla chiusura del programma."),
-            TTipoMessaggio::Avviso);
+        Interazione().Messaggio(QStringLiteral("Il portachiavi del desktop non è disponibile: la password "
+                                               "resta nel file delle impostazioni."),
+                                TTipoMessaggio::Avviso);
     }
 }
 
@@ -41,7 +40,7 @@ QString TDepositoPortachiavi::Leggi(const QString& chiave) {
     return job.error() == QKeychain::NoError ? job.textData() : QString();
 }
 
-void TDepositoPortachiavi::Scrivi(const QString& chiave, const QString& valore) {
+bool TDepositoPortachiavi::Scrivi(const QString& chiave, const QString& valore) {
     if (!Sessione) {
         QKeychain::WritePasswordJob job(Servizio);
         job.setKey(chiave);
@@ -49,11 +48,12 @@ void TDepositoPortachiavi::Scrivi(const QString& chiave, const QString& valore) 
         Esegui(job);
         if (job.error() == QKeychain::NoError) {
             Memoria.remove(chiave);
-            return;
+            return true;
         }
         PassaASessione();
     }
     Memoria.insert(chiave, valore);
+    return false;
 }
 
 void TDepositoPortachiavi::Elimina(const QString& chiave) {

@@ -11,7 +11,8 @@ public:
     virtual ~TDepositoSegreti() = default;
     // Empty when nothing is stored.
     virtual QString Leggi(const QString& chiave) = 0;
-    virtual void Scrivi(const QString& chiave, const QString& valore) = 0;
+    // True when the secret is kept for good; false when it lives in memory for this session only.
+    virtual bool Scrivi(const QString& chiave, const QString& valore) = 0;
     virtual void Elimina(const QString& chiave) = 0;
 };
 
@@ -19,7 +20,7 @@ public:
 class TDepositoPortachiavi : public TDepositoSegreti {
 public:
     QString Leggi(const QString& chiave) override;
-    void Scrivi(const QString& chiave, const QString& valore) override;
+    bool Scrivi(const QString& chiave, const QString& valore) override;
     void Elimina(const QString& chiave) override;
 
     // True once the keyring has refused to store something; the secrets then live in memory only.
@@ -37,7 +38,11 @@ private:
 class TDepositoMemoria : public TDepositoSegreti {
 public:
     QString Leggi(const QString& chiave) override { return Valori.value(chiave); }
-    void Scrivi(const QString& chiave, const QString& valore) override { Valori.insert(chiave, valore); }
+    bool Scrivi(const QString& chiave, const QString& valore) override {
+        Valori.insert(chiave, valore);
+        return Durevole;
+    }
     void Elimina(const QString& chiave) override { Valori.remove(chiave); }
     QMap<QString, QString> Valori;
+    bool Durevole = true; // false: behaves as a keyring that refuses to store
 };

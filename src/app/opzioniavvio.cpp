@@ -1,5 +1,7 @@
 #include "opzioniavvio.h"
 
+#include <QDir>
+
 #include "valoriprocesso.h"
 
 namespace {
@@ -46,6 +48,13 @@ TOpzioniAvvio AnalizzaOpzioniAvvio(const QStringList& argomenti) {
         return {TAzioneAvvio::Errore, parola};
     }
     return {};
+}
+
+QStringList FileDaAprire(const QStringList& argomenti, const QString& cartellaAvvio) {
+    QStringList file;
+    for (const QString& a : argomenti)
+        file << (a.isEmpty() ? a : QDir::cleanPath(QDir(cartellaAvvio).absoluteFilePath(a)));
+    return file;
 }
 
 QString UsoProgramma() {

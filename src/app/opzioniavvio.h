@@ -16,6 +16,11 @@ struct TOpzioniAvvio {
 // `argomenti` without the program's name.
 TOpzioniAvvio AnalizzaOpzioniAvvio(const QStringList& argomenti);
 
+// The system files named on the command line as absolute paths. Start-up makes the program's
+// folder the current one, so a relative name ("mio.TSY" typed in a terminal) is taken from
+// `cartellaAvvio`, the folder the program was started from.
+QStringList FileDaAprire(const QStringList& argomenti, const QString& cartellaAvvio);
+
 // The usage text printed by "--help" and, on standard error, after an unknown option.
 QString UsoProgramma();
 // The one line printed by "--version".

@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "archivio.h"
+#include "bloccoarchivio.h"
 #include "interazione.h"
 #include "scaricatore.h"
 #include "valoriprocesso.h"
@@ -167,7 +168,15 @@ TEsito TAggiornamentoArchivi::ScaricaArchivio(const QString& fileArchivio) {
     if (file.open(QIODevice::ReadOnly))
         byte = file.readAll();
     file.close();
-    const TEsito plausibile = ArchivioPlausibile(QByteArrayView(byte), info.exists() ? info.size() : 0);
+    // The new file is checked against the archive and replaces it under the archive's lock, so a
+    // writer that is changing it finishes first and its draws are weighed.
+    TBloccoArchivio blocco(fileArchivio);
+    if (const TEsito preso = blocco.Prendi(); !preso) {
+        QFile::remove(temporaneo);
+        return preso;
+    }
+    const QFileInfo attuale(fileArchivio);
+    const TEsito plausibile = ArchivioPlausibile(QByteArrayView(byte), attuale.exists() ? attuale.size() : 0);
     if (!plausibile) {
         QFile::remove(temporaneo);
         return TEsito::Fallito(TestoErroreTrasferimento + QStringLiteral("\n\n") + plausibile.Errore);

@@ -1,15 +1,38 @@
 #include "archivio.h"
 
+#include <QBuffer>
+#include <QCryptographicHash>
 #include <QDir>
 
 #include <algorithm>
 #include <QFile>
 
+#include "bloccoarchivio.h"
 #include "cartelle.h"
 #include "fileatomico.h"
 #include "interazione.h"
 
 const QString TArchivio::NomeFile = QStringLiteral("EstrazioniWinForLifeC.dat");
+
+namespace {
+
+// The digest of the bytes of a file; empty when it does not exist, a fixed mark when unreadable.
+QByteArray ImprontaFile(const QString& nome) {
+    QFile file(nome);
+    if (!file.exists())
+        return {};
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArrayLiteral("illeggibile");
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(&file);
+    return hash.result();
+}
+
+QByteArray ImprontaByte(QByteArrayView byte) {
+    return QCryptographicHash::hash(byte, QCryptographicHash::Sha256);
+}
+
+} // namespace
 
 TArchivio::TArchivio() {
     Carica();
@@ -57,6 +80,7 @@ bool TArchivio::Carica(const QString& cartellaBackup) {
     // that exists and cannot be read still is one.
     if (cartellaBackup.isEmpty() && !file.exists()) {
         Estrazioni.clear();
+        Impronta.clear();
         return true;
     }
     bool ok = file.open(QIODevice::ReadOnly);
@@ -75,19 +99,55 @@ bool TArchivio::Carica(const QString& cartellaBackup) {
         return false;
     }
     Estrazioni = Leggi(QByteArrayView(contenuto));
+    if (cartellaBackup.isEmpty())
+        Impronta = ImprontaByte(contenuto);
+    return true;
+}
+
+bool TArchivio::ScriviCartellaConcorsi() const {
+    QByteArray byte;
+    {
+        QBuffer buffer(&byte);
+        buffer.open(QIODevice::WriteOnly);
+        Scrivi(buffer);
+    }
+    if (!SalvaAtomico(PercorsoFile({}), [&byte](QIODevice& d) { return d.write(byte) == byte.size(); })) {
+        Interazione().Messaggio(QStringLiteral("Impossibile Salvare gli archivi"), TTipoMessaggio::Errore);
+        return false;
+    }
+    Impronta = ImprontaByte(byte);
     return true;
 }
 
 bool TArchivio::Salva(const QString& cartellaBackup) const {
-    // The draws folder is not made at start-up; the first save (a restore, a download) makes it.
-    if (cartellaBackup.isEmpty())
+    if (cartellaBackup.isEmpty()) {
+        // The draws folder is not made at start-up; the first save (a restore, a download) makes it.
         QDir().mkpath(CartellaConcorsi());
+        TBloccoArchivio blocco(PercorsoFile({}));
+        if (const TEsito preso = blocco.Prendi(); !preso) {
+            Interazione().Messaggio(preso.Errore, TTipoMessaggio::Errore);
+            return false;
+        }
+        return ScriviCartellaConcorsi();
+    }
     const TEsito esito = SalvaAtomico(PercorsoFile(cartellaBackup), [this](QIODevice& d) { return Scrivi(d); });
     if (!esito.Ok) {
         Interazione().Messaggio(QStringLiteral("Impossibile Salvare gli archivi"), TTipoMessaggio::Errore);
         return false;
     }
     return true;
+}
+
+TArchivio::TSalvataggio TArchivio::SalvaSeInvariato() {
+    QDir().mkpath(CartellaConcorsi());
+    TBloccoArchivio blocco(PercorsoFile({}));
+    if (const TEsito preso = blocco.Prendi(); !preso) {
+        Interazione().Messaggio(preso.Errore, TTipoMessaggio::Errore);
+        return TSalvataggio::Fallito;
+    }
+    if (ImprontaFile(PercorsoFile({})) != Impronta)
+        return TSalvataggio::CambiatoSuDisco;
+    return ScriviCartellaConcorsi() ? TSalvataggio::Salvato : TSalvataggio::Fallito;
 }
 
 bool TArchivio::Backup() {

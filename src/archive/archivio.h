@@ -24,8 +24,16 @@ public:
     // An empty path means the draws folder; otherwise the file of the same name in that folder.
     // Both report their failure to the user and return false. A draws folder without an archive
     // file (a new installation) loads as an empty archive, without a message.
+    // Writing the draws folder's archive holds its lock (TBloccoArchivio); a file another program
+    // holds is left alone with the message that the archive is in use.
     bool Carica(const QString& cartellaBackup = {});
     bool Salva(const QString& cartellaBackup = {}) const;
+
+    enum class TSalvataggio { Salvato, CambiatoSuDisco, Fallito };
+    // Saves the draws folder's archive only when the file is still the one this archive last
+    // loaded or saved: another program's changes are never overwritten. On CambiatoSuDisco nothing
+    // is written and the caller tells the user and reloads; Fallito has shown its message.
+    TSalvataggio SalvaSeInvariato();
 
     // Asks for a folder and saves a copy of the archive there.
     bool Backup();
@@ -42,4 +50,9 @@ public:
     static std::vector<TEstrazione> Leggi(QIODevice& dispositivo);
     static std::vector<TEstrazione> Leggi(QByteArrayView byte);
     bool Scrivi(QIODevice& dispositivo) const;
+
+private:
+    // A digest of the draws folder's file as last loaded or saved (empty: no file).
+    mutable QByteArray Impronta;
+    bool ScriviCartellaConcorsi() const;
 };

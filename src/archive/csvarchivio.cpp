@@ -13,6 +13,7 @@
 #include <map>
 
 #include "archivio.h"
+#include "bloccoarchivio.h"
 #include "cartelle.h"
 #include "fileatomico.h"
 #include "interazione.h"
@@ -52,12 +53,13 @@ QString DataTesto(TDate valore) {
 }
 
 // Splits one line at ";"; a field in double quotes (as spreadsheets write them) may hold ";" and
-// doubled quotes.
-QStringList Campi(const QString& linea) {
+// doubled quotes. Splitting stops after `massimo` + 1 fields: a line with more is refused anyway,
+// and a huge one must not be held in memory field by field.
+QStringList Campi(QStringView linea, qsizetype massimo = TCsvArchivio::NumeroCampi) {
     QStringList campi;
     QString campo;
     bool virgolette = false;
-    for (qsizetype i = 0; i < linea.size(); ++i) {
+    for (qsizetype i = 0; i < linea.size() && campi.size() <= massimo; ++i) {
         const QChar c = linea[i];
         if (virgolette) {
             if (c == u'"') {
@@ -79,8 +81,15 @@ QStringList Campi(const QString& linea) {
             campo += c;
         }
     }
-    campi << campo.trimmed();
+    if (campi.size() <= massimo)
+        campi << campo.trimmed();
     return campi;
+}
+
+// A field as the message shows it: a NUL byte, which would end the text, is written as \0.
+QString Mostra(const QString& campo) {
+    QString testo = campo;
+    return testo.replace(QChar(u'\0'), QStringLiteral("\\0"));
 }
 
 struct TLettoreRiga {
@@ -90,8 +99,12 @@ struct TLettoreRiga {
     bool Intero(int indice, const QString& nome, qint64 minimo, qint64 massimo, qint64& valore) {
         bool ok = false;
         valore = Campi[indice].toLongLong(&ok);
-        if (!ok || valore < minimo || valore > massimo) {
-            Errore = QStringLiteral("%1 non valido: \"%2\" (atteso da %3 a %4)").arg(nome, Campi[indice]).arg(minimo).arg(massimo);
+        // The conversion would stop at a NUL byte and take "13<NUL>99" for 13.
+        if (!ok || Campi[indice].contains(QChar(u'\0')) || valore < minimo || valore > massimo) {
+            Errore = QStringLiteral("%1 non valido: \"%2\" (atteso da %3 a %4)")
+                         .arg(nome, Mostra(Campi[indice]))
+                         .arg(minimo)
+                         .arg(massimo);
             return false;
         }
         return true;
@@ -105,7 +118,8 @@ struct TLettoreRiga {
         testo.remove(u'€');
         testo = testo.trimmed();
         if (!forma.match(testo).hasMatch()) {
-            Errore = QStringLiteral("%1 non valido: \"%2\" (importo con la virgola decimale)").arg(nome, Campi[indice]);
+            Errore = QStringLiteral("%1 non valido: \"%2\" (importo con la virgola decimale)")
+                         .arg(nome, Mostra(Campi[indice]));
             return false;
         }
         testo.remove(u'.');
@@ -125,6 +139,10 @@ struct TLettoreRiga {
 };
 
 bool LeggiRiga(const QStringList& campi, TEstrazione& e, QString& errore) {
+    if (campi.size() > TCsvArchivio::NumeroCampi) {
+        errore = QStringLiteral("più di %1 campi").arg(TCsvArchivio::NumeroCampi);
+        return false;
+    }
     if (campi.size() != TCsvArchivio::NumeroCampi) {
         errore = QStringLiteral("%1 campi invece di %2").arg(campi.size()).arg(TCsvArchivio::NumeroCampi);
         return false;
@@ -141,7 +159,7 @@ bool LeggiRiga(const QStringList& campi, TEstrazione& e, QString& errore) {
 
     const QDate data = QDate::fromString(campi[1], QStringLiteral("d/M/yyyy"));
     if (!data.isValid()) {
-        errore = QStringLiteral("data non valida: \"%1\" (gg/mm/aaaa)").arg(campi[1]);
+        errore = QStringLiteral("data non valida: \"%1\" (gg/mm/aaaa)").arg(Mostra(campi[1]));
         return false;
     }
     QTime ora;
@@ -151,7 +169,7 @@ bool LeggiRiga(const QStringList& campi, TEstrazione& e, QString& errore) {
             break;
     }
     if (!ora.isValid()) {
-        errore = QStringLiteral("ora non valida: \"%1\" (HH:MM)").arg(campi[2]);
+        errore = QStringLiteral("ora non valida: \"%1\" (HH:MM)").arg(Mostra(campi[2]));
         return false;
     }
     e.Data = DataOra(data, ora);
@@ -265,10 +283,10 @@ TEsito TCsvArchivio::Leggi(QByteArrayView csv, std::vector<TRiga>& righe) {
     righe.clear();
     if (csv.startsWith("\xEF\xBB\xBF"))
         csv = csv.sliced(3);
-    const QStringList linee = QString::fromUtf8(csv).split(u'\n');
+    const QString tutto = QString::fromUtf8(csv);
     int linea = 0;
     bool intestazione = false;
-    for (QString testo : linee) {
+    for (QStringView testo : QStringView(tutto).tokenize(u'\n')) {
         ++linea;
         if (testo.endsWith(u'\r'))
             testo.chop(1);
@@ -367,6 +385,11 @@ TEsito TCsvArchivio::ImportaFile(const QString& nomeCsv, const QString& fileArch
     if (!esito)
         return esito;
 
+    // From reading the archive to renaming the new file over it, no other writer may change it.
+    TBloccoArchivio blocco(fileArchivio);
+    esito = blocco.Prendi();
+    if (!esito)
+        return esito;
     QByteArray vecchio;
     const bool esiste = QFile::exists(fileArchivio);
     if (esiste) {

@@ -1,5 +1,7 @@
 #include "manutenzionearchivio.h"
 
+#include <algorithm>
+
 #include "orologio.h"
 
 TManutenzioneArchivio::TManutenzioneArchivio(TArchivio& archivio) : Archivio(archivio), Current(Ultima()) {}
@@ -38,17 +40,45 @@ bool TManutenzioneArchivio::Esiste(TDate data, int numero, int pos) const {
     return false;
 }
 
+TDate TManutenzioneArchivio::DataSuccessiva(TDate ultima) {
+    const QDateTime dataOra = DataOraDaTDate(ultima);
+    const int ora = dataOra.time().hour();
+    if (ora < 8)
+        return TDateDaDataOra(QDateTime(dataOra.date(), QTime(8, 0), Qt::UTC));
+    if (ora >= 22)
+        return TDateDaDataOra(QDateTime(dataOra.date().addDays(1), QTime(8, 0), Qt::UTC));
+    return TDateDaDataOra(QDateTime(dataOra.date(), QTime(ora + 1, 0), Qt::UTC));
+}
+
 int TManutenzioneArchivio::Aggiungi() {
     const int numero = Archivio.ProssimoNumero();
     TEstrazione nuova;
     if (!Archivio.Estrazioni.empty()) {
         const TEstrazione& ultima = Archivio.Estrazioni.back();
         nuova.Numero = static_cast<std::uint16_t>(numero <= 65535 ? numero : 0);
-        nuova.Data = TDateDaDataOra(QDateTime(DataDaTDate(ultima.Data), QTime(8, 0), Qt::UTC));
+        nuova.Data = DataSuccessiva(ultima.Data);
     }
     Archivio.Estrazioni.push_back(nuova);
     Current = Ultima();
     return numero;
+}
+
+void TManutenzioneArchivio::Riordina() {
+    if (Current < 0 || Current > Ultima())
+        return;
+    auto& e = Archivio.Estrazioni;
+    const auto da = e.begin() + Current;
+    // A draw already between its neighbours stays where it is.
+    if ((da == e.begin() || std::prev(da)->Data <= da->Data) &&
+        (std::next(da) == e.end() || da->Data <= std::next(da)->Data))
+        return;
+    const TEstrazione spostata = *da;
+    e.erase(da);
+    const auto dove =
+        std::upper_bound(e.begin(), e.end(), spostata.Data,
+                         [](TDate data, const TEstrazione& altra) { return data < altra.Data; });
+    Current = static_cast<int>(dove - e.begin());
+    e.insert(dove, spostata);
 }
 
 void TManutenzioneArchivio::Elimina() {

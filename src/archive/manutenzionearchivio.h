@@ -25,11 +25,17 @@ public:
     // `data`. Draw numbers are unique within a day whatever the hour, so the hour takes no part.
     bool Esiste(TDate data, int numero, int pos) const;
 
-    // Appends a draw numbered after the last, on the last draw's day at 08:00 (today for an empty
-    // archive), with no numbers, Numerone 20 and an empty prize table, and makes it current.
+    // Appends the draw that follows the last one: numbered after it, an hour after it (draws run
+    // hourly from 8:00 to 22:00, so after 22:00 comes 8:00 of the next day; today at 08:00 for an
+    // empty archive), with no numbers, Numerone 20 and an empty prize table, and makes it current.
     // Returns the number meant for it, which may exceed the 16 bits a draw holds (the window shows
     // it and refuses to store it).
     int Aggiungi();
+    static TDate DataSuccessiva(TDate ultima);
+    // Moves the current draw, just stored by hand, to its place in date and hour order (after the
+    // draws of the same date and hour) when it is out of order with its neighbours, so the last
+    // draw stays the most recent; Current follows it.
+    void Riordina();
     // Removes the current draw; the position moves back when it lay beyond the new end.
     void Elimina();
 };

@@ -1,5 +1,7 @@
 #include "cartelle.h"
 
+#include "datiinstallati.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -68,15 +70,22 @@ const TRadici& Radici() {
     return RadiciCorrenti();
 }
 
-void DeterminaCartellaProgramma(const QString& percorsoEseguibile) {
+QString CartellaDatiInstallati(const QString& percorsoEseguibile) {
+    if (percorsoEseguibile.isEmpty())
+        return {};
     const QFileInfo info(percorsoEseguibile);
     QString cartella = info.absolutePath();
     // Installed, the data lives in the shared data folder beside "bin"; in the build tree it lies
     // beside the executable.
     const QDir installata(cartella + QStringLiteral("/" WFL_DATI_RELATIVI));
-    if (!percorsoEseguibile.isEmpty() && !cartella.isEmpty() && installata.exists())
+    if (!cartella.isEmpty() && installata.exists())
         cartella = installata.canonicalPath();
-    if (percorsoEseguibile.isEmpty() || cartella.isEmpty() || !QDir::setCurrent(cartella))
+    return cartella;
+}
+
+void DeterminaCartellaProgramma(const QString& percorsoEseguibile) {
+    const QString cartella = CartellaDatiInstallati(percorsoEseguibile);
+    if (cartella.isEmpty() || !QDir::setCurrent(cartella))
         ProgrammaCorrente() = QStringLiteral(".");
     else
         ProgrammaCorrente() = Senza(cartella);

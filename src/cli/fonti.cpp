@@ -1,6 +1,20 @@
 #include "fonti.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+
+#include "cartelle.h"
+#include "datiinstallati.h"
+
+QString MatriciInstallate(const QString& eseguibile) {
+    const QString cartella = CartellaDatiInstallati(eseguibile);
+    for (const QString& candidata :
+         {Percorso(cartella, QStringLiteral("Matrici")), Percorso(cartella, QStringLiteral("../Matrici"))})
+        if (QFileInfo(candidata).isDir())
+            return QDir::cleanPath(candidata);
+    return Percorso(cartella, QStringLiteral("Matrici"));
+}
 
 bool CaricaArchivio(const QString& nome, TArchivio& archivio) {
     QFile file(nome);

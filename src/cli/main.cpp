@@ -1,5 +1,6 @@
 #include <QCoreApplication>
 #include <QStringList>
+#include <QTranslator>
 
 #include <cstdio>
 #include <functional>
@@ -8,6 +9,9 @@
 #include "applicazionecli.h"
 #include "comandi.h"
 #include "comandomatrici.h"
+#include "fonti.h"
+#include "matriciiniziali.h"
+#include "traduzioniqt.h"
 #include "uscita.h"
 #include "valoriprocesso.h"
 
@@ -45,6 +49,10 @@ const char* const Uso =
 
 int main(int argc, char* argv[]) {
     const auto app = ApplicazioneCli(argc, argv);
+    QTranslator traduzioniQt;
+    InstallaTraduzioniQt(traduzioniQt);
+    // Matrices missing from the user's folder come from the installation, as for the desktop program.
+    ImpostaCartellaMatriciProgramma(MatriciInstallate(QCoreApplication::applicationFilePath()));
     const QStringList argomenti = QCoreApplication::arguments().mid(1);
     if (argomenti.isEmpty()) {
         std::fputs(Uso, stderr);

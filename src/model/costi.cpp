@@ -3,6 +3,7 @@
 #include <QLocale>
 
 #include "combinazione.h"
+#include "numeriitaliani.h"
 
 double CostoSviluppo(int n, bool puntata1Euro, const TAbbonamentoConcorsi* abbonamento, bool schedinaDaUna) {
     double costo = static_cast<double>(NumeroCombinazioni(n, 10)) * (puntata1Euro ? 1 : 2);
@@ -102,8 +103,9 @@ double Costo(const TCruciverba& cruciverba, const TElaborazioneCruciverba& elab,
 }
 
 QString FormattaImporto(double importo) {
-    return QLocale().toString(importo, 'f', 2);
+    return FormattaDecimale(importo, 2);
 }
+
 
 QString TestoCostoSoci(bool breve, double importo, int partecipanti) {
     if (partecipanti < 2)

@@ -1,5 +1,16 @@
 #include "cruciverba.h"
 
+#include "lineeschema.h"
+
+std::uint8_t LineeConSchema(const TProprietaSchema& schema, std::uint8_t richieste) {
+    auto linee = static_cast<std::uint8_t>(richieste & (TCruciverba::UsaRighe | TCruciverba::UsaColonne));
+    if (schema.SfasamentoOrizzontale != 0)
+        linee = TCruciverba::UsaRighe;
+    if (schema.SfasamentoVerticale != 0)
+        linee = TCruciverba::UsaColonne;
+    return linee == 0 ? TCruciverba::UsaRighe : linee;
+}
+
 #include <algorithm>
 
 #include "insiemenumeri.h"

@@ -4,6 +4,7 @@
 
 #include "cartelle.h"
 #include "gestorelistacolonne.h"
+#include "matriciiniziali.h"
 
 void TMatriceCostiRO::Imposta(const QString& cartella) {
     RidottiV = {};
@@ -13,7 +14,7 @@ void TMatriceCostiRO::Imposta(const QString& cartella) {
             for (bool ridotto : {true, false})
                 for (int f = 0; f <= FisseMax; ++f) {
                     const QString nome = T_GestoreListaColonne::NomeMatrice(n, f, g, ridotto ? 10 : g);
-                    const QFileInfo info(TrovaFile(Percorso(cartella, nome)));
+                    const QFileInfo info(FileMatrice(cartella, nome));
                     const double valore = info.isFile() ? static_cast<double>(info.size() / 10) : (n == 10 ? 1.0 : 0.0);
                     Cella(ridotto ? RidottiV : OrtogonaliV, g, n, f) = valore;
                 }

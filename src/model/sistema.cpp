@@ -10,6 +10,7 @@
 #include "codifica.h"
 #include "fileatomico.h"
 #include "interazione.h"
+#include "matriciiniziali.h"
 #include "orologio.h"
 #include "tdate.h"
 #include "valoriprocesso.h"
@@ -18,6 +19,10 @@ namespace {
 
 // A comment line longer than this is not a comment but a damaged file.
 constexpr std::int32_t LunghezzaMassimaRiga = 1 << 20;
+
+// No system file comes near this: the grid, the settings, the participants and a comment of
+// thousands of lines take well under a megabyte. A longer file is refused without being read whole.
+constexpr qint64 DimensioneMassimaFile = 16 << 20;
 
 } // namespace
 
@@ -147,9 +152,13 @@ TEsito TSistema::Carica(const QString& nome) {
     QFile file(TrovaFile(nome));
     if (!file.open(QIODevice::ReadOnly))
         return TEsito::Fallito(file.errorString());
-    QByteArray contenuto = file.readAll();
+    // A device that never ends (/dev/zero, a pipe) is not read past the largest system file.
+    QByteArray contenuto = file.read(DimensioneMassimaFile + 1);
     if (file.error() != QFileDevice::NoError)
         return TEsito::Fallito(file.errorString());
+    if (contenuto.size() > DimensioneMassimaFile)
+        return TEsito::Fallito(QStringLiteral("File di sistema non valido: più grande di %1 MB")
+                                   .arg(DimensioneMassimaFile >> 20));
     QBuffer buffer(&contenuto);
     buffer.open(QIODevice::ReadOnly);
     return Carica(buffer);
@@ -227,7 +236,7 @@ TEsito TSistema::SviluppaColonne(T_GestoreListaColonne& colonne, const QString& 
                 matrice = &trovata->second;
         }
         if (matrice == nullptr) {
-            QFile file(TrovaFile(Percorso(cartella, nome)));
+            QFile file(FileMatrice(cartella, nome));
             if (!file.open(QIODevice::ReadOnly)) {
                 return TEsito::Fallito(QStringLiteral("Non è possibile ridurre combinazioni di ") + QString::number(l) +
                                        QStringLiteral(" numeri !"));

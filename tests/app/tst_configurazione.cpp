@@ -1,5 +1,7 @@
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 #include "configurazione.h"
@@ -117,6 +119,36 @@ private slots:
         QCOMPARE(riletta.Internet.Proxy.Indirizzo, QStringLiteral("proxy.negozio-centrale.esempio.invalid"));
         QCOMPARE(riletta.Internet.Servizio, QStringLiteral("https://servizi.esempio.invalid/UsersServices/UsersServices.asmx"));
         QCOMPARE(riletta.Internet.SpazioNomi, QStringLiteral("http://tempuri.org/"));
+    }
+
+    // A keyring that refuses the password: the settings file is not rewritten at start-up and
+    // keeps it, and a later save keeps it there too, so nothing is lost at exit.
+    void portachiaviCheRifiuta() {
+        TRadiciTemporanee radici;
+        TInterazioneRegistrata ui;
+        TDepositoMemoria segreti;
+        segreti.Durevole = false;
+        TStampantiElenco stampanti;
+        const QByteArray prima = "[DownloadArchivi]\r\nNomeUtente=mario\r\nPassword=segreta\r\n";
+        Scrivi(TConfigurazione::PercorsoFile(), prima);
+        const QDateTime scritto = QFileInfo(TConfigurazione::PercorsoFile()).lastModified();
+        TConfigurazione c(segreti, stampanti);
+        QCOMPARE(c.Internet.Password, QStringLiteral("segreta"));
+        QCOMPARE(Leggi(TConfigurazione::PercorsoFile()), prima);
+        QCOMPARE(QFileInfo(TConfigurazione::PercorsoFile()).lastModified(), scritto);
+
+        c.Internet.Password = QStringLiteral("nuova");
+        QVERIFY(c.Salva());
+        QVERIFY(Leggi(TConfigurazione::PercorsoFile()).contains("Password=nuova\r\n"));
+        TConfigurazione riletta(segreti, stampanti);
+        QCOMPARE(riletta.Internet.Password, QStringLiteral("nuova"));
+
+        // Once the keyring takes it, the password leaves the file.
+        segreti.Durevole = true;
+        TConfigurazione accolta(segreti, stampanti);
+        QCOMPARE(accolta.Internet.Password, QStringLiteral("nuova"));
+        QVERIFY(!Leggi(TConfigurazione::PercorsoFile()).contains("Password="));
+        QCOMPARE(segreti.Valori.value(QStringLiteral("DownloadArchivi/Password")), QStringLiteral("nuova"));
     }
 
     void ordineDelleChiavi() {

@@ -1,5 +1,9 @@
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include "cartelle.h"
 #include "opzioniavvio.h"
 
 using namespace Qt::StringLiterals;
@@ -37,6 +41,27 @@ private slots:
         const TOpzioniAvvio o = AnalizzaOpzioniAvvio(argomenti);
         QCOMPARE(o.Azione, azione);
         QCOMPARE(o.Errore, errore);
+    }
+
+    // A name typed in a terminal still names the same file after start-up has moved the current
+    // folder to the program's.
+    void fileRelativiAllaCartellaDiAvvio() {
+        QTemporaryDir avvio;
+        QTemporaryDir programma;
+        QFile sistema(avvio.filePath(u"mio.TSY"_s));
+        QVERIFY(sistema.open(QIODevice::WriteOnly));
+        sistema.close();
+        const QString prima = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(avvio.path()));
+        const QStringList file =
+            FileDaAprire({u"mio.TSY"_s, u"./sotto/../mio.TSY"_s, u"/assoluto/a.TSY"_s}, QDir::currentPath());
+        DeterminaCartellaProgramma(programma.filePath(u"tessara"_s));
+        QCOMPARE(QDir::currentPath(), QDir(programma.path()).canonicalPath());
+        QVERIFY(!QFile::exists(u"mio.TSY"_s));
+        QVERIFY(QFile::exists(file[0]));
+        QCOMPARE(file[1], file[0]);
+        QCOMPARE(file[2], u"/assoluto/a.TSY"_s);
+        QDir::setCurrent(prima);
     }
 
     void testi() {

@@ -1,9 +1,11 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QTest>
 
 #include "archivio.h"
+#include "bloccoarchivio.h"
 #include "cartelle.h"
 #include "interazioneregistrata.h"
 #include "orologio.h"
@@ -143,6 +145,50 @@ private slots:
         ui.Registro.clear();
         QVERIFY(!archivio.Backup()); // the user cancels the chooser
         QCOMPARE(ui.Messaggi(), QStringList{});
+    }
+
+    void nonScriveSopraUnArchivioCambiatoSuDisco() {
+        TRadiciTemporanee radici;
+        TInterazioneRegistrata ui;
+        Scrivi(FileArchivio(), Fixture());
+        TArchivio archivio;
+        archivio.Estrazioni.pop_back();
+        QCOMPARE(archivio.SalvaSeInvariato(), TArchivio::TSalvataggio::Salvato);
+        QCOMPARE(Leggi(FileArchivio()), Fixture().left(2 * 221));
+
+        // Another program appends a draw: this archive's next save must not drop it.
+        Scrivi(FileArchivio(), Fixture());
+        archivio.Estrazioni.pop_back();
+        QCOMPARE(archivio.SalvaSeInvariato(), TArchivio::TSalvataggio::CambiatoSuDisco);
+        QCOMPARE(Leggi(FileArchivio()), Fixture());
+        QVERIFY(ui.Registro.isEmpty());
+
+        // Reloaded, it may save again; a file removed behind its back counts as a change too.
+        QVERIFY(archivio.Carica());
+        QCOMPARE(archivio.SalvaSeInvariato(), TArchivio::TSalvataggio::Salvato);
+        QFile::remove(FileArchivio());
+        QCOMPARE(archivio.SalvaSeInvariato(), TArchivio::TSalvataggio::CambiatoSuDisco);
+        QVERIFY(!QFile::exists(FileArchivio()));
+    }
+
+    void archivioBloccatoNonSiTocca() {
+        TRadiciTemporanee radici;
+        TInterazioneRegistrata ui;
+        Scrivi(FileArchivio(), Fixture());
+        TArchivio archivio;
+        archivio.Estrazioni.pop_back();
+        QLockFile altro(FileArchivio() + QStringLiteral(".lock"));
+        QVERIFY(altro.tryLock(0));
+        const int attesa = TBloccoArchivio::Attesa;
+        TBloccoArchivio::Attesa = 50;
+        QCOMPARE(archivio.SalvaSeInvariato(), TArchivio::TSalvataggio::Fallito);
+        QVERIFY(!archivio.Salva());
+        TBloccoArchivio::Attesa = attesa;
+        QCOMPARE(ui.Messaggi(), (QStringList{TBloccoArchivio::TestoInUso, TBloccoArchivio::TestoInUso}));
+        QCOMPARE(Leggi(FileArchivio()), Fixture());
+        altro.unlock();
+        QVERIFY(archivio.Salva());
+        QCOMPARE(Leggi(FileArchivio()), Fixture().left(2 * 221));
     }
 
     void datiCasualiNonRompono() {

@@ -1,9 +1,11 @@
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "archivio.h"
+#include "bloccoarchivio.h"
 #include "cartelle.h"
 #include "csvarchivio.h"
 #include "interazioneregistrata.h"
@@ -114,6 +116,18 @@ private slots:
         QTest::newRow("numerone 0") << 13 << QStringLiteral("0") << QStringLiteral("riga 3: numerone non valido");
         QTest::newRow("montepremi negativo") << 14 << QStringLiteral("-10,5") << QStringLiteral("riga 3: montepremi negativo");
         QTest::newRow("punto decimale") << 16 << QStringLiteral("2.5") << QStringLiteral("riga 3: quota Tre+ non valido");
+        QTest::newRow("NUL nel numero") << 3
+                                        << QString::fromUtf8("2\0"
+                                                             "99",
+                                                             4)
+                                        << QStringLiteral("riga 3: n1 non valido: \"2\\099\"");
+        QTest::newRow("NUL nei vincitori") << 15
+                                           << QString::fromUtf8("0\0"
+                                                                "7",
+                                                                3)
+                                           << QStringLiteral("riga 3: vincitori Tre+ non valido");
+        QTest::newRow("campi senza fine")
+            << -1 << QString(1000000, u';') << QStringLiteral("riga 3: più di 47 campi");
         QTest::newRow("vincitori negativi") << 45 << QStringLiteral("-1") << QStringLiteral("riga 3: vincitori Sette+ non valido");
     }
     void rigaErrata() {
@@ -213,6 +227,25 @@ private slots:
         QVERIFY(TCsvArchivio::ImportaFile(csv, dat, false).Errore.contains(QStringLiteral("multiplo di 221")));
         QCOMPARE(Leggi(dat), Fixture().left(221 + 5));
         QVERIFY(!TCsvArchivio::ImportaFile(dir.filePath(QStringLiteral("manca.csv")), dat, false).Ok);
+    }
+
+    void archivioInUsoNonSiTocca() {
+        QTemporaryDir dir;
+        const QString dat = dir.filePath(QStringLiteral("a.dat"));
+        const QString csv = dir.filePath(QStringLiteral("a.csv"));
+        Scrivi(dat, Fixture().left(2 * 221));
+        Scrivi(csv, Csv({Righe(Draws(Fixture()))[2]}));
+        QLockFile altro(dat + QStringLiteral(".lock"));
+        QVERIFY(altro.tryLock(0));
+        const int attesa = TBloccoArchivio::Attesa;
+        TBloccoArchivio::Attesa = 50;
+        const TEsito esito = TCsvArchivio::ImportaFile(csv, dat, false);
+        TBloccoArchivio::Attesa = attesa;
+        QCOMPARE(esito.Errore, TBloccoArchivio::TestoInUso);
+        QCOMPARE(Leggi(dat), Fixture().left(2 * 221));
+        altro.unlock();
+        QVERIFY(TCsvArchivio::ImportaFile(csv, dat, false).Ok);
+        QCOMPARE(Leggi(dat), Fixture());
     }
 
     void comandiDelMenu() {

@@ -1,5 +1,7 @@
 #include <QTest>
 
+#include <algorithm>
+
 #include "manutenzionearchivio.h"
 
 namespace {
@@ -72,7 +74,8 @@ private slots:
         QCOMPARE(m.Current, 8);
         const TEstrazione& nuova = a.Estrazioni.back();
         QCOMPARE(nuova.Numero, 151);
-        QCOMPARE(DataOraDaTDate(nuova.Data), QDateTime(QDate(2012, 6, 1), QTime(8, 0)));
+        // The last draw was at 20:00: the next one is at 21:00 of the same day.
+        QCOMPARE(DataOraDaTDate(nuova.Data), QDateTime(QDate(2012, 6, 1), QTime(21, 0), Qt::UTC));
         QVERIFY(!nuova.Valida());
         QCOMPARE(nuova.Numerone, 20);
         m.Elimina();
@@ -81,6 +84,41 @@ private slots:
 
         a.Estrazioni.back().Numero = 65535;
         QCOMPARE(m.Aggiungi(), 65536); // the window refuses to store it
+    }
+
+    void drawSuccessivo_data() {
+        QTest::addColumn<QDateTime>("ultima");
+        QTest::addColumn<QDateTime>("successiva");
+        QTest::newRow("ora dopo") << QDateTime(QDate(2012, 6, 1), QTime(9, 0), Qt::UTC)
+                                  << QDateTime(QDate(2012, 6, 1), QTime(10, 0), Qt::UTC);
+        QTest::newRow("dopo l'ultima del giorno") << QDateTime(QDate(2012, 12, 31), QTime(22, 0), Qt::UTC)
+                                                  << QDateTime(QDate(2013, 1, 1), QTime(8, 0), Qt::UTC);
+        QTest::newRow("prima della prima") << QDateTime(QDate(2012, 6, 1), QTime(0, 0), Qt::UTC)
+                                           << QDateTime(QDate(2012, 6, 1), QTime(8, 0), Qt::UTC);
+    }
+    void drawSuccessivo() {
+        QFETCH(QDateTime, ultima);
+        QFETCH(QDateTime, successiva);
+        QCOMPARE(DataOraDaTDate(TManutenzioneArchivio::DataSuccessiva(TDateDaDataOra(ultima))), successiva);
+    }
+
+    // A draw corrected by hand to an earlier date moves to its place; one left in order stays.
+    void riordina() {
+        TArchivio a = Anni();
+        TManutenzioneArchivio m(a);
+        m.Current = 6;
+        m.Riordina();
+        QCOMPARE(m.Current, 6);
+        a.Estrazioni[7].Data = TDateDaDataOra(QDateTime(QDate(2010, 6, 1), QTime(20, 0), Qt::UTC));
+        m.Current = 7;
+        m.Riordina();
+        // After draw 150 of the same date and hour.
+        QCOMPARE(m.Current, 2);
+        QCOMPARE(a.Estrazioni[1].Numero, 150);
+        QCOMPARE(a.Estrazioni[2].Numero, 150);
+        QCOMPARE(a.Estrazioni[3].Numero, 160);
+        QVERIFY(std::is_sorted(a.Estrazioni.begin(), a.Estrazioni.end(),
+                               [](const TEstrazione& x, const TEstrazione& y) { return x.Data < y.Data; }));
     }
 };
 

@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -19,8 +20,10 @@ struct TRisultato {
     QJsonObject Json() const { return QJsonDocument::fromJson(Uscita).object(); }
 };
 
-TRisultato Esegui(const QStringList& argomenti) {
+TRisultato Esegui(const QStringList& argomenti,
+                  const QProcessEnvironment& ambiente = QProcessEnvironment::systemEnvironment()) {
     QProcess p;
+    p.setProcessEnvironment(ambiente);
     p.start(QStringLiteral(WFL_CLI), argomenti);
     p.waitForFinished(60000);
     return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
@@ -268,6 +271,32 @@ private slots:
         const TRisultato costo = Esegui({QStringLiteral("costo"), file, QStringLiteral("--matrici"), matrici, QStringLiteral("--json")});
         QCOMPARE(costo.Codice, 0);
         QCOMPARE(costo.Json().value(QStringLiteral("costo")).toDouble(), static_cast<double>(lista.size()));
+    }
+
+    // Without --matrici, a matrix the user's folder lacks (a new user who never started the
+    // desktop program) comes from the installation's matrices.
+    void matriciDellInstallazione() {
+        QTemporaryDir dir;
+        const QString file = SistemaRidotto(dir);
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.insert(QStringLiteral("HOME"), dir.filePath(QStringLiteral("casa")));
+        for (const char* v : {"XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_DOCUMENTS_DIR"})
+            ambiente.remove(QString::fromLatin1(v));
+        const TRisultato installate =
+            Esegui({QStringLiteral("colonne"), file, QStringLiteral("--json")}, ambiente);
+        QCOMPARE(installate.Codice, 0);
+        const TRisultato indicate = Esegui({QStringLiteral("colonne"), file, QStringLiteral("--matrici"),
+                                            QStringLiteral(WFL_DATI_MATRICI), QStringLiteral("--json")});
+        QCOMPARE(installate.Json(), indicate.Json());
+        QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("casa/Documents"))));
+    }
+
+    // A system file that never ends is refused, not read whole.
+    void sistemaSenzaFine() {
+        const TRisultato r = Esegui({QStringLiteral("colonne"), QStringLiteral("/dev/zero")});
+        QCOMPARE(r.Codice, 1);
+        QVERIFY2(QString::fromUtf8(r.Errori).contains(QStringLiteral("più grande di 16 MB")),
+                 r.Errori.constData());
     }
 
     void erroriDelSistema() {

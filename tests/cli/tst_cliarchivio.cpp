@@ -1,3 +1,4 @@
+#include <QDate>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -7,6 +8,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <array>
+#include <set>
 
 #include "serverprova.h"
 
@@ -59,6 +63,20 @@ QByteArray RispostaArchivi(const QByteArray& risultato, const QByteArray& url) {
            "</RichiestaArchivi2Response></s:Body></s:Envelope>";
 }
 
+// A table of `quanti` draws numbered from `primo`, one a day from 1 January 2000 + `primo` days.
+QByteArray TabellaConcorsi(int primo, int quanti) {
+    QByteArray csv = "concorso;data;ora;n1;n2;n3;n4;n5;n6;n7;n8;n9;n10;numerone;montepremi";
+    for (const char* nome : {"Tre+", "Due+", "Uno+", "Zero+", "Zero", "Uno", "Due", "Tre", "Sette", "Otto",
+                             "Nove", "Dieci", "Dieci+", "Nove+", "Otto+", "Sette+"})
+        csv += QByteArray(";vincitori ") + nome + ";quota " + nome;
+    csv += '\n';
+    const QByteArray premi = QByteArray(";0").repeated(32);
+    for (int n = primo; n < primo + quanti; ++n)
+        csv += QByteArray::number(n) + ';' + QDate(2000, 1, 1).addDays(n).toString(u"dd/MM/yyyy").toUtf8() +
+               ";08:00;1;2;3;4;5;6;7;8;9;10;11;100" + premi + '\n';
+    return csv;
+}
+
 } // namespace
 
 class TstCliArchivio : public QObject {
@@ -104,6 +122,54 @@ private slots:
         QCOMPARE(r.Codice, 1);
         QVERIFY2(r.Errori.startsWith("riga 2: data non valida"), r.Errori.constData());
         QCOMPARE(Leggi(nuovo), Leggi(Archivio3));
+    }
+
+    // Two imports started together on one archive: each one that says it added its draws has
+    // them in the file; one that cannot add them says why. Never a success that did not happen.
+    void dueImportazioniInsieme() {
+        QTemporaryDir dir;
+        const int quanti = 3000;
+        const QString primo = dir.filePath(QStringLiteral("primo.csv"));
+        const QString secondo = dir.filePath(QStringLiteral("secondo.csv"));
+        Scrivi(primo, TabellaConcorsi(1, quanti));
+        Scrivi(secondo, TabellaConcorsi(1 + quanti, quanti));
+        for (int giro = 0; giro < 4; ++giro) {
+            const QString dat = dir.filePath(QStringLiteral("giro%1.dat").arg(giro));
+            std::array<QProcess, 2> processi;
+            const std::array<QString, 2> tabelle{primo, secondo};
+            for (std::size_t i = 0; i < 2; ++i)
+                processi[i].start(QStringLiteral(WFL_CLI),
+                                  {QStringLiteral("archivio"), QStringLiteral("importa"),
+                                   QStringLiteral("--csv"), tabelle[(i + static_cast<std::size_t>(giro)) % 2],
+                                   QStringLiteral("--archivio"), dat, QStringLiteral("--json")});
+            int aggiunti = 0;
+            std::set<int> attesi;
+            for (std::size_t i = 0; i < 2; ++i) {
+                QVERIFY(processi[i].waitForFinished(120000));
+                const QByteArray errori = processi[i].readAllStandardError();
+                if (processi[i].exitCode() == 0) {
+                    aggiunti += QJsonDocument::fromJson(processi[i].readAllStandardOutput())
+                                    .object()
+                                    .value(QStringLiteral("aggiunti"))
+                                    .toInt();
+                    const int da = (i + static_cast<std::size_t>(giro)) % 2 == 0 ? 1 : 1 + quanti;
+                    for (int n = da; n < da + quanti; ++n)
+                        attesi.insert(n);
+                } else {
+                    QCOMPARE(processi[i].exitCode(), 1);
+                    QVERIFY(!errori.isEmpty());
+                }
+            }
+            const QByteArray archivio = Leggi(dat);
+            QCOMPARE(archivio.size() % 221, 0);
+            std::set<int> presenti;
+            for (qsizetype r = 0; r < archivio.size(); r += 221)
+                presenti.insert(static_cast<unsigned char>(archivio[r]) |
+                                static_cast<unsigned char>(archivio[r + 1]) << 8);
+            QCOMPARE(static_cast<int>(presenti.size()), aggiunti);
+            QVERIFY(presenti == attesi);
+            QVERIFY(aggiunti >= quanti);
+        }
     }
 
     void aggiorna() {

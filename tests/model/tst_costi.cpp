@@ -4,6 +4,7 @@
 
 #include "binario.h"
 #include "costi.h"
+#include "numeriitaliani.h"
 
 namespace {
 
@@ -176,13 +177,32 @@ private slots:
             QCOMPARE(Costo(c, elab, p), somma);
     }
 
+    // One money format whatever the process's locale (the tests run under C.UTF-8).
+    void testiImporto_data() {
+        QTest::addColumn<double>("importo");
+        QTest::addColumn<QString>("cifre");
+        QTest::addColumn<QString>("euro");
+        QTest::newRow("migliaia") << 1065.0 << QStringLiteral("1.065,00") << QStringLiteral("€ 1.065,00");
+        QTest::newRow("milioni") << 1234567.891 << QStringLiteral("1.234.567,89")
+                                 << QStringLiteral("€ 1.234.567,89");
+        QTest::newRow("centesimi") << 20.0 << QStringLiteral("20,00") << QStringLiteral("€ 20,00");
+        QTest::newRow("negativo") << -5.5 << QStringLiteral("-5,50") << QStringLiteral("-€ 5,50");
+        QTest::newRow("negativo che arrotonda a zero")
+            << -0.001 << QStringLiteral("-0,00") << QStringLiteral("€ 0,00");
+    }
     void testiImporto() {
-        QCOMPARE(FormattaImporto(1234.5), QStringLiteral("1234.50"));
-        QCOMPARE(TestoCostoSoci(false, 30, 3), QStringLiteral("10.00 1/3"));
-        QCOMPARE(TestoCostoSoci(true, 30, 3), QStringLiteral("10.00 (1/3)"));
-        QCOMPARE(TestoCostoSoci(true, 30, 1), QStringLiteral("30.00"));
-        QCOMPARE(TestoCostoSoci(true, 30, 0), QStringLiteral("30.00"));
-        QCOMPARE(QLocale(QLocale::Italian).toString(1234.5, 'f', 2), QStringLiteral("1.234,50"));
+        QFETCH(double, importo);
+        QFETCH(QString, cifre);
+        QFETCH(QString, euro);
+        QCOMPARE(FormattaImporto(importo), cifre);
+        QCOMPARE(FormattaEuro(importo), euro);
+    }
+
+    void testiCostoSoci() {
+        QCOMPARE(TestoCostoSoci(false, 30, 3), QStringLiteral("10,00 1/3"));
+        QCOMPARE(TestoCostoSoci(true, 3000, 3), QStringLiteral("1.000,00 (1/3)"));
+        QCOMPARE(TestoCostoSoci(true, 30, 1), QStringLiteral("30,00"));
+        QCOMPARE(TestoCostoSoci(true, 30, 0), QStringLiteral("30,00"));
     }
 
     void bloccoAbbonamento() {

@@ -192,6 +192,16 @@ private slots:
         }
     }
 
+    // A device that never ends is refused once past the largest system file, not read whole.
+    void fileSenzaFine() {
+        TSistema l([] { return 9; });
+        const QByteArray prima = Bytes(l);
+        const TEsito esito = l.Carica(QStringLiteral("/dev/zero"));
+        QVERIFY(!esito.Ok);
+        QVERIFY2(esito.Errore.contains(QStringLiteral("più grande di 16 MB")), qPrintable(esito.Errore));
+        QCOMPARE(Bytes(l), prima);
+    }
+
     void colonneDiUnaGrigliaDieciPerDieci() {
         TSistema s;
         Riempi(s);

@@ -18,6 +18,8 @@
 #include "cartelle.h"
 #include "interazione.h"
 #include "riepilogoagenda.h"
+#include "servizi/aiuto.h"
+#include "servizi/argomentiaiuto.h"
 #include "stampa/esportagriglia.h"
 #include "stampa/formstampatabella.h"
 
@@ -117,7 +119,9 @@ TFormAgendaGiocate::TFormAgendaGiocate(const QString& nomeFile, QWidget* genitor
     QPushButton* chiudi = pulsanti->addButton(QStringLiteral("Chiudi"), QDialogButtonBox::AcceptRole);
     chiudi->setObjectName(QStringLiteral("BtnChiudi"));
     chiudi->setAutoDefault(false);
-    pulsanti->addButton(QStringLiteral("&Aiuto"), QDialogButtonBox::HelpRole)->setEnabled(false);
+    QPushButton* aiuto = pulsanti->addButton(QStringLiteral("&Aiuto"), QDialogButtonBox::HelpRole);
+    aiuto->setAutoDefault(false);
+    ImpostaAiuto(this, AiutoAgendaGiocate, aiuto);
     connect(pulsanti, &QDialogButtonBox::accepted, this, &QDialog::accept);
     strati->addWidget(pulsanti);
 

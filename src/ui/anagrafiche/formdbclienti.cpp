@@ -10,6 +10,8 @@
 #include "anagrafiche/grigliaclienti.h"
 #include "anagrafiche/stampaclienti.h"
 #include "interazione.h"
+#include "servizi/aiuto.h"
+#include "servizi/argomentiaiuto.h"
 
 TFormDbClienti::TFormDbClienti(const QString& nomeFile, QWidget* genitore) : QDialog(genitore), Db(nomeFile) {
     setObjectName(QStringLiteral("FormDbClienti"));
@@ -42,7 +44,8 @@ TFormDbClienti::TFormDbClienti(const QString& nomeFile, QWidget* genitore) : QDi
     annulla->setObjectName(QStringLiteral("BtnAnnulla"));
     annulla->setAutoDefault(false);
     QPushButton* aiuto = pulsanti->addButton(QStringLiteral("&Aiuto"), QDialogButtonBox::HelpRole);
-    aiuto->setEnabled(false);
+    aiuto->setAutoDefault(false);
+    ImpostaAiuto(this, AiutoArchivioClienti, aiuto);
     strati->addWidget(pulsanti);
     connect(pulsanti, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(pulsanti, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "nomiprogrammi.h"
+#include "numeriitaliani.h"
 #include "orologio.h"
 #include "tdate.h"
 
@@ -23,6 +24,7 @@ QDoubleSpinBox* Importo(const QString& nome, double valore, QWidget* genitore) {
     s->setRange(0, ImportoMassimo);
     s->setDecimals(2);
     s->setPrefix(QStringLiteral("€ "));
+    s->setLocale(LocaleNumeri()); // "72,5" is seventy-two and a half on any system
     s->setGroupSeparatorShown(true);
     s->setValue(valore);
     return s;

@@ -11,6 +11,8 @@
 #include "anagrafiche/formselezionacliente.h"
 #include "anagrafiche/grigliaclienti.h"
 #include "interazione.h"
+#include "servizi/aiuto.h"
+#include "servizi/argomentiaiuto.h"
 
 namespace {
 TRigaCliente DaPartecipante(const TCliente& c) {
@@ -67,7 +69,8 @@ TFormPartecipanti::TFormPartecipanti(TListaSoci& soci, const QString& fileClient
     pulsanti->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("BtnOk"));
     pulsanti->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Annulla"));
     pulsanti->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("BtnAnnulla"));
-    pulsanti->addButton(QStringLiteral("&Aiuto"), QDialogButtonBox::HelpRole)->setEnabled(false);
+    ImpostaAiuto(this, AiutoPartecipanti,
+                 pulsanti->addButton(QStringLiteral("&Aiuto"), QDialogButtonBox::HelpRole));
     strati->addWidget(pulsanti);
     connect(pulsanti, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(pulsanti, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -10,10 +10,13 @@
 
 #include "anagrafiche/grigliaclienti.h"
 #include "interazione.h"
+#include "servizi/aiuto.h"
+#include "servizi/argomentiaiuto.h"
 
 TFormSelezionaCliente::TFormSelezionaCliente(const QString& nomeFile, QWidget* genitore)
     : QDialog(genitore), Db(nomeFile) {
     setObjectName(QStringLiteral("FormSelezionaCliente"));
+    ImpostaAiuto(this, AiutoSelezionaCliente);
     setWindowTitle(QStringLiteral("Seleziona il Cliente"));
     auto* strati = new QVBoxLayout(this);
 

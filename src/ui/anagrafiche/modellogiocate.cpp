@@ -1,15 +1,11 @@
 #include "anagrafiche/modellogiocate.h"
 
-#include <QLocale>
-
 #include "nomiprogrammi.h"
+#include "numeriitaliani.h"
 #include "tdate.h"
 
 QString TestoEuro(double importo) {
-    const QString cifre = QLocale().toString(qAbs(importo), 'f', 2);
-    // A negative amount that rounds to zero is shown without its sign.
-    const bool negativo = importo < 0 && qRound64(qAbs(importo) * 100) != 0;
-    return (negativo ? QStringLiteral("-€ ") : QStringLiteral("€ ")) + cifre;
+    return FormattaEuro(importo);
 }
 
 TModelloGiocate::TModelloGiocate(const QList<TGiocataInAgenda>& giocate, QObject* genitore)
@@ -53,7 +49,8 @@ QVariant TModelloGiocate::data(const QModelIndex& indice, int ruolo) const {
     case ColData:
         if (ordinamento)
             return g.Data;
-        return g.Data > 0 ? QLocale().toString(DataDaTDate(g.Data), QLocale::ShortFormat) : QString();
+        // Italian day first whatever the system's locale, as the program's other dates.
+        return g.Data > 0 ? DataDaTDate(g.Data).toString(QStringLiteral("dd/MM/yyyy")) : QString();
     case ColCosto:
         return ordinamento ? QVariant(g.Costo) : QVariant(TestoEuro(g.Costo));
     case ColProgramma:

@@ -20,29 +20,46 @@
 #include <initializer_list>
 
 #include "categorie.h"
+#include "controlli/casselector.h"
+#include "controlli/editnum.h"
 #include "interazione.h"
+#include "numeriitaliani.h"
 #include "orologio.h"
 #include "quote.h"
+#include "traduttore.h"
 
 namespace {
 
-QSpinBox* CasellaNumero(QWidget* genitore, const QString& nome) {
-    auto* s = new QSpinBox(genitore);
-    s->setObjectName(nome);
-    s->setRange(0, 20);
-    s->setSpecialValueText(QStringLiteral(" ")); // 0: not typed yet
-    s->setButtonSymbols(QAbstractSpinBox::NoButtons);
-    s->setAlignment(Qt::AlignCenter);
-    s->setFixedWidth(36);
-    return s;
+// The number-entry control of the program, with its own checks and messages.
+TCasSelector* CaselleNumeri(QWidget* genitore, const QString& nome, int quante) {
+    auto* c = new TCasSelector(genitore);
+    c->setObjectName(nome);
+    c->SetTotaleNumeri(quante);
+    c->SetNumeriPerRiga(quante);
+    c->MaxNumero = 20;
+    return c;
 }
+
+// The winning numbers of a draw up to the first empty one.
+TCombinazione NumeriDelConcorso(const TEstrazione& e) {
+    TCombinazione c;
+    for (const std::uint8_t n : e.Comb) {
+        if (n == 0 || n > 20)
+            break;
+        c.Numeri[static_cast<std::size_t>(++c.NumeroDiNumeri)] = n;
+    }
+    return c;
+}
+
+// The date column has no date after "Cancella": stored, it becomes today.
+const QDate DataVuota(1900, 1, 1);
 
 QDoubleSpinBox* CasellaImporto(QWidget* genitore) {
     auto* s = new QDoubleSpinBox(genitore);
     s->setRange(0, 1e12);
     s->setDecimals(2);
-    s->setSuffix(QStringLiteral(" €"));
-    s->setLocale(QLocale(QLocale::Italian, QLocale::Italy)); // decimal comma, as the user writes amounts
+    s->setPrefix(QStringLiteral("€ "));
+    s->setLocale(LocaleNumeri()); // decimal comma, as the user writes amounts
     s->setGroupSeparatorShown(true);
     s->setButtonSymbols(QAbstractSpinBox::NoButtons);
     s->setAlignment(Qt::AlignRight);
@@ -87,9 +104,14 @@ TFormAggArchivo::TFormAggArchivo(TArchivio& archivio, QWidget* genitore) : QDial
     Data->setObjectName(QStringLiteral("Data"));
     Data->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     Data->setCalendarPopup(true);
+    Data->setMinimumDate(DataVuota);
+    Data->setSpecialValueText(QStringLiteral(" "));
     auto* oggi = PulsanteOggi = new QPushButton(QStringLiteral("&Oggi"), this);
     oggi->setObjectName(QStringLiteral("Oggi"));
     connect(oggi, &QPushButton::clicked, this, [this] { Data->setDate(Oggi()); });
+    PulsanteCancellaData = new QPushButton(QStringLiteral("Cance&lla"), this);
+    PulsanteCancellaData->setObjectName(QStringLiteral("CancellaData"));
+    connect(PulsanteCancellaData, &QPushButton::clicked, this, [this] { Data->setDate(DataVuota); });
     Ora = new QComboBox(this);
     Ora->setObjectName(QStringLiteral("Ora"));
     for (int h = 8; h <= 22; ++h)
@@ -106,6 +128,7 @@ TFormAggArchivo::TFormAggArchivo(TArchivio& archivio, QWidget* genitore) : QDial
     testa->addWidget(etichetta(QStringLiteral("&Data"), Data));
     testa->addWidget(Data);
     testa->addWidget(oggi);
+    testa->addWidget(PulsanteCancellaData);
     testa->addWidget(etichetta(QStringLiteral("O&ra"), Ora));
     testa->addWidget(Ora);
     testa->addStretch();
@@ -113,13 +136,11 @@ TFormAggArchivo::TFormAggArchivo(TArchivio& archivio, QWidget* genitore) : QDial
 
     auto* numeri = new QGroupBox(QStringLiteral("Combinazione Vincente"), this);
     auto* rigaNumeri = new QHBoxLayout(numeri);
-    for (std::size_t i = 0; i < Numeri.size(); ++i) {
-        Numeri[i] = CasellaNumero(numeri, QStringLiteral("Numero%1").arg(i + 1));
-        rigaNumeri->addWidget(Numeri[i]);
-    }
+    Numeri = CaselleNumeri(numeri, QStringLiteral("Numeri"), 10);
+    rigaNumeri->addWidget(Numeri);
     rigaNumeri->addSpacing(16);
-    Numerone = CasellaNumero(numeri, QStringLiteral("Numerone"));
-    rigaNumeri->addWidget(etichetta(QStringLiteral("&Numerone"), Numerone));
+    Numerone = CaselleNumeri(numeri, QStringLiteral("Numerone"), 1);
+    rigaNumeri->addWidget(etichetta(QStringLiteral("&Numerone"), Numerone->Casella(1)));
     rigaNumeri->addWidget(Numerone);
     rigaNumeri->addStretch();
     layout->addWidget(numeri);
@@ -171,12 +192,11 @@ void TFormAggArchivo::Aggiorna() {
     Data->setDate(dataOra.date());
     const int ora = Ora->findData(dataOra.time().hour());
     Ora->setCurrentIndex(ora < 0 ? 0 : ora);
-    bool zero = false;
-    for (std::size_t i = 0; i < Numeri.size(); ++i) {
-        zero = zero || e.Comb[i] == 0; // the numbers up to the first empty one
-        Numeri[i]->setValue(zero || e.Comb[i] > 20 ? 0 : e.Comb[i]);
-    }
-    Numerone->setValue(e.Numerone <= 20 ? e.Numerone : 0);
+    Numeri->ImpostaValori(NumeriDelConcorso(e));
+    TCombinazione numerone;
+    if (e.Numerone >= 1 && e.Numerone <= 20)
+        numerone.Numeri[static_cast<std::size_t>(++numerone.NumeroDiNumeri)] = e.Numerone;
+    Numerone->ImpostaValori(numerone);
     Montepremi->setValue(e.Quote.Montepremi);
     for (int r = 0; r < Premi->rowCount(); ++r) {
         const TCategoriaQuota& c = e.Quote.Categoria(TQuote::OrdineCodici[static_cast<std::size_t>(r)]);
@@ -184,44 +204,43 @@ void TFormAggArchivo::Aggiorna() {
         static_cast<QDoubleSpinBox*>(Premi->cellWidget(r, 2))->setValue(c.Vincitori >= 1 ? c.Quota : 0.0);
     }
     // An empty archive offers only "Aggiungi".
-    for (QWidget* w : std::initializer_list<QWidget*>{Concorso, Data, Ora, Numerone, Montepremi, Premi, PulsanteOggi})
+    for (QWidget* w : std::initializer_list<QWidget*>{Concorso, Data, Ora, Numeri, Numerone, Montepremi,
+                                                      Premi, PulsanteOggi, PulsanteCancellaData})
         w->setEnabled(!vuoto);
-    for (QSpinBox* n : Numeri)
-        n->setEnabled(!vuoto);
 }
 
 bool TFormAggArchivo::Acquisisce() {
     const int pos = Manutenzione.Current;
     if (pos < 0)
         return true;
-    std::array<std::uint8_t, 10> comb{};
-    std::uint32_t visti = 0;
-    for (std::size_t i = 0; i < Numeri.size(); ++i) {
-        const int n = Numeri[i]->value();
-        if (n == 0) {
-            Interazione().Messaggio(QStringLiteral("Non sono stati inseriti tutti i numeri."), TTipoMessaggio::Avviso);
-            Numeri[i]->setFocus();
-            return false;
-        }
-        if (visti & (1u << n)) {
-            Interazione().Messaggio(QStringLiteral("Il numero %1 è ripetuto.").arg(n), TTipoMessaggio::Avviso);
-            Numeri[i]->setFocus();
-            return false;
-        }
-        visti |= 1u << n;
-        comb[i] = static_cast<std::uint8_t>(n);
-    }
-    if (Numerone->value() == 0) {
-        Interazione().Messaggio(QStringLiteral("Inserire il Numerone."), TTipoMessaggio::Avviso);
-        Numerone->setFocus();
+    // The entries show their own messages (missing, invalid, repeated numbers).
+    TCombinazione letti;
+    TCombinazione numerone;
+    if (!Numeri->LeggiNumeri(letti, false) || !Numerone->LeggiNumeri(numerone, false))
         return false;
+    // The entries let 0 and the "*" mark 99 through; a draw holds only 1..20.
+    for (TCasSelector* entrata : {Numeri, Numerone}) {
+        const TCombinazione& letta = entrata == Numeri ? letti : numerone;
+        for (int i = 1; i <= letta.NumeroDiNumeri; ++i)
+            if (letta.Numeri[static_cast<std::size_t>(i)] < 1 || letta.Numeri[static_cast<std::size_t>(i)] > 20) {
+                Interazione().Messaggio(Tradotto(QStringLiteral("Uno o più numeri inseriti non sono validi.")));
+                entrata->Casella(i)->setFocus();
+                return false;
+            }
     }
+    // The draw keeps its numbers in ascending order, as the imported ones.
+    letti.Ordina();
+    std::array<std::uint8_t, 10> comb{};
+    for (std::size_t i = 0; i < comb.size(); ++i)
+        comb[i] = static_cast<std::uint8_t>(letti.Numeri[i + 1]);
     // The record holds the draw number in 16 bits.
     if (Concorso->value() > 65535) {
         Interazione().Messaggio(QStringLiteral("Il numero del concorso non può superare 65535."), TTipoMessaggio::Avviso);
         Concorso->setFocus();
         return false;
     }
+    if (Data->date() == DataVuota)
+        Data->setDate(Oggi());
     const TDate data = TDateDaDataOra(QDateTime(Data->date(), QTime(Ora->currentData().toInt(), 0), Qt::UTC));
     if (Manutenzione.Esiste(data, Concorso->value(), pos)) {
         Interazione().Messaggio(QStringLiteral("Il concorso è già presente in memoria"), TTipoMessaggio::Avviso);
@@ -231,13 +250,15 @@ bool TFormAggArchivo::Acquisisce() {
     e.Numero = static_cast<std::uint16_t>(Concorso->value());
     e.Data = data;
     e.Comb = comb;
-    e.Numerone = static_cast<std::uint8_t>(Numerone->value());
+    e.Numerone = static_cast<std::uint8_t>(numerone.Numeri[1]);
     for (int r = 0; r < Premi->rowCount(); ++r) {
         TCategoriaQuota& c = e.Quote.Categoria(TQuote::OrdineCodici[static_cast<std::size_t>(r)]);
         c.Vincitori = static_cast<QSpinBox*>(Premi->cellWidget(r, 1))->value();
         c.Quota = static_cast<QDoubleSpinBox*>(Premi->cellWidget(r, 2))->value();
     }
     e.Quote.Montepremi = Montepremi->value();
+    Manutenzione.Riordina();
+    Posizione->setText(QString::number(Manutenzione.Current + 1));
     return true;
 }
 
@@ -282,7 +303,7 @@ void TFormAggArchivo::Aggiungi() {
     const int numero = Manutenzione.Aggiungi();
     Aggiorna();
     Concorso->setValue(numero);
-    Numeri[0]->setFocus();
+    Numeri->Casella(1)->setFocus();
 }
 
 void TFormAggArchivo::Elimina() {
@@ -297,10 +318,24 @@ void TFormAggArchivo::Elimina() {
 void TFormAggArchivo::accept() {
     if (!Acquisisce())
         return;
-    TCursoreAttesa attesa;
+    TArchivio::TSalvataggio esito;
+    {
+        TCursoreAttesa attesa;
+        esito = Manutenzione.Archivio.SalvaSeInvariato();
+    }
     // A failed save has told the user; the dialog stays open so nothing typed is lost.
-    if (Manutenzione.Archivio.Salva())
+    if (esito == TArchivio::TSalvataggio::Salvato) {
         QDialog::accept();
+    } else if (esito == TArchivio::TSalvataggio::CambiatoSuDisco) {
+        // Another program wrote the archive since it was loaded: its draws win over this window's.
+        Interazione().Messaggio(
+            QStringLiteral(
+                "L'archivio dei concorsi è stato modificato da un altro programma dopo essere stato "
+                "caricato: le modifiche fatte qui non sono state salvate e l'archivio viene ricaricato."),
+            TTipoMessaggio::Avviso);
+        Manutenzione.Archivio.Carica();
+        Vai(Manutenzione.Ultima());
+    }
 }
 
 void TFormAggArchivo::reject() {

@@ -7,6 +7,7 @@
 #include "manutenzionearchivio.h"
 
 class QComboBox;
+class TCasSelector;
 class QDateEdit;
 class QDoubleSpinBox;
 class QLabel;
@@ -49,13 +50,14 @@ private:
 
     bool ChiusaDallaCornice = false;
     QPushButton* PulsanteOggi;
+    QPushButton* PulsanteCancellaData;
     TManutenzioneArchivio Manutenzione;
     QLabel* Posizione;
     QSpinBox* Concorso;
     QDateEdit* Data;
     QComboBox* Ora;
-    std::array<QSpinBox*, 10> Numeri{};
-    QSpinBox* Numerone;
+    TCasSelector* Numeri;
+    TCasSelector* Numerone;
     QDoubleSpinBox* Montepremi;
     QTableWidget* Premi;
 };

@@ -17,7 +17,10 @@
 
 #include "cartelle.h"
 #include "configurazione.h"
+#include "indirizzi.h"
 #include "interazione.h"
+#include "servizi/aiuto.h"
+#include "servizi/argomentiaiuto.h"
 
 TFrmImpostazioni::TFrmImpostazioni(TConfigurazione& configurazione, TPagina pagina, QWidget* genitore)
     : QDialog(genitore), Configurazione(configurazione) {
@@ -110,6 +113,9 @@ TFrmImpostazioni::TFrmImpostazioni(TConfigurazione& configurazione, TPagina pagi
     pulsanti->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("Annulla"));
     connect(pulsanti, &QDialogButtonBox::accepted, this, &TFrmImpostazioni::accept);
     connect(pulsanti, &QDialogButtonBox::rejected, this, &TFrmImpostazioni::reject);
+    QPushButton* aiuto = pulsanti->addButton(QStringLiteral("&Aiuto"), QDialogButtonBox::HelpRole);
+    aiuto->setObjectName(QStringLiteral("Aiuto"));
+    ImpostaAiuto(this, AiutoImpostazioni, aiuto);
     layout->addWidget(pulsanti);
     resize(520, sizeHint().height());
 }
@@ -136,23 +142,31 @@ void TFrmImpostazioni::RecuperaDati() {
                                 TTipoMessaggio::Avviso);
         return;
     }
-    Interazione().ApriIndirizzo(pagina);
+    const QUrl indirizzo = IndirizzoWeb(pagina);
+    if (indirizzo.isEmpty()) {
+        Interazione().Messaggio(
+            QStringLiteral(
+                "L'indirizzo della pagina per recuperare i dati non è una pagina web (http o https): ") +
+                pagina,
+            TTipoMessaggio::Avviso);
+        return;
+    }
+    Interazione().ApriIndirizzo(indirizzo.toString());
 }
 
 void TFrmImpostazioni::accept() {
-    // Every check before anything is applied.
+    // Every check before anything is applied. A missing background or a bad proxy port ends the
+    // dialog after its message, with nothing applied and nothing saved.
     if (!QFileInfo(Sfondo->text()).isFile()) {
         Interazione().Messaggio(QStringLiteral("Lo sfondo selezionato non esiste."), TTipoMessaggio::Errore);
-        Pagine->setCurrentIndex(Principali);
-        Sfondo->setFocus();
+        QDialog::reject();
         return;
     }
     bool ok = false;
     const int porta = ProxyPorta->text().trimmed().toInt(&ok);
     if (!ok || porta < 0 || porta > 65535) {
         Interazione().Messaggio(QStringLiteral("La porta del proxy non è valida"), TTipoMessaggio::Errore);
-        Pagine->setCurrentIndex(Internet);
-        ProxyPorta->setFocus();
+        QDialog::reject();
         return;
     }
     const QString servizio = Servizio->text().trimmed();

@@ -1,9 +1,11 @@
 #include "impostazioni/formdatiricevitoria.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -22,10 +24,15 @@ TFormDatiRicevitoria::TFormDatiRicevitoria(TConfigurazione& configurazione, QWid
     EditInd = Casella(QStringLiteral("EditInd"), dati.Indirizzo, 45);
     EditCitta = Casella(QStringLiteral("EditCitta"), dati.Citta, 45);
     EditTel = Casella(QStringLiteral("EditTel"), dati.Telefono, 20);
-    modulo->addRow(QStringLiteral("&Intestazione"), EditInt);
-    modulo->addRow(QStringLiteral("I&ndirizzo"), EditInd);
-    modulo->addRow(QStringLiteral("&Città"), EditCitta);
-    modulo->addRow(QStringLiteral("&Telefono"), EditTel);
+    for (const auto& [testo, campo] : {std::pair{QStringLiteral("&Intestazione"), EditInt}, std::pair{QStringLiteral("I&ndirizzo"), EditInd},
+                                       std::pair{QStringLiteral("&Città"), EditCitta}, std::pair{QStringLiteral("&Telefono"), EditTel}}) {
+        auto* etichetta = new QLabel(testo, this);
+        etichetta->setBuddy(campo);
+        // A little room after the text: a label sized to its bare text loses its last letter
+        // with some fonts ("Telefon").
+        etichetta->setMinimumWidth(etichetta->sizeHint().width() + etichetta->fontMetrics().averageCharWidth());
+        modulo->addRow(etichetta, campo);
+    }
     auto* pulsanti = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     pulsanti->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Annulla"));
     ImpostaAiuto(this, AiutoDatiRicevitoria, pulsanti->addButton(QStringLiteral("&Aiuto"), QDialogButtonBox::HelpRole));

@@ -116,6 +116,21 @@ void TFormInserimentoAutomatico::Inserisci() {
             TTipoMessaggio::Avviso);
         return;
     }
+    // Frequency, delay and IC come from the archive's draws: without any they would pick 1, 2, 3...
+    const bool statistiche = TrackFreq->value() + TrackRit->value() + TrackConv->value() > 0;
+    if (statistiche && std::none_of(Archivio.Estrazioni.begin(), Archivio.Estrazioni.end(),
+                                    [](const TEstrazione& e) { return e.Valida(); })) {
+        Interazione().Messaggio(
+            QStringLiteral(
+                "L'archivio delle estrazioni è vuoto: i numeri più frequenti, più ritardati o più "
+                "convenienti "
+                "si scelgono sui concorsi dell'archivio. Per riempirlo: \"Aggiornamento delle Estrazioni\" "
+                "dal "
+                "servizio, l'importazione da un file CSV, oppure \"Aggiornamento Estrazioni\" per inserire i "
+                "concorsi a mano."),
+            TTipoMessaggio::Avviso);
+        return;
+    }
     GeneratoreCasuale().InizializzaDaOrologio();
     const TCursoreAttesa attesa;
     TCombinazione pool = ComponiPool(Archivio, fisse, TrackCaso->value(), TrackRit->value(), TrackFreq->value(),

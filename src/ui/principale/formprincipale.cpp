@@ -8,6 +8,7 @@
 #include "configurazione.h"
 #include "contesto.h"
 #include "controlli/editcruciverba.h"
+#include "indirizzi.h"
 #include "inserimento/finestrainserimentomanuale.h"
 #include "interazione.h"
 #include "principale/listapassi.h"
@@ -76,7 +77,8 @@ TSistema& TFormPrincipale::Sistema() const {
 
 void TFormPrincipale::CaricaSfondo() {
     TConfigurazione& configurazione = Contesto.Configurazione();
-    if (!QFileInfo::exists(TrovaFile(configurazione.Sfondo)))
+    // Only a regular file is opened: a FIFO or a device named here would hold the program at start.
+    if (!QFileInfo(TrovaFile(configurazione.Sfondo)).isFile())
         configurazione.Sfondo = Percorso(CartellaSfondi(), QStringLiteral("orang103.bmp"));
     if (!Sfondo->Carica(TrovaFile(configurazione.Sfondo)))
         Interazione().Messaggio(QStringLiteral("Impossibile caricare lo Sfondo"), TTipoMessaggio::Errore);
@@ -213,8 +215,10 @@ void TFormPrincipale::DoveriDiAvvio() {
         return;
     const QString riga = QString::fromLatin1(nota.readLine()).remove(u'\r').remove(u'\n');
     nota.close();
-    if (!riga.contains(QStringLiteral("browseurl=")))
+    // Only a web page is opened; a note naming anything else is left alone, file and all.
+    const QUrl pagina = IndirizzoNotaAggiornamento(riga);
+    if (pagina.isEmpty())
         return;
-    ApriIndirizzo(riga.mid(10));
+    ApriIndirizzo(pagina.toString());
     nota.remove();
 }

@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMenuBar>
@@ -17,6 +18,7 @@
 #include "gestorelistacolonne.h"
 #include "configurazione.h"
 #include "impostazioni/formdatiricevitoria.h"
+#include "indirizzi.h"
 #include "interazione.h"
 #include "principale/finestrecomandi.h"
 #include "principale/passostampe.h"
@@ -166,16 +168,19 @@ void TFormPrincipale::CreaComandi() {
     // "Ordinazioni" opens the first reseller of Reseller.txt when there is one.
     const TPagineProduttore& pagine = Contesto.Configurazione().PagineProduttore;
     const QString ordinazioni = Rivenditori().isEmpty() ? pagine.Ordinazioni : Rivenditori().first();
-    const QString email = pagine.EMail.isEmpty() || pagine.EMail.startsWith(u"mailto:")
-                              ? pagine.EMail
-                              : QStringLiteral("mailto:") + pagine.EMail;
+    // Only web pages and a mailto: address are opened; an entry holding anything else stays disabled.
+    const QString email = IndirizzoPosta(pagine.EMail).toString();
+    const auto pagina = [](const QString& testo) { return IndirizzoWeb(testo).toString(); };
     for (const auto& [testo, nome, indirizzo] :
-         {std::tuple{QStringLiteral("Pagina principale"), QStringLiteral("ComWebPrincipale"), pagine.PaginaPrincipale},
-          std::tuple{QStringLiteral("Ordinazioni"), QStringLiteral("ComWebOrdinazioni"), ordinazioni},
-          std::tuple{QStringLiteral("Aggiornamenti"), QStringLiteral("ComWebAggiornamenti"), pagine.Aggiornamenti},
-          std::tuple{QStringLiteral("Download"), QStringLiteral("ComWebDownload"), pagine.Download},
+         {std::tuple{QStringLiteral("Pagina principale"), QStringLiteral("ComWebPrincipale"),
+                     pagina(pagine.PaginaPrincipale)},
+          std::tuple{QStringLiteral("Ordinazioni"), QStringLiteral("ComWebOrdinazioni"), pagina(ordinazioni)},
+          std::tuple{QStringLiteral("Aggiornamenti"), QStringLiteral("ComWebAggiornamenti"),
+                     pagina(pagine.Aggiornamenti)},
+          std::tuple{QStringLiteral("Download"), QStringLiteral("ComWebDownload"), pagina(pagine.Download)},
           std::tuple{QStringLiteral("E-Mail"), QStringLiteral("ComWebEMail"), email},
-          std::tuple{QStringLiteral("Area Personale"), QStringLiteral("ComWebAreaPersonale"), pagine.AreaPersonale}}) {
+          std::tuple{QStringLiteral("Area Personale"), QStringLiteral("ComWebAreaPersonale"),
+                     pagina(pagine.AreaPersonale)}}) {
         QAction* voce = web->addAction(testo);
         voce->setObjectName(nome);
         voce->setEnabled(!indirizzo.trimmed().isEmpty());
@@ -250,8 +255,14 @@ bool TFormPrincipale::CaricaSistema(const QString& file) {
 void TFormPrincipale::CaricaClick() {
     if (!Conferma(true))
         return;
+    // The chooser starts on the current file when it exists (a new system's "SenzaNome.TSY" does
+    // not), otherwise in its folder or the systems folder.
+    const QFileInfo attuale(Sistema().NomeSistema);
+    const QString proposta = attuale.isFile()                                 ? attuale.absoluteFilePath()
+                             : attuale.isAbsolute() && attuale.dir().exists() ? attuale.absolutePath()
+                                                                              : CartellaSistemi();
     const QString file =
-        Interazione().ScegliFileDaAprire(QStringLiteral("Carica il Cruciverba"), Sistema().NomeSistema, {FiltroSistemi});
+        Interazione().ScegliFileDaAprire(QStringLiteral("Carica il Cruciverba"), proposta, {FiltroSistemi});
     if (!file.isEmpty())
         CaricaSistema(file);
 }

@@ -30,6 +30,14 @@
 
 namespace {
 
+bool GrigliaConNumeri(const TCruciverba& c) {
+    for (int x = 1; x <= c.Larghezza(); ++x)
+        for (int y = 1; y <= c.Altezza(); ++y)
+            if (c.Caselle(x, y).Numero != 0)
+                return true;
+    return false;
+}
+
 constexpr int LatoAnteprima = 85;
 
 QStringList VociOre() {
@@ -440,10 +448,21 @@ void TPassoScelta::DimensioniChange(QObject* sender) {
         SpinAltezza->value() <= TCruciverba::LatoMassimo) {
         const TBloccoModifiche blocco(ChangeEnabled);
         const bool spin = sender == SpinLarghezza || sender == SpinAltezza;
-        if (spin)
-            ImpostaComboFisse();
         TSistema& s = Sistema();
         TCruciverba& c = s.Cruciverba;
+        // A new size empties the grid: numbers already placed are not thrown away unasked.
+        if (spin && s.SenzaSchema && GrigliaConNumeri(c) &&
+            Interazione().Domanda(
+                QStringLiteral("Cambiando le dimensioni della griglia i numeri inseriti verranno cancellati. "
+                               "Continuare ?"),
+                TPulsanti::SiNo) != TRisposta::Si) {
+            SpinLarghezza->setValue(c.Larghezza());
+            SpinAltezza->setValue(c.Altezza());
+            AggiornaCosto();
+            return;
+        }
+        if (spin)
+            ImpostaComboFisse();
         if (s.SenzaSchema) {
             c.SetLarghezza(SpinLarghezza->value());
             c.SetAltezza(SpinAltezza->value());

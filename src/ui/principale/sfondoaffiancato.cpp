@@ -1,5 +1,6 @@
 #include "principale/sfondoaffiancato.h"
 
+#include <QFileInfo>
 #include <QImageReader>
 #include <QPaintEvent>
 #include <QPainter>
@@ -11,7 +12,7 @@ TSfondoAffiancato::TSfondoAffiancato(QWidget* parent) : QWidget(parent) {
 
 bool TSfondoAffiancato::Carica(const QString& file) {
     QImageReader lettore(file);
-    Bmp = lettore.read();
+    Bmp = QFileInfo(file).isFile() ? lettore.read() : QImage();
     Tessera = Bmp.isNull() ? QPixmap() : QPixmap::fromImage(Bmp);
     update();
     return !Bmp.isNull();

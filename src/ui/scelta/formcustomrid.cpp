@@ -95,6 +95,12 @@ TFormCustomRid::TFormCustomRid(TSistema& sistema, std::function<TParametriCosto(
         auto* gar = new QComboBox(gruppo);
         gar->setObjectName(QStringLiteral("ComboGaranzia") + tipo);
         gar->setMinimumContentsLength(20);
+        // Hidden for "Integrale", they keep their room so the dialog does not change shape.
+        for (QWidget* w : {static_cast<QWidget*>(etichetta), static_cast<QWidget*>(gar)}) {
+            QSizePolicy politica = w->sizePolicy();
+            politica.setRetainSizeWhenHidden(true);
+            w->setSizePolicy(politica);
+        }
         griglia->addWidget(new QLabel(testo, gruppo), r, 0);
         griglia->addWidget(sv, r, 1);
         griglia->addWidget(etichetta, r, 2);

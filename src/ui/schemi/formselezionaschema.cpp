@@ -8,6 +8,8 @@
 
 #include "cartelle.h"
 #include "disegnaanteprima.h"
+#include "lineeschema.h"
+#include "numeriitaliani.h"
 #include "controlli/grigliadisegnata.h"
 #include "sistema.h"
 #include "servizi/aiuto.h"
@@ -153,7 +155,12 @@ void TFormSelezionaSchema::Marca(int indice) {
 
 QString TFormSelezionaSchema::TestoCosto(const TCruciverba& schema) const {
     const TParametriCosto p = Parametri ? Parametri() : TParametriCosto{};
-    return QStringLiteral("€ ") + FormattaImporto(Costo(schema, Sistema.Elaborazione, p));
+    // Priced on the lines it will be played on once chosen with the current directions.
+    TCruciverba scelto = schema;
+    scelto.UtilizzoCombinazioni =
+        LineeConSchema(schema.ProprietaSchema, Sistema.Cruciverba.UtilizzoCombinazioni);
+    scelto.Esplora();
+    return FormattaEuro(Costo(scelto, Sistema.Elaborazione, p));
 }
 
 void TFormSelezionaSchema::ApriEditor(const QString& nomeFile) {

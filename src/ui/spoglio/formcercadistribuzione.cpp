@@ -99,6 +99,10 @@ TFormCercaDistribuzione::TFormCercaDistribuzione(TSistema& sistema, const TArchi
         Valori[i] = new QLabel(GruppoVincite);
         Valori[i]->setObjectName(QStringLiteral("LabelPunti%1").arg(p));
         Valori[i]->setMinimumWidth(60);
+        // Shown once a search has run; until then they keep their room, so the window keeps its shape.
+        QSizePolicy politica = Valori[i]->sizePolicy();
+        politica.setRetainSizeWhenHidden(true);
+        Valori[i]->setSizePolicy(politica);
         strVincite->addWidget(Valori[i], riga, colonna + 1);
     }
     destra->addWidget(GruppoVincite);

@@ -1,5 +1,6 @@
 #include "spoglio/formspogliomultiplo.h"
 
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -57,8 +58,20 @@ TFormSpoglioMultiplo::TFormSpoglioMultiplo(const QStringList& file, const QStrin
     Griglia->horizontalHeader()->setStretchLastSection(true);
     strati->addWidget(Griglia, 1);
     resize(760, 380);
-    // Until numbers are typed every system shows all its columns under 0 points.
-    Spoglio(TCombinazione());
+    // Until a winning combination is checked the grid shows the systems' names only: counts
+    // against no numbers would read as results.
+    MostraNomi();
+}
+
+void TFormSpoglioMultiplo::MostraNomi() {
+    FRighe.clear();
+    Griglia->clearContents();
+    Griglia->clearSpans();
+    const QStringList nomi = File.mid(0, TSpoglioMultiplo::MassimoSistemi);
+    Griglia->setRowCount(std::max<int>(11, static_cast<int>(nomi.size())));
+    for (int r = 0; r < nomi.size(); ++r)
+        Griglia->setItem(
+            r, 0, new QTableWidgetItem(QFileInfo(nomi[r]).fileName().left(TSpoglioMultiplo::LunghezzaNome)));
 }
 
 void TFormSpoglioMultiplo::showEvent(QShowEvent* e) {
@@ -81,6 +94,7 @@ bool TFormSpoglioMultiplo::Esegui() {
 
 void TFormSpoglioMultiplo::Azzera() {
     Numeri->ImpostaValori(TCombinazione());
+    MostraNomi();
 }
 
 void TFormSpoglioMultiplo::Spoglio(const TCombinazione& vincente) {

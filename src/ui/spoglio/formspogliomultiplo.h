@@ -31,6 +31,8 @@ protected:
 
 private:
     void Spoglio(const TCombinazione& vincente);
+    // The systems' names alone, before a combination is checked.
+    void MostraNomi();
 
     QStringList File;
     QString Matrici;

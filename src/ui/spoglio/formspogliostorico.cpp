@@ -2,6 +2,7 @@
 
 #include <QAbstractTableModel>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -175,6 +176,11 @@ void TFormSpoglioStorico::Riempi() {
 }
 
 void TFormSpoglioStorico::Esporta() {
+    // A sheet of an earlier check may have been kept on purpose.
+    if (QFileInfo::exists(FileEsportazione) &&
+        Interazione().Domanda(QStringLiteral("Il file %1 esiste già. Sostituirlo ?").arg(FileEsportazione),
+                              TPulsanti::SiNo) != TRisposta::Si)
+        return;
     TCursoreAttesa attesa;
     TFoglioXlsx foglio;
     TEsito esito;

@@ -20,6 +20,8 @@
 #include <QVBoxLayout>
 
 #include "servizi/adattaform.h"
+#include "servizi/aiuto.h"
+#include "servizi/argomentiaiuto.h"
 #include "stampa/gruppostampante.h"
 #include "cartelle.h"
 #include "formstampabollette.h"
@@ -180,8 +182,8 @@ TFrmTaratura::TFrmTaratura(T_TaraturaSchedine& taratura, TStampantiSistema& stam
     auto* annulla = pulsanti->addButton(QDialogButtonBox::Cancel);
     annulla->setText(QStringLiteral("Annulla"));
     annulla->setObjectName(QStringLiteral("CancelBtn"));
-    // The help pages are not part of the program yet.
-    pulsanti->addButton(QStringLiteral("&Aiuto"), QDialogButtonBox::HelpRole)->setEnabled(false);
+    ImpostaAiuto(this, AiutoTaratura,
+                 pulsanti->addButton(QStringLiteral("&Aiuto"), QDialogButtonBox::HelpRole));
     for (QAbstractButton* b : pulsanti->buttons())
         if (auto* p = qobject_cast<QPushButton*>(b))
             p->setAutoDefault(false);

@@ -13,6 +13,7 @@
 
 #include "agenda.h"
 #include "aiutidialoghi.h"
+#include "aiutoprova.h"
 #include "anagrafiche/formagendagiocate.h"
 #include "anagrafiche/formmodificagiocata.h"
 #include "anagrafiche/intestazionebande.h"
@@ -71,23 +72,24 @@ private slots:
         TInterazioneRegistrata io;
         TFormAgendaGiocate f(nome);
         QVERIFY(io.Registro.isEmpty());
+        QCOMPARE(ArgomentoDelPulsante(f), 1);
         auto* griglia = Trova<QTableView>(&f, QStringLiteral("GrigliaGiocate"));
         // Newest first.
         QCOMPARE(Descrizioni(griglia), (QStringList{QStringLiteral("Ultima"), QStringLiteral("Media"), QStringLiteral("Prima")}));
-        QCOMPARE(Cella(griglia, 0, TModelloGiocate::ColCosto), QStringLiteral("€ 3.00"));
-        QCOMPARE(Cella(griglia, 0, TModelloGiocate::ColVincita), QStringLiteral("€ 4.50"));
+        QCOMPARE(Cella(griglia, 0, TModelloGiocate::ColCosto), QStringLiteral("€ 3,00"));
+        QCOMPARE(Cella(griglia, 0, TModelloGiocate::ColVincita), QStringLiteral("€ 4,50"));
         QCOMPARE(Cella(griglia, 0, TModelloGiocate::ColProgramma), NomeProgramma(2));
         QCOMPARE(Cella(griglia, 1, TModelloGiocate::ColProgramma), QString()); // no program chosen
-        QCOMPARE(Cella(griglia, 0, TModelloGiocate::ColData), QLocale().toString(QDate(2026, 12, 13), QLocale::ShortFormat));
+        QCOMPARE(Cella(griglia, 0, TModelloGiocate::ColData), QStringLiteral("13/12/2026"));
         auto* bande = qobject_cast<TIntestazioneBande*>(griglia->horizontalHeader());
         QVERIFY(bande != nullptr);
         QCOMPARE(bande->TitoloBanda(TModelloGiocate::ColFile), QStringLiteral("Giocate"));
         QCOMPARE(bande->TitoloBanda(TModelloGiocate::ColDescrizioneVincita), QStringLiteral("Vincite"));
 
         auto* riepilogo = Trova<QTableWidget>(&f, QStringLiteral("GrigliaRiepilogo"));
-        QCOMPARE(riepilogo->item(0, 0)->text(), QStringLiteral("€ 10.00"));
-        QCOMPARE(riepilogo->item(0, 1)->text(), QStringLiteral("€ 4.50"));
-        QCOMPARE(riepilogo->item(0, 2)->text(), QStringLiteral("-€ 5.50"));
+        QCOMPARE(riepilogo->item(0, 0)->text(), QStringLiteral("€ 10,00"));
+        QCOMPARE(riepilogo->item(0, 1)->text(), QStringLiteral("€ 4,50"));
+        QCOMPARE(riepilogo->item(0, 2)->text(), QStringLiteral("-€ 5,50"));
         QCOMPARE(riepilogo->item(0, 3)->text(), QStringLiteral("3"));
         QCOMPARE(riepilogo->item(0, 4)->text(), QStringLiteral("1"));
         QCOMPARE(riepilogo->item(0, 2)->background().color(), QColor(Qt::red));
@@ -105,7 +107,7 @@ private slots:
                                Trova<QDoubleSpinBox>(d, QStringLiteral("EditVincita"))->setValue(5.5);
                                qobject_cast<QDialog*>(d)->accept();
                            }));
-        QCOMPARE(riepilogo->item(0, 2)->text(), QStringLiteral("€ 0.00"));
+        QCOMPARE(riepilogo->item(0, 2)->text(), QStringLiteral("€ 0,00"));
         QCOMPARE(riepilogo->item(0, 2)->background().color(), QColor(Qt::white));
         QCOMPARE(riepilogo->item(0, 4)->text(), QStringLiteral("2"));
         f.hide();
@@ -256,6 +258,24 @@ private slots:
             d.accept();
         }
         QCOMPARE(g.Programma, 40);
+    }
+
+    // Amounts are typed with the decimal comma and shown "€ 1.065,00", whatever the locale
+    // (these tests run under C).
+    void importiAllItaliana() {
+        TGiocataInAgenda g = Giocata(QStringLiteral("Costosa"), 2, 1, Giorno, 7);
+        g.Vincita = 1065;
+        {
+            TFormModificaGiocata d(g);
+            auto* costo = Trova<QDoubleSpinBox>(&d, QStringLiteral("EditCosto"));
+            QCOMPARE(Trova<QDoubleSpinBox>(&d, QStringLiteral("EditVincita"))->text(),
+                     QStringLiteral("€ 1.065,00"));
+            costo->findChild<QLineEdit*>()->selectAll();
+            QTest::keyClicks(costo, QStringLiteral("72,5"));
+            costo->interpretText();
+            d.accept();
+        }
+        QCOMPARE(g.Costo, 72.5);
     }
 
     void erroriDiCaricamento() {

@@ -7,6 +7,7 @@
 
 #include "aiutianagrafiche.h"
 #include "aiutidialoghi.h"
+#include "aiutoprova.h"
 #include "anagrafiche/formdbclienti.h"
 #include "anagrafiche/grigliaclienti.h"
 #include "anagrafiche/stampaclienti.h"
@@ -37,6 +38,8 @@ private slots:
         TFormDbClienti f(nome);
         auto* griglia = Trova<TGrigliaClienti>(&f, QStringLiteral("GrigliaClienti"));
         QCOMPARE(griglia->rowCount(), 3);
+        QCOMPARE(ArgomentoDelPulsante(f), 4);
+        QCOMPARE(ArgomentoDelTasto(f), 4);
         QCOMPARE(griglia->item(0, 0)->text(), QStringLiteral("Anna"));
 
         // "Cancella" removes the focused row; "Aggiungi" appends an empty one in editing.

@@ -7,6 +7,7 @@
 
 #include "aiutianagrafiche.h"
 #include "aiutidialoghi.h"
+#include "aiutoprova.h"
 #include "anagrafiche/formdbclienti.h"
 #include "anagrafiche/formpartecipanti.h"
 #include "anagrafiche/formselezionacliente.h"
@@ -35,6 +36,7 @@ private slots:
         QTemporaryDir dir;
         TListaSoci soci = TreNomi();
         TFormPartecipanti f(soci, dir.filePath(QStringLiteral("DbClienti.bin")));
+        QCOMPARE(ArgomentoDelPulsante(f), 28);
         auto* griglia = Trova<TGrigliaClienti>(&f, QStringLiteral("GrigliaPartecipanti"));
         QCOMPARE(griglia->rowCount(), 3);
         QCOMPARE(griglia->item(0, TGrigliaClienti::ColNome)->text(), QStringLiteral("Anna"));
@@ -71,8 +73,8 @@ private slots:
         QVERIFY(!soci.UsaNomi);
         QCOMPARE(soci.NumeroDiSoci(), 5);
         QCOMPARE(soci.Clienti.size(), 3);
-        QCOMPARE(TestoCostoSoci(false, 30, soci.NumeroDiSoci()), QStringLiteral("6.00 1/5"));
-        QCOMPARE(TestoCostoSoci(true, 30, soci.NumeroDiSoci()), QStringLiteral("6.00 (1/5)"));
+        QCOMPARE(TestoCostoSoci(false, 30, soci.NumeroDiSoci()), QStringLiteral("6,00 1/5"));
+        QCOMPARE(TestoCostoSoci(true, 30, soci.NumeroDiSoci()), QStringLiteral("6,00 (1/5)"));
     }
 
     void unSoloNomeRifiutato() {
@@ -96,7 +98,7 @@ private slots:
     void nuovoSistemaUnaQuotaIntera() {
         TListaSoci soci;
         QCOMPARE(soci.NumeroDiSoci(), 1);
-        QCOMPARE(TestoCostoSoci(false, 30, soci.NumeroDiSoci()), QStringLiteral("30.00"));
+        QCOMPARE(TestoCostoSoci(false, 30, soci.NumeroDiSoci()), QStringLiteral("30,00"));
         QTemporaryDir dir;
         TFormPartecipanti f(soci, dir.filePath(QStringLiteral("DbClienti.bin")));
         QVERIFY(Trova<QRadioButton>(&f, QStringLiteral("RadioNumero"))->isChecked());
@@ -140,7 +142,7 @@ private slots:
         QCOMPARE(soci.Clienti[0].Nome, QStringLiteral("Bruno"));
         QCOMPARE(soci.Clienti[2].Nome, QStringLiteral("Zeno"));
         QCOMPARE(soci.Clienti[2].Note, QString(80, u'x'));
-        QCOMPARE(TestoCostoSoci(true, 30, soci.NumeroDiSoci()), QStringLiteral("10.00 (1/3)"));
+        QCOMPARE(TestoCostoSoci(true, 30, soci.NumeroDiSoci()), QStringLiteral("10,00 (1/3)"));
     }
 
     void archivioApreIlRegistro() {

@@ -6,6 +6,7 @@
 
 #include "aiutianagrafiche.h"
 #include "aiutidialoghi.h"
+#include "aiutoprova.h"
 #include "anagrafiche/formselezionacliente.h"
 #include "anagrafiche/grigliaclienti.h"
 #include "interazioneregistrata.h"
@@ -17,6 +18,7 @@ private slots:
         QTemporaryDir dir;
         TInterazioneRegistrata io;
         TFormSelezionaCliente f(dir.filePath(QStringLiteral("DbClienti.bin")));
+        QCOMPARE(ArgomentoDelTasto(f), 37);
         QVERIFY(io.Registro.isEmpty());
         QVERIFY(Trova<QRadioButton>(&f, QStringLiteral("RadioNuovo"))->isChecked());
         QVERIFY(!Trova<QRadioButton>(&f, QStringLiteral("RadioArchivio"))->isEnabled());

@@ -1,29 +1,38 @@
 #include <QAction>
+#include <QBuffer>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
 #include <QDoubleSpinBox>
-#include <QBuffer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "aiutoprova.h"
 #include "archivio/form20numeri.h"
 #include "archivio/formaggarchivio.h"
 #include "archivio/formdownload.h"
 #include "archivio/frmimpostazioni.h"
+#include "archivio/graficonumeri.h"
 #include "cartelle.h"
 #include "configurazione.h"
+#include "controlli/casselector.h"
+#include "controlli/editnum.h"
 #include "interazioneregistrata.h"
+#include "orologio.h"
 #include "radicitemporanee.h"
 #include "serverprova.h"
 #include "stampantisistema.h"
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -118,10 +127,13 @@ private slots:
         concorso->setValue(150);
         data->setDate(QDate(2011, 6, 1));
 
-        // Adding twice without numbers: the second add is refused by the empty numbers.
+        // Adding twice without numbers: the second add is refused by the empty numbers. The new
+        // draw is the one after the last (20:00 of 2 June 2011): 21:00 of the same day.
         Esegui(f, QStringLiteral("Aggiungi"));
         QCOMPARE(f.Current(), 6);
         QCOMPARE(concorso->value(), 152);
+        QCOMPARE(data->date(), QDate(2011, 6, 2));
+        QCOMPARE(Trova<QComboBox>(&f, QStringLiteral("Ora"))->currentText(), QStringLiteral("21:00"));
         Esegui(f, QStringLiteral("Aggiungi"));
         QCOMPARE(ui.Messaggi().last(), QStringLiteral("Non sono stati inseriti tutti i numeri."));
         QCOMPARE(archivio.Estrazioni.size(), std::size_t(7));
@@ -136,18 +148,83 @@ private slots:
         QCOMPARE(archivio.Estrazioni[0].Numero, 100);
     }
 
+    // Numbers typed in any order are stored ascending; the entries give their own messages; a
+    // draw moved by hand to an earlier date takes its place in date order; a cleared date is today.
+    void manutenzioneNumeriEOrdine() {
+        TRadiciTemporanee radici;
+        TInterazioneRegistrata ui;
+        ImpostaOrologio([] { return QDateTime(QDate(2011, 5, 20), QTime(10, 0), Qt::UTC); });
+        TArchivio archivio(TArchivio::Vuoto{});
+        archivio.Estrazioni = Anni();
+        TFormAggArchivo f(archivio);
+        auto* numeri = Trova<TCasSelector>(&f, QStringLiteral("Numeri"));
+        const QStringList scritti{u"20"_s, u"3"_s,  u"17"_s, u"1"_s,  u"9"_s,
+                                  u"4"_s,  u"12"_s, u"8"_s,  u"15"_s, u"2"_s};
+        for (int i = 1; i <= 10; ++i)
+            numeri->Casella(i)->setText(scritti[i - 1]);
+        numeri->Casella(4)->setText(u"3"_s);
+        Esegui(f, QStringLiteral("Precedente"));
+        QCOMPARE(ui.Messaggi().last(), QStringLiteral("Uno dei numeri è stato inserito più di una volta."));
+        QCOMPARE(f.Current(), 5);
+        numeri->Casella(4)->setText(u"21"_s);
+        Esegui(f, QStringLiteral("Precedente"));
+        QCOMPARE(ui.Messaggi().last(), QStringLiteral("Uno o più numeri inseriti non sono validi."));
+        numeri->Casella(4)->setText(u"99"_s); // the entries' "*" mark is no drawn number
+        Esegui(f, QStringLiteral("Precedente"));
+        QCOMPARE(ui.Messaggi().last(), QStringLiteral("Uno o più numeri inseriti non sono validi."));
+        QCOMPARE(f.Current(), 5);
+        numeri->Casella(4)->setText(u"1"_s);
+        // Cleared, the date becomes today, 20 May 2011: before draws 150 and 151 of June.
+        QTest::mouseClick(Trova<QPushButton>(&f, QStringLiteral("CancellaData")), Qt::LeftButton);
+        Esegui(f, QStringLiteral("Precedente"));
+        QCOMPARE(ui.Messaggi().size(), 3);
+        const TEstrazione& spostata = archivio.Estrazioni[4];
+        QCOMPARE(spostata.Numero, 151);
+        QCOMPARE(DataDaTDate(spostata.Data), QDate(2011, 5, 20));
+        QCOMPARE(spostata.Comb, (std::array<std::uint8_t, 10>{1, 2, 3, 4, 8, 9, 12, 15, 17, 20}));
+        QCOMPARE(archivio.Estrazioni.back().Numero, 150);
+        QCOMPARE(f.Current(), 3); // moved to position 4, then one back
+        ImpostaOrologio({});
+    }
+
+    // Over a long archive the appearances run to thousands and the delays stay small: the delay
+    // bars have a scale of their own and the longest reaches as high as the most frequent number.
+    void graficoRitardiVisibili() {
+        TGraficoNumeri g;
+        g.resize(420, 360);
+        std::array<int, 20> uscite{};
+        std::array<int, 20> ritardi{};
+        uscite.fill(5000);
+        ritardi[6] = 12; // the number 7
+        g.Imposta(uscite, ritardi);
+        const QImage immagine = g.grab().toImage();
+        const auto altezza = [&immagine](QColor colore) {
+            int righe = 0;
+            for (int y = 0; y < immagine.height(); ++y)
+                for (int x = 0; x < immagine.width(); ++x)
+                    if (immagine.pixelColor(x, y) == colore) {
+                        ++righe;
+                        break;
+                    }
+            return righe;
+        };
+        const int ritardo = altezza(QColor(210, 90, 40));
+        QVERIFY2(ritardo > 200, qPrintable(QString::number(ritardo)));
+        QVERIFY(qAbs(ritardo - altezza(QColor(40, 110, 190))) < 5);
+    }
+
     void manutenzioneArchivioVuotoESalvataggio() {
         TRadiciTemporanee radici;
         TInterazioneRegistrata ui;
         TArchivio archivio(TArchivio::Vuoto{});
         TFormAggArchivo f(archivio);
         QCOMPARE(f.Current(), -1);
-        QVERIFY(!Trova<QSpinBox>(&f, QStringLiteral("Numero1"))->isEnabled());
+        QVERIFY(!Trova<TCasSelector>(&f, QStringLiteral("Numeri"))->isEnabled());
         Esegui(f, QStringLiteral("Aggiungi"));
         QCOMPARE(f.Current(), 0);
         for (int i = 1; i <= 10; ++i)
-            Trova<QSpinBox>(&f, QStringLiteral("Numero%1").arg(i))->setValue(i * 2);
-        Trova<QSpinBox>(&f, QStringLiteral("Numerone"))->setValue(7);
+            Trova<TCasSelector>(&f, QStringLiteral("Numeri"))->Casella(i)->setText(QString::number(i * 2));
+        Trova<TCasSelector>(&f, QStringLiteral("Numerone"))->Casella(1)->setText(QStringLiteral("7"));
         f.accept();
         QCOMPARE(f.result(), int(QDialog::Accepted));
         TArchivio riletto(TArchivio::Vuoto{});
@@ -173,13 +250,15 @@ private slots:
         TConfigurazione c(segreti, stampanti);
         {
             TFrmImpostazioni f(c, TFrmImpostazioni::Internet);
+            QCOMPARE(ArgomentoDelPulsante(f), 107);
             Cattura(f, QStringLiteral("frmimpostazioni"));
-            // A missing background: the message, the dialog stays, nothing applied or written.
+            // A missing background: the message, and the dialog closes with nothing applied or written.
+            QSignalSpy chiusa(&f, &QDialog::rejected);
             Trova<QLineEdit>(&f, QStringLiteral("Sfondo"))->clear();
             Trova<QCheckBox>(&f, QStringLiteral("CostoGrande"))->setChecked(false);
             f.accept();
             QCOMPARE(ui.Messaggi(), QStringList{QStringLiteral("Lo sfondo selezionato non esiste.")});
-            QCOMPARE(f.result(), int(QDialog::Rejected));
+            QCOMPARE(chiusa.count(), 1);
             QVERIFY(c.CostoGrande);
             QVERIFY(!QFile::exists(TConfigurazione::PercorsoFile()));
             // A bad port: the same.
@@ -187,6 +266,7 @@ private slots:
             Trova<QLineEdit>(&f, QStringLiteral("ProxyPorta"))->setText(QStringLiteral("80a"));
             f.accept();
             QCOMPARE(ui.Messaggi().last(), QStringLiteral("La porta del proxy non è valida"));
+            QCOMPARE(chiusa.count(), 2);
             QVERIFY(c.CostoGrande);
             QCOMPARE(c.Sfondo == sfondo, false);
             QVERIFY(!QFile::exists(TConfigurazione::PercorsoFile()));

@@ -138,6 +138,25 @@ private slots:
         QCOMPARE(a.Ui.Attese, 0);
     }
 
+    // An empty archive cannot rank numbers: frequency, delay and IC are refused with the way to
+    // fill it, and the grid stays empty; numbers at random alone still work.
+    void archivioVuoto() {
+        TAmbiente a;
+        a.Archivio.Estrazioni.clear();
+        a.Form.show();
+        a.Barre(15, 5, 0, 0);
+        QTest::mouseClick(Trova<QPushButton>(a.Form, "BtnInserisci"), Qt::LeftButton);
+        QCOMPARE(a.Ui.Messaggi().size(), 1);
+        QVERIFY(a.Ui.Messaggi().first().startsWith(QStringLiteral("L'archivio delle estrazioni è vuoto")));
+        QVERIFY(a.Ui.Messaggi().first().contains(QStringLiteral("CSV")));
+        QVERIFY(GrigliaVuota(a.Sistema.Cruciverba));
+        QVERIFY(a.Form.isVisible());
+        a.Barre(20, 0, 0, 0);
+        QTest::mouseClick(Trova<QPushButton>(a.Form, "BtnInserisci"), Qt::LeftButton);
+        QCOMPARE(a.Ui.Messaggi().size(), 1);
+        QVERIFY(RiempitoSenzaRipetizioni(a.Sistema.Cruciverba));
+    }
+
     // Nine numbers cannot fill a row of ten: the grid is emptied and the dialog stays.
     void poolInsufficiente() {
         TAmbiente a;

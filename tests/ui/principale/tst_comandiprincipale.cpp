@@ -151,6 +151,8 @@ private slots:
         Apri();
         A->Ui.ProssimoFile(buono);
         Esegui("ComCarica");
+        // A new system's name names no file: the chooser opens on the systems folder.
+        QCOMPARE(A->Ui.Proposte.last(), CartellaSistemi());
         QCOMPARE(A->Cruciverba().Larghezza(), 12);
         QCOMPARE(F->findChild<QSpinBox*>(QStringLiteral("SpinLarghezza"))->value(), 12);
         QVERIFY(F->findChild<QRadioButton*>(QStringLiteral("RadioSenzaSchema"))->isChecked());
@@ -369,6 +371,9 @@ private slots:
         pagine.PaginaPrincipale = u"https://www.valdoria.example/"_s;
         pagine.Ordinazioni = u"https://www.valdoria.example/ordini"_s;
         pagine.EMail = u"assistenza@valdoria.example"_s;
+        // Addresses that are not web pages are never opened.
+        pagine.Download = u"file:///etc/passwd"_s;
+        pagine.AreaPersonale = u"/usr/bin/xterm"_s;
         Rivenditori() = QStringList{u"https://rivenditore.example/"_s};
         Apri();
         Rivenditori().clear();

@@ -12,6 +12,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <sys/stat.h>
+
 #include "aiutidialoghi.h"
 #include "aiutiui.h"
 #include "ambienteprincipale.h"
@@ -20,6 +22,7 @@
 #include "fileini.h"
 #include "inserimento/finestrainserimentomanuale.h"
 #include "principale/formprincipale.h"
+#include "principale/sfondoaffiancato.h"
 #include "servizi/formsaver.h"
 #include "controlli/listaspunte.h"
 #include "controlli/selcolgrid.h"
@@ -108,7 +111,7 @@ private slots:
         QCOMPARE(F->SezioneCorrente(), 1);
         QVERIFY(Trova<QWidget>(QStringLiteral("PanelTipoCruciverba"))->isVisible());
         QVERIFY(!Trova<QWidget>(QStringLiteral("PanelSelezionaNumeri"))->isVisible());
-        QCOMPARE(Trova<QLabel>(QStringLiteral("Costo"))->text(), QStringLiteral("€ 20.00"));
+        QCOMPARE(Trova<QLabel>(QStringLiteral("Costo"))->text(), QStringLiteral("€ 20,00"));
         QVERIFY(F->InsCruciverba()->Cruciverba() == &A->Cruciverba());
         // The settings named no existing picture: the window falls back on "orang103.bmp".
         QCOMPARE(A->Contesto->Configurazione().Sfondo, CartellaSfondi() + QStringLiteral("/orang103.bmp"));
@@ -121,6 +124,18 @@ private slots:
         Apri();
         QCOMPARE(A->Ui.Messaggi(), QStringList{QStringLiteral("Impossibile caricare lo Sfondo")});
         QCOMPARE(F->SezioneCorrente(), 1);
+    }
+
+    // A FIFO named as the background would block the reader for ever: it is passed over.
+    void sfondoCheNonEUnFile() {
+        const QString fifo = CartellaSfondi() + QStringLiteral("/fifo.bmp");
+        QVERIFY(QDir().mkpath(CartellaSfondi()));
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        A->Contesto->Configurazione().Sfondo = fifo;
+        Apri();
+        QCOMPARE(A->Contesto->Configurazione().Sfondo, CartellaSfondi() + QStringLiteral("/orang103.bmp"));
+        TSfondoAffiancato sfondo;
+        QVERIFY(!sfondo.Carica(fifo));
     }
 
     void fissePerDimensione_data() {
@@ -248,10 +263,10 @@ private slots:
         Apri();
         Trova<QRadioButton>(QStringLiteral("Radio2euro"))->click();
         QVERIFY(!A->Sistema().Puntata1Euro);
-        QCOMPARE(Trova<QLabel>(QStringLiteral("Costo"))->text(), QStringLiteral("€ 40.00"));
+        QCOMPARE(Trova<QLabel>(QStringLiteral("Costo"))->text(), QStringLiteral("€ 40,00"));
         Trova<QComboBox>(QStringLiteral("ComboAbbonamento"))->setCurrentIndex(1); // "2 Concorsi"
         QCOMPARE(A->Sistema().Abbonamento.AbbonamentoDaUna, 1);
-        QCOMPARE(Trova<QLabel>(QStringLiteral("Costo"))->text(), QStringLiteral("€ 80.00"));
+        QCOMPARE(Trova<QLabel>(QStringLiteral("Costo"))->text(), QStringLiteral("€ 80,00"));
         QVERIFY(!A->Sistema().Modificato);
         QVERIFY(!Trova<QWidget>(QStringLiteral("cbAbbonamento5"))->isVisible());
         QVERIFY(Trova<QLabel>(QStringLiteral("LabelAbb"))->isVisible());
@@ -370,6 +385,27 @@ private slots:
         Apri();
         QCOMPARE(F->toolBarArea(Trova<QToolBar>(QStringLiteral("BarraComandi"))), Qt::LeftToolBarArea);
         QCOMPARE(TFileIni(impostazioni).LeggiTesto(QStringLiteral("Nota"), QStringLiteral("Riga")), QStringLiteral("resta"));
+    }
+
+    // A new size empties the grid: with numbers placed it asks first, and No keeps grid and size.
+    void dimensioniConNumeriChiede() {
+        Apri();
+        TCombinazione venti = Venti();
+        QVERIFY(A->Cruciverba().InserisciNumeri(1, 1, venti, TCombinazione(), true));
+        A->Ui.ProssimaRisposta(TRisposta::No);
+        Trova<QSpinBox>(QStringLiteral("SpinLarghezza"))->setValue(12);
+        QCOMPARE(A->Ui.Registro.filter(QStringLiteral("Domanda: Cambiando le dimensioni")).size(), 1);
+        QCOMPARE(Trova<QSpinBox>(QStringLiteral("SpinLarghezza"))->value(), 10);
+        QCOMPARE(A->Cruciverba().Larghezza(), 10);
+        QVERIFY(A->Cruciverba().Caselle(1, 1).Numero != 0);
+        A->Ui.ProssimaRisposta(TRisposta::Si);
+        Trova<QSpinBox>(QStringLiteral("SpinLarghezza"))->setValue(12);
+        QCOMPARE(A->Cruciverba().Larghezza(), 12);
+        QCOMPARE(A->Cruciverba().Caselle(1, 1).Numero, 0);
+        // An empty grid changes size without a question.
+        A->Ui.Registro.clear();
+        Trova<QSpinBox>(QStringLiteral("SpinAltezza"))->setValue(12);
+        QVERIFY(A->Ui.Registro.filter(QStringLiteral("Domanda:")).isEmpty());
     }
 
     void tabellaPresenze() {
@@ -639,6 +675,12 @@ private slots:
                                    << QStringList{QStringLiteral("https://esempio.invalid/novita")} << false;
         QTest::newRow("altro") << QByteArray("versione=2\r\nbrowseurl=https://esempio.invalid/\r\n") << QStringList()
                                << true;
+        QTest::newRow("in mezzo alla riga")
+            << QByteArray("versione 2; browseurl=https://esempio.invalid/v2\n")
+            << QStringList{QStringLiteral("https://esempio.invalid/v2")} << false;
+        QTest::newRow("programma") << QByteArray("browseurl=/usr/bin/xterm\n") << QStringList() << true;
+        QTest::newRow("file locale") << QByteArray("xxbrowseurl=file:///etc/passwd\n") << QStringList()
+                                     << true;
     }
     void notaDopoAggiornamento() {
         QFETCH(QByteArray, contenuto);

@@ -75,7 +75,7 @@ private slots:
         emit garanzia->activated(nove);
         QVERIFY(A->Sistema().Elaborazione.Data.Ridotto);
         const QString costo = Trova<QLabel>(QStringLiteral("Costo"))->text();
-        QVERIFY2(costo != QStringLiteral("€ 0.00"), qPrintable(costo));
+        QVERIFY2(costo != QStringLiteral("€ 0,00"), qPrintable(costo));
 
         // Step 2: every number at random, placed by the automatic insertion.
         F->VaiAllaSezione(2);

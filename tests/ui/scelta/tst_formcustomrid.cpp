@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLocale>
@@ -55,7 +56,7 @@ private slots:
         QCOMPARE(Trova<QComboBox>(f, "ComboGaranziaR")->currentText(), QStringLiteral("Otto con 10 Estratti"));
         QVERIFY(!Trova<QComboBox>(f, "ComboGaranziaC")->isVisible());
         QVERIFY(!Trova<QTableWidget>(f, "Tabella")->isEnabled());
-        QCOMPARE(Trova<QLabel>(f, "Costo")->text(), QStringLiteral("€ 7.00"));
+        QCOMPARE(Trova<QLabel>(f, "Costo")->text(), QStringLiteral("€ 7,00"));
 
         // Orthogonal rows: the orthogonal guarantees, the first selected, the cost at once.
         Trova<QComboBox>(f, "ComboSvR")->setCurrentIndex(2);
@@ -64,9 +65,19 @@ private slots:
         QCOMPARE(gar->itemText(0), QStringLiteral("Sette con 7 Estratti"));
         QCOMPARE(gar->itemText(2), QStringLiteral("Nove con 9 Estratti"));
         QCOMPARE(gar->currentIndex(), 0);
-        QCOMPARE(Trova<QLabel>(f, "Costo")->text(), QStringLiteral("€ 11.00"));
+        QCOMPARE(Trova<QLabel>(f, "Costo")->text(), QStringLiteral("€ 11,00"));
         QVERIFY(c.PerRCD.Righe.Ortogonale && !c.PerRCD.Righe.Ridotto);
         QCOMPARE(c.PerRCD.Righe.GaranziaOrto, 7);
+
+        // Rows played whole hide their guarantee; the dialog keeps its shape and the other rows
+        // their place.
+        const QPoint colonne = Trova<QComboBox>(f, "ComboSvC")->pos();
+        const QSize misura = f.sizeHint();
+        Trova<QComboBox>(f, "ComboSvR")->setCurrentIndex(0);
+        QVERIFY(!Trova<QComboBox>(f, "ComboGaranziaR")->isVisible());
+        QApplication::processEvents();
+        QCOMPARE(f.sizeHint(), misura);
+        QCOMPARE(Trova<QComboBox>(f, "ComboSvC")->pos(), colonne);
     }
 
     void tabellaPerLunghezze() {
@@ -97,13 +108,13 @@ private slots:
 
         // Length 12 reduced: the cost follows (7 columns from the matrix).
         auto* sv12 = qobject_cast<QComboBox*>(t->cellWidget(1, 2));
-        QCOMPARE(Trova<QLabel>(f, "Costo")->text(), QStringLiteral("€ 66.00"));
+        QCOMPARE(Trova<QLabel>(f, "Costo")->text(), QStringLiteral("€ 66,00"));
         sv12->setCurrentIndex(1);
         emit sv12->activated(1);
         QVERIFY(c.PerLunghezza(12).Ridotto);
         QCOMPARE(c.PerLunghezza(12).GaranziaRid, 7);
         QCOMPARE(qobject_cast<QComboBox*>(t->cellWidget(1, 3))->currentText(), QStringLiteral("Sette con 10 Estratti"));
-        QCOMPARE(Trova<QLabel>(f, "Costo")->text(), QStringLiteral("€ 5.00"));
+        QCOMPARE(Trova<QLabel>(f, "Costo")->text(), QStringLiteral("€ 5,00"));
 
         f.accept();
         QVERIFY(!c.UsaRCD);

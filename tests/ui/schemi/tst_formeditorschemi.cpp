@@ -72,8 +72,8 @@ private slots:
         QCOMPARE(a.Testo("LabelCD"), QStringLiteral("Caselle Disponibili : 100"));
         auto* tabella = Trova<TSelColGrid>(*f, "Tabella");
         QCOMPARE(tabella->Cells(1, 0), QStringLiteral("20"));
-        QCOMPARE(tabella->Cells(2, 0), QStringLiteral("20.00"));
-        QCOMPARE(Trova<QLineEdit>(*f, "EditCosto")->text(), QStringLiteral("€ 20.00"));
+        QCOMPARE(tabella->Cells(2, 0), QStringLiteral("20,00"));
+        QCOMPARE(Trova<QLineEdit>(*f, "EditCosto")->text(), QStringLiteral("€ 20,00"));
         // Reduced lengths have no matrix here: "n.d." in the row and the total.
         Trova<QComboBox>(*f, "ComboGaranzia")->setCurrentIndex(2);
         QCOMPARE(Trova<QLineEdit>(*f, "EditCosto")->text(), QStringLiteral("n.d."));

@@ -4,6 +4,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
+
 #include "aiutiinserimento.h"
 #include "cartelle.h"
 #include "schemi/formselezionaschema.h"
@@ -14,8 +16,9 @@
 
 namespace {
 
-void SalvaSchema(const QString& nome, int lato, bool conCellaNonValida = false) {
+void SalvaSchema(const QString& nome, int lato, bool conCellaNonValida = false, int sfasamento = 0) {
     TCruciverba c;
+    c.ProprietaSchema.SfasamentoOrizzontale = sfasamento;
     c.SetLarghezza(lato);
     c.SetAltezza(lato);
     if (conCellaNonValida) // a black cross leaves runs of 5 around (3, 3)
@@ -79,7 +82,7 @@ private slots:
         QCOMPARE(immagine.pixelColor(griglia->CellRect(1, 0).topLeft() + QPoint(1, 1)), QColor(0, 0, 255));
         QCOMPARE(immagine.pixelColor(griglia->CellRect(0, 0).topLeft() + QPoint(1, 1)), QColor(0, 255, 255));
         // 20 lines of 10 numbers, each one column at 1 euro.
-        QCOMPARE(a.Form.TestoCosto(*a.Form.Schemi()[0]), QStringLiteral("€ 20.00"));
+        QCOMPARE(a.Form.TestoCosto(*a.Form.Schemi()[0]), QStringLiteral("€ 20,00"));
 
         // A click on the first schema marks it alone; "Seleziona" confirms it.
         QTest::mouseClick(griglia->viewport(), Qt::LeftButton, {}, griglia->CellRect(0, 0).center());
@@ -93,6 +96,19 @@ private slots:
         QVERIFY(a.Form.Selezionato);
         QCOMPARE(a.Form.result(), int(QDialog::Accepted));
         QVERIFY(a.Ui.Messaggi().isEmpty());
+    }
+
+    // A staggered schema is played in one direction once chosen: the chooser prices it so.
+    void costoDiUnoSchemaSfalsato() {
+        TAmbiente a;
+        SalvaSchema(QStringLiteral("S.Tsk"), 10, false, 1);
+        a.Form.Riempi();
+        const auto& schemi = a.Form.Schemi();
+        const auto sfalsato = std::find_if(schemi.begin(), schemi.end(),
+                                           [](const auto& s) { return s->NomeSchema == u"S.Tsk"; });
+        QVERIFY(sfalsato != schemi.end());
+        QCOMPARE(a.Form.TestoCosto(**sfalsato), QStringLiteral("€ 10,00"));
+        QCOMPARE(a.Form.TestoCosto(*schemi[0]), QStringLiteral("€ 20,00"));
     }
 
     void annulla() {

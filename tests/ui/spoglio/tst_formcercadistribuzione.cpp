@@ -74,7 +74,10 @@ private slots:
         f.Seme = 5;
         Trova<QComboBox>(&f, QStringLiteral("ComboCat"))->setCurrentIndex(7); // "10"
         f.show();
+        const QSize misura = f.sizeHint();
         Cerca(f, 12);
+        // The results appear in the room kept for them: the window keeps its shape.
+        QCOMPARE(f.sizeHint(), misura);
         QVERIFY(!f.Running());
         QCOMPARE(Trova<QLabel>(&f, QStringLiteral("LabelTentativi"))->text(), QStringLiteral("Tentativi effettuati : 12"));
         const auto& m = f.Migliore();

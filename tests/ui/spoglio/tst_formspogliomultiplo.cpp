@@ -11,8 +11,8 @@
 class TstFormSpoglioMultiplo : public QObject {
     Q_OBJECT
 private slots:
-    // Opening shows every system with all its columns under 0 points; "Esegui" checks again; a file
-    // that cannot be checked shows its name and the program's message, the others are still checked.
+    // Opening shows the systems' names only; "Esegui" checks them; a file that cannot be checked
+    // shows its name and the program's message, the others are still checked; "Azzera" clears.
     void sistemiSuDisco() {
         TInterazioneRegistrata interazione;
         QTemporaryDir dir;
@@ -37,12 +37,12 @@ private slots:
         QCOMPARE(griglia->rowCount(), 11);
         QCOMPARE(griglia->horizontalHeaderItem(1)->text(), QStringLiteral("10"));
         QCOMPARE(griglia->item(0, 0)->text(), QStringLiteral("uno.TSY"));
-        QCOMPARE(griglia->item(0, 11)->text(), QStringLiteral("20"));
-        QCOMPARE(griglia->item(0, 1)->text(), QStringLiteral(" 0"));
         QCOMPARE(griglia->item(1, 0)->text(), QStringLiteral("ridotto.TSY"));
-        QCOMPARE(griglia->item(1, 1)->text(), QStringLiteral("Non è possibile ridurre combinazioni di 12 numeri !"));
-        QCOMPARE(griglia->columnSpan(1, 1), 11);
-        QCOMPARE(griglia->item(2, 11)->text(), QStringLiteral("20"));
+        QCOMPARE(griglia->item(2, 0)->text(), QStringLiteral("uno.TSY"));
+        for (int r = 0; r < 3; ++r)
+            for (int c = 1; c <= 11; ++c)
+                QCOMPARE(griglia->item(r, c), nullptr);
+        QVERIFY(f.Righe().empty());
 
         Scrivi(*f.Entrata(), {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
         QTest::mouseClick(Trova<QPushButton>(&f, QStringLiteral("BtnEsegui")), Qt::LeftButton);
@@ -51,6 +51,7 @@ private slots:
             QCOMPARE(griglia->item(0, 11 - p)->text().trimmed(), QString::number(c[static_cast<std::size_t>(p)]));
         QVERIFY(c[0] < 20);
         QCOMPARE(griglia->item(1, 1)->text(), QStringLiteral("Non è possibile ridurre combinazioni di 12 numeri !"));
+        QCOMPARE(griglia->columnSpan(1, 1), 11);
         Cattura(f, QStringLiteral("formspogliomultiplo"));
         // Twice the same combination: the same table.
         const auto prima = f.Righe()[2].Conteggi;
@@ -59,6 +60,8 @@ private slots:
         QVERIFY(interazione.Messaggi().isEmpty());
 
         QTest::mouseClick(Trova<QPushButton>(&f, QStringLiteral("BtnAzzera")), Qt::LeftButton);
+        QCOMPARE(griglia->item(0, 11), nullptr);
+        QCOMPARE(griglia->item(0, 0)->text(), QStringLiteral("uno.TSY"));
         QVERIFY(!f.Esegui());
         QCOMPARE(interazione.Messaggi(), QStringList{QStringLiteral("Non sono stati inseriti tutti i numeri.")});
     }
@@ -73,7 +76,7 @@ private slots:
         for (int i = 0; i < 205; ++i)
             molti << QStringLiteral("/non/esiste/%1.TSY").arg(i);
         TFormSpoglioMultiplo f(molti);
-        QCOMPARE(f.Righe().size(), std::size_t(201));
+        QCOMPARE(Trova<QTableWidget>(&f, QStringLiteral("GridSistemi"))->rowCount(), 201);
         f.show();
         QCOMPARE(interazione.Messaggi().size(), 1);
         QVERIFY(interazione.Messaggi()[0].startsWith(QStringLiteral("Si possono controllare al massimo 201 sistemi")));

@@ -1,3 +1,5 @@
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
@@ -133,6 +135,23 @@ private slots:
         // The last draw's number in column A of row 18 + 39.
         QVERIFY(foglio.contains(QStringLiteral("<c r=\"A57\"><v>%1</v>").arg(f.Analisi().Righe.back().Numero)));
         QVERIFY(!foglio.contains(QStringLiteral("r=\"A58\"")));
+
+        // A second export asks before replacing the sheet: No keeps it and opens nothing.
+        interazione.Registro.clear();
+        interazione.IndirizziAperti.clear();
+        QFile::resize(f.FileEsportazione, 7);
+        interazione.ProssimaRisposta(TRisposta::No);
+        f.Esporta();
+        QCOMPARE(
+            interazione.Registro,
+            QStringList{
+                QStringLiteral("Domanda: Il file %1 esiste già. Sostituirlo ?").arg(f.FileEsportazione)});
+        QCOMPARE(QFileInfo(f.FileEsportazione).size(), 7);
+        QVERIFY(interazione.IndirizziAperti.isEmpty());
+        interazione.ProssimaRisposta(TRisposta::Si);
+        f.Esporta();
+        QVERIFY(QFileInfo(f.FileEsportazione).size() > 7);
+        QCOMPARE(interazione.IndirizziAperti, QStringList{f.FileEsportazione});
     }
 
     void esportazioneSenzaProgramma() {
