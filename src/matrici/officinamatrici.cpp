@@ -157,8 +157,9 @@ TEsitoMiglioramento MiglioraMatrice(const TParametriMatrice& parametri, const QS
             return esito;
     }
 
-    // Each cover found is checked exhaustively before it replaces the file.
-    const auto trovata = [&](const std::vector<std::uint32_t>& blocchi) {
+    // A cover found is checked exhaustively before it replaces the file; covers come in bursts,
+    // so the file is written once per slice with the smallest of them.
+    const auto scrivi = [&](const std::vector<std::uint32_t>& blocchi) {
         if (blocchi.size() >= attuale.size())
             return;
         std::vector<TRecordMatrice> record;
@@ -202,7 +203,7 @@ TEsitoMiglioramento MiglioraMatrice(const TParametriMatrice& parametri, const QS
                         .arg(gruppo.Fisse)
                         .arg(gruppo.Moltiplicatore)
                         .arg(invariante.size()));
-            trovata(invariante);
+            scrivi(invariante);
             generatore.IniziaMiglioramento(invariante.empty() ? attuale : invariante);
         } else {
             if (diario)
@@ -215,7 +216,8 @@ TEsitoMiglioramento MiglioraMatrice(const TParametriMatrice& parametri, const QS
         while (restano > 0 && esito.Errore.isEmpty()) {
             const double fetta = std::min(restano, tempi.SecondiSalvataggio);
             const auto inizio = Orologio::now();
-            generatore.ContinuaMiglioramento(fetta, trovata);
+            generatore.ContinuaMiglioramento(fetta);
+            scrivi(generatore.Migliore());
             const double spesi = std::chrono::duration<double>(Orologio::now() - inizio).count();
             restano -= std::max(spesi, fetta);
             stato.Secondi += spesi;
