@@ -35,7 +35,7 @@ std::optional<TStatoMiglioramento> TStatoMiglioramento::Leggi(const QString& nom
 bool TStatoMiglioramento::Scrivi(const QString& nomeFile, QString* errore) const {
     QByteArray testo;
     QTextStream out(&testo);
-    out << "secondi " << QString::number(Secondi, 'f', 1) << "\ngiri " << Giri << "\nblocchi "
+    out << "secondi " << QString::number(Secondi, 'f', 3) << "\ngiri " << Giri << "\nblocchi "
         << Lavoro.size() << '\n';
     for (const std::uint32_t maschera : Lavoro)
         out << maschera << '\n';

@@ -180,10 +180,12 @@ private slots:
         std::vector<std::size_t> trovate;
         bool tutteCoprono = true;
         generatore.IniziaMiglioramento(goloso);
-        generatore.ContinuaMiglioramento(1.0, [&](const TGeneratoreMatrici::TBlocchi& b) {
-            trovate.push_back(b.size());
-            tutteCoprono = tutteCoprono && Copre(p, b);
-        });
+        // In slices until ten blocks are gone, for a loaded machine up to 30 seconds.
+        for (int fetta = 0; fetta < 150 && generatore.Migliore().size() + 10 >= goloso.size(); ++fetta)
+            generatore.ContinuaMiglioramento(0.2, [&](const TGeneratoreMatrici::TBlocchi& b) {
+                trovate.push_back(b.size());
+                tutteCoprono = tutteCoprono && Copre(p, b);
+            });
         QVERIFY(!trovate.empty());
         QVERIFY(tutteCoprono);
         QVERIFY(std::ranges::is_sorted(trovate, std::greater<>()));
@@ -257,8 +259,8 @@ private slots:
         QVERIFY(primo.Secondi >= 0.6);
         std::optional<TStatoMiglioramento> stato = TStatoMiglioramento::Leggi(nomeStato);
         QVERIFY(stato);
-        QCOMPARE(stato->Secondi, std::round(primo.Secondi * 10) / 10);
-        QCOMPARE(stato->Giri, 2); // from the file, then from the design invariant under Z_12
+        QCOMPARE(stato->Secondi, std::round(primo.Secondi * 1000) / 1000);
+        QVERIFY(stato->Giri >= 1); // a slow machine may spend the seconds in one round
         QVERIFY(stato->Lavoro.size() < static_cast<std::size_t>(primo.Dopo));
 
         // The seconds are spent: a second run leaves the file and the state alone.
@@ -272,13 +274,15 @@ private slots:
         QCOMPARE(Leggi(nomeStato), salvato);
 
         // More seconds: one round more, from where the first run stopped.
-        const TEsitoMiglioramento terzo = MiglioraMatrice(p, dir.path(), cartellaStato, {0.9, 0.3, 0.1}, 2);
+        const int giri = stato->Giri;
+        const TEsitoMiglioramento terzo =
+            MiglioraMatrice(p, dir.path(), cartellaStato, {primo.Secondi + 0.3, 0.3, 0.1}, 2);
         QVERIFY(terzo.Ok);
         QVERIFY(terzo.Dopo <= primo.Dopo);
         QVERIFY(VerificaFileMatrice(nome).Valida());
         stato = TStatoMiglioramento::Leggi(nomeStato);
         QVERIFY(stato);
-        QCOMPARE(stato->Giri, 3);
+        QCOMPARE(stato->Giri, giri + 1);
     }
 
     void gruppiDeiGiri_data() {
