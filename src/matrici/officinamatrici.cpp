@@ -44,6 +44,9 @@ bool ScriviMatrice(const QString& nomeFile, const TParametriMatrice& parametri,
 
 namespace {
 
+// A fresh start of the long search tries this many uncovered subsets as seeds of each block.
+constexpr int ScelteGolose = 8;
+
 // The blocks of a matrix file that the verifier accepts; none when it is missing or not valid.
 std::vector<std::uint32_t> CoperturaDelFile(const TParametriMatrice& parametri, const QString& nome) {
     std::vector<std::uint32_t> blocchi;
@@ -108,7 +111,7 @@ TEsitoGenerazione GeneraMatrice(const TParametriMatrice& parametri, const QStrin
 }
 
 TSceltaGruppo GruppoDelGiro(int liberi, int giro) {
-    switch ((giro / 2) % 3) {
+    switch ((giro / 3) % 3) {
     case 0:
         return {0, 1};
     case 1:
@@ -188,7 +191,14 @@ TEsitoMiglioramento MiglioraMatrice(const TParametriMatrice& parametri, const QS
         generatore.ImpostaDiario(diario);
         double restano = durata;
         const TSceltaGruppo gruppo = GruppoDelGiro(parametri.Liberi(), giro);
-        if (giro % 2 == 1 && TGruppoCiclico::Errore(parametri.Liberi(), gruppo).isEmpty()) {
+        if (giro % 3 == 1) {
+            // A fresh start: the search from the file stays near the file's design.
+            const std::vector<std::uint32_t> goloso = generatore.Goloso(ScelteGolose);
+            if (diario)
+                diario(QStringLiteral("giro %1: partenza golosa, %2 blocchi").arg(giro).arg(goloso.size()));
+            scrivi(goloso);
+            generatore.IniziaMiglioramento(goloso);
+        } else if (giro % 3 == 2 && TGruppoCiclico::Errore(parametri.Liberi(), gruppo).isEmpty()) {
             const auto inizio = Orologio::now();
             TCoperturaOrbite orbite(parametri, gruppo, semeGiro);
             orbite.ImpostaDiario(diario);

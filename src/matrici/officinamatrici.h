@@ -34,10 +34,10 @@ TEsitoGenerazione GeneraMatrice(const TParametriMatrice& parametri, const QStrin
 // Improves the matrix of `cartella` for `secondi` in all, saving where it stands in
 // `cartellaStato` (one state file per matrix) at least every `secondiSalvataggio`, so that a run
 // stopped at any point goes on from there and a file whose seconds are spent is left alone.
-// The time goes in rounds of `secondiGiro`: the even rounds search on from the file (and the saved
-// design), the odd ones start from a design invariant under, in turn, Z_v, Z_(v-1) with one fixed
-// point and Z_v with a multiplier of small order. Each smaller cover found replaces the file at
-// once, only after the verifier has accepted it.
+// The time goes in rounds of `secondiGiro`, three kinds in turn: from the file (and the saved
+// design), from a randomised greedy design, and from a design invariant under, in turn, Z_v,
+// Z_(v-1) with one fixed point and Z_v with a multiplier of small order. A smaller cover replaces
+// the file at the end of each slice, only after the verifier has accepted it.
 struct TEsitoMiglioramento {
     bool Ok = false;
     QString Errore;
@@ -54,7 +54,7 @@ TEsitoMiglioramento MiglioraMatrice(const TParametriMatrice& parametri, const QS
                                     const QString& cartellaStato, const TTempiMiglioramento& tempi,
                                     std::uint64_t seme,
                                     const std::function<void(const QString&)>& diario = {});
-// The group of an odd round of MiglioraMatrice (round 1, 3, 5, ...) for v free positions.
+// The group of an invariant round of MiglioraMatrice (round 2, 5, 8, ...) for v free positions.
 TSceltaGruppo GruppoDelGiro(int liberi, int giro);
 
 // Writes the records of a design (free-position masks) through an atomic save.

@@ -290,13 +290,13 @@ private slots:
         QTest::addColumn<int>("giro");
         QTest::addColumn<int>("fisse");
         QTest::addColumn<int>("moltiplicatore");
-        QTest::newRow("Z_v") << 19 << 1 << 0 << 1;
-        QTest::newRow("Z_(v-1)") << 19 << 3 << 1 << 1;
-        QTest::newRow("ordine 3 modulo 19") << 19 << 5 << 0 << 7;
-        QTest::newRow("ordine 4 modulo 17") << 17 << 5 << 0 << 4;
-        QTest::newRow("ordine 4 modulo 16") << 16 << 5 << 0 << 3;
-        QTest::newRow("-1 modulo 11") << 11 << 5 << 0 << 10;
-        QTest::newRow("di nuovo Z_v") << 19 << 7 << 0 << 1;
+        QTest::newRow("Z_v") << 19 << 2 << 0 << 1;
+        QTest::newRow("Z_(v-1)") << 19 << 5 << 1 << 1;
+        QTest::newRow("ordine 3 modulo 19") << 19 << 8 << 0 << 7;
+        QTest::newRow("ordine 4 modulo 17") << 17 << 8 << 0 << 4;
+        QTest::newRow("ordine 4 modulo 16") << 16 << 8 << 0 << 3;
+        QTest::newRow("-1 modulo 11") << 11 << 8 << 0 << 10;
+        QTest::newRow("di nuovo Z_v") << 19 << 11 << 0 << 1;
     }
     void gruppiDeiGiri() {
         QFETCH(int, liberi);
