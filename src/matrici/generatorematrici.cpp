@@ -433,7 +433,10 @@ void TGeneratoreMatrici::ContinuaMiglioramento(double secondi,
             }
             if (static_cast<std::int64_t>(Blocchi.size()) <= limite)
                 return;
+            // Checked here too: from a large start the covers follow one another for long.
             TogliBloccoMenoUtile();
+            if (Orologio::now() >= scadenza)
+                return;
             continue;
         }
         if ((giro & 63) == 0 && Orologio::now() >= scadenza)

@@ -154,16 +154,11 @@ TEsitoMiglioramento MiglioraMatrice(const TParametriMatrice& parametri, const QS
     if (std::ranges::any_of(stato.Lavoro,
                             [&](std::uint32_t b) { return std::popcount(b) != k || (b & fuori); }))
         stato.Lavoro.clear(); // a state made for other parameters
-    if (attuale.empty()) {
-        attuale = TGeneratoreMatrici(parametri, seme).Genera(0);
-        if (!ScriviMatrice(nome, parametri, attuale, &esito.Errore))
-            return esito;
-    }
 
     // A cover found is checked exhaustively before it replaces the file; covers come in bursts,
     // so the file is written once per slice with the smallest of them.
     const auto scrivi = [&](const std::vector<std::uint32_t>& blocchi) {
-        if (blocchi.size() >= attuale.size())
+        if (blocchi.empty() || (!attuale.empty() && blocchi.size() >= attuale.size()))
             return;
         std::vector<TRecordMatrice> record;
         for (const std::uint32_t b : blocchi)
@@ -180,6 +175,13 @@ TEsitoMiglioramento MiglioraMatrice(const TParametriMatrice& parametri, const QS
         }
     };
     const auto salva = [&] { return stato.Scrivi(nomeStato, &esito.Errore); };
+    if (attuale.empty())
+        scrivi(TGeneratoreMatrici(parametri, seme).Genera(0)); // a missing file starts greedy
+    if (attuale.empty()) {
+        if (esito.Errore.isEmpty())
+            esito.Errore = QStringLiteral("%1: nessun progetto di partenza").arg(parametri.NomeFile());
+        return esito;
+    }
 
     while (stato.Secondi < tempi.Secondi && esito.Errore.isEmpty()) {
         const double durata = std::min(tempi.SecondiGiro, tempi.Secondi - stato.Secondi);
@@ -191,8 +193,9 @@ TEsitoMiglioramento MiglioraMatrice(const TParametriMatrice& parametri, const QS
         generatore.ImpostaDiario(diario);
         double restano = durata;
         const TSceltaGruppo gruppo = GruppoDelGiro(parametri.Liberi(), giro);
-        if (giro % 3 == 1) {
-            // A fresh start: the search from the file stays near the file's design.
+        if (giro % 3 == 1 && !parametri.Ridotta()) {
+            // A fresh start: the search from the file stays near the file's design. Not for the
+            // reduced matrices, whose greedy design is far larger than the file and slow to build.
             const std::vector<std::uint32_t> goloso = generatore.Goloso(ScelteGolose);
             if (diario)
                 diario(QStringLiteral("giro %1: partenza golosa, %2 blocchi").arg(giro).arg(goloso.size()));
