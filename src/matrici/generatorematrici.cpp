@@ -97,7 +97,8 @@ std::int64_t TGeneratoreMatrici::LimiteInferiore() const {
     std::int64_t perBlocco = 0;
     for (int i = T; i <= M; ++i)
         perBlocco += Binomiale(K, i) * Binomiale(V - K, M - i);
-    return std::max<std::int64_t>(1, (static_cast<std::int64_t>(Bersagli.size()) + perBlocco - 1) / perBlocco);
+    return std::max<std::int64_t>(1,
+                                  (static_cast<std::int64_t>(Bersagli.size()) + perBlocco - 1) / perBlocco);
 }
 
 void TGeneratoreMatrici::Azzera() {
@@ -136,7 +137,8 @@ void TGeneratoreMatrici::TogliBlocco(std::size_t indice) {
 
 std::int64_t TGeneratoreMatrici::CopertiSoloDa(std::uint32_t blocco) const {
     std::int64_t n = 0;
-    PerOgniCoperto(P, blocco, [&](std::uint32_t s) { n += Copertura[static_cast<std::size_t>(Indice[s])] == 1; });
+    PerOgniCoperto(P, blocco,
+                   [&](std::uint32_t s) { n += Copertura[static_cast<std::size_t>(Indice[s])] == 1; });
     return n;
 }
 
@@ -222,11 +224,13 @@ TGeneratoreMatrici::TBlocchi TGeneratoreMatrici::Goloso(int scelte) {
                 PerOgniCoperto(P, migliore, [&](std::uint32_t s) {
                     guadagno += Copertura[static_cast<std::size_t>(Indice[s])] == 0;
                 });
-            const std::uint32_t seme =
-                Bersagli[static_cast<std::size_t>(Scoperte[static_cast<std::size_t>(Caso() % Scoperte.size())])];
+            const std::uint32_t seme = Bersagli[static_cast<std::size_t>(
+                Scoperte[static_cast<std::size_t>(Caso() % Scoperte.size())])];
             const std::uint32_t blocco = Completa(seme);
             std::int64_t nuovi = 0;
-            PerOgniCoperto(P, blocco, [&](std::uint32_t s) { nuovi += Copertura[static_cast<std::size_t>(Indice[s])] == 0; });
+            PerOgniCoperto(P, blocco, [&](std::uint32_t s) {
+                nuovi += Copertura[static_cast<std::size_t>(Indice[s])] == 0;
+            });
             if (nuovi > guadagno) {
                 guadagno = nuovi;
                 migliore = blocco;
@@ -276,7 +280,7 @@ TGeneratoreMatrici::TBlocchi TGeneratoreMatrici::Genera(double secondi, const TB
 
 bool TGeneratoreMatrici::Ricerca(double secondi, TBlocchi& migliore) {
     const auto scadenza = Orologio::now() + std::chrono::duration_cast<Orologio::duration>(
-                                                  std::chrono::duration<double>(secondi));
+                                                std::chrono::duration<double>(secondi));
     const std::int64_t limite = LimiteInferiore();
     std::uniform_real_distribution<double> uniforme(0.0, 1.0);
     std::vector<std::size_t> candidati;
@@ -302,8 +306,10 @@ bool TGeneratoreMatrici::Ricerca(double secondi, TBlocchi& migliore) {
             if (static_cast<std::int64_t>(Blocchi.size()) <= limite)
                 return migliorato;
             // Solved quickly: take away more blocks next time.
-            passo = mosseDallaSoluzione < 2000 ? std::min<std::size_t>(passo * 2, Blocchi.size() / 16 + 1) : 1;
-            passo = std::min<std::size_t>(passo, static_cast<std::size_t>(static_cast<std::int64_t>(Blocchi.size()) - limite));
+            passo =
+                mosseDallaSoluzione < 2000 ? std::min<std::size_t>(passo * 2, Blocchi.size() / 16 + 1) : 1;
+            passo = std::min<std::size_t>(
+                passo, static_cast<std::size_t>(static_cast<std::int64_t>(Blocchi.size()) - limite));
             for (std::size_t s = 0; s < passo; ++s) {
                 std::size_t scelto = 0;
                 std::int64_t meno = -1;
@@ -359,5 +365,126 @@ bool TGeneratoreMatrici::Ricerca(double secondi, TBlocchi& migliore) {
         temperatura = temperatura * alfa;
         if (temperatura < tmin)
             temperatura = temperaturaIniziale;
+    }
+}
+
+namespace {
+
+// A point just taken out of a block stays out for this many steps of the sampled search.
+constexpr std::int64_t DurataTabu = 10;
+// Subset look-ups one step of the sampled search may spend on evaluating moves.
+constexpr std::int64_t LettureDelPasso = 4000;
+// Designs up to this size are scanned whole for the blocks near a subset, larger ones sampled.
+constexpr std::size_t ScansioneIntera = 2000;
+// The fixed temperatures of the sampled search; at 0.8 a step that uncovers one subset more is
+// taken about once in 3.5, two more once in 12. Tried from a greedy start for 10 seconds: on
+// N16F1G7 orthogonal 0.15 gave 131 blocks, 0.4 gave 104, 0.8 gave 100, 1.5 gave 136; on N17F0G8
+// reduced 0.4 gave 56, 0.8 gave 58, 1.5 gave 61.
+constexpr double TemperaturaOrtogonali = 0.8;
+constexpr double TemperaturaRidotte = 0.4;
+
+} // namespace
+
+void TGeneratoreMatrici::IniziaMiglioramento(const TBlocchi& copertura, const TBlocchi& lavoro) {
+    MiglioreCopertura = copertura;
+    Carica(!lavoro.empty() && lavoro.size() < copertura.size() ? lavoro : copertura);
+    UltimoCambio.assign(Blocchi.size(), -DurataTabu);
+    Uscito.assign(Blocchi.size(), -1);
+    Passi = 0;
+}
+
+void TGeneratoreMatrici::TogliBloccoMenoUtile() {
+    std::size_t scelto = 0;
+    std::int64_t meno = -1;
+    for (std::size_t b = 0; b < Blocchi.size(); ++b) {
+        const std::int64_t soli = CopertiSoloDa(Blocchi[b]);
+        if (meno < 0 || soli < meno) {
+            meno = soli;
+            scelto = b;
+        }
+    }
+    // TogliBlocco moves the last block into the freed place: its tabu state goes with it.
+    UltimoCambio[scelto] = UltimoCambio.back();
+    UltimoCambio.pop_back();
+    Uscito[scelto] = Uscito.back();
+    Uscito.pop_back();
+    TogliBlocco(scelto);
+}
+
+void TGeneratoreMatrici::ContinuaMiglioramento(double secondi,
+                                               const std::function<void(const TBlocchi&)>& trovata) {
+    const auto scadenza = Orologio::now() + std::chrono::duration_cast<Orologio::duration>(
+                                                std::chrono::duration<double>(secondi));
+    const std::int64_t limite = LimiteInferiore();
+    const std::int64_t costoMossa =
+        std::max<std::int64_t>(1, Binomiale(K - 1, T - 1) * Binomiale(std::max(0, V - K - 1), M - T));
+    const std::int64_t mosse = std::clamp<std::int64_t>(LettureDelPasso / costoMossa, 2, 24);
+    const double temperatura = P.Ridotta() ? TemperaturaRidotte : TemperaturaOrtogonali;
+    std::uniform_real_distribution<double> uniforme(0.0, 1.0);
+    std::vector<std::size_t> vicini;
+    for (std::int64_t giro = 0;; ++giro) {
+        if (Scoperte.empty()) {
+            if (Blocchi.size() < MiglioreCopertura.size()) {
+                MiglioreCopertura = Blocchi;
+                if (Diario)
+                    Diario(QStringLiteral("%1 blocchi").arg(MiglioreCopertura.size()));
+                if (trovata)
+                    trovata(MiglioreCopertura);
+            }
+            if (static_cast<std::int64_t>(Blocchi.size()) <= limite)
+                return;
+            // Checked here too: from a large start the covers follow one another for long.
+            TogliBloccoMenoUtile();
+            if (Orologio::now() >= scadenza)
+                return;
+            continue;
+        }
+        if ((giro & 63) == 0 && Orologio::now() >= scadenza)
+            return;
+        ++Passi;
+        const std::uint32_t bersaglio =
+            Bersagli[static_cast<std::size_t>(Scoperte[static_cast<std::size_t>(Caso() % Scoperte.size())])];
+        vicini.clear();
+        if (Blocchi.size() > ScansioneIntera) {
+            for (int prova = 0; prova < 2000 && vicini.size() < 8; ++prova) {
+                const std::size_t b = static_cast<std::size_t>(Caso() % Blocchi.size());
+                if (std::popcount(Blocchi[b] & bersaglio) == T - 1)
+                    vicini.push_back(b);
+            }
+        }
+        if (vicini.empty()) {
+            int vicinanza = -1;
+            for (std::size_t b = 0; b < Blocchi.size(); ++b)
+                vicinanza = std::max(vicinanza, std::popcount(Blocchi[b] & bersaglio));
+            for (std::size_t b = 0; b < Blocchi.size(); ++b)
+                if (std::popcount(Blocchi[b] & bersaglio) == vicinanza)
+                    vicini.push_back(b);
+        }
+        // The best of a few random moves towards the subset (the first drawn among equals).
+        std::size_t sceltoB = 0;
+        int sceltoX = -1, sceltoY = -1;
+        std::int64_t meglio = 0;
+        for (std::int64_t m = 0; m < mosse; ++m) {
+            const std::size_t b = vicini[static_cast<std::size_t>(Caso() % vicini.size())];
+            const std::uint32_t blocco = Blocchi[b];
+            const int y = PuntoACaso(bersaglio & ~blocco, Caso);
+            const int x = PuntoACaso(blocco & ~bersaglio, Caso);
+            if (y == Uscito[b] && Passi - UltimoCambio[b] < DurataTabu)
+                continue;
+            const std::int64_t delta = Delta(blocco, x, y);
+            if (sceltoX < 0 || delta < meglio) {
+                meglio = delta;
+                sceltoB = b;
+                sceltoX = x;
+                sceltoY = y;
+            }
+        }
+        if (sceltoX < 0 ||
+            (meglio > 0 && uniforme(Caso) >= std::exp(-static_cast<double>(meglio) / temperatura)))
+            continue;
+        PreparaCoppie(Blocchi[sceltoB], sceltoX, sceltoY);
+        Applica(sceltoB, sceltoX, sceltoY);
+        UltimoCambio[sceltoB] = Passi;
+        Uscito[sceltoB] = sceltoX;
     }
 }

@@ -34,6 +34,20 @@ public:
     TBlocchi Goloso(int scelte = 1);
     std::int64_t Scoperti() const { return static_cast<std::int64_t>(Scoperte.size()); }
 
+    // The stronger search used to improve a shipped matrix, in slices so that the caller can
+    // save its state between them. The block count stays one below the best cover; a step draws
+    // a few moves (one point of a block exchanged) that would cover a random uncovered subset and
+    // takes the one that leaves fewest uncovered, always when it does not worsen the count and
+    // otherwise with the annealing probability at a fixed temperature (tabu: a point just taken
+    // out of a block does not come back at once). `copertura` must cover; `lavoro`, a design with
+    // fewer blocks saved by an earlier run, is where the search goes on from.
+    void IniziaMiglioramento(const TBlocchi& copertura, const TBlocchi& lavoro = {});
+    // Runs for `secondi`; calls `trovata` with each smaller cover (Migliore() afterwards).
+    void ContinuaMiglioramento(double secondi, const std::function<void(const TBlocchi&)>& trovata = {});
+    const TBlocchi& Migliore() const { return MiglioreCopertura; }
+    // The design being searched now (for a saved state).
+    const TBlocchi& Lavoro() const { return Blocchi; }
+
     void ImpostaDiario(TDiario diario) { Diario = std::move(diario); }
 
 private:
@@ -50,6 +64,7 @@ private:
     void PreparaCoppie(std::uint32_t blocco, int x, int y);
     TBlocchi Costruzione() const;
     bool Ricerca(double secondi, TBlocchi& migliore);
+    void TogliBloccoMenoUtile();
 
     TParametriMatrice P;
     int V = 0, K = 0, T = 0, M = 0;
@@ -62,4 +77,10 @@ private:
     std::vector<std::uint32_t> DentroR, FuoriQ; // work lists of the move evaluation
     std::vector<int> TupleR, TupleQ;            // index tuples of R and Q, see PreparaCoppie
     TDiario Diario;
+
+    // State of the sampled search.
+    std::vector<std::int64_t> UltimoCambio; // per block, the step it last changed at
+    std::vector<int> Uscito;                // per block, the point that step took out
+    std::int64_t Passi = 0;
+    TBlocchi MiglioreCopertura;
 };

@@ -1,5 +1,8 @@
 #include "officinamatrici.h"
 
+#include <algorithm>
+#include <bit>
+#include <chrono>
 #include <cmath>
 
 #include <QDir>
@@ -13,6 +16,7 @@
 #include "coperturaorbite.h"
 #include "fileatomico.h"
 #include "generatorematrici.h"
+#include "statomiglioramento.h"
 
 std::vector<TParametriMatrice> ParametriSpediti() {
     std::vector<TParametriMatrice> tutti;
@@ -32,27 +36,38 @@ bool ScriviMatrice(const QString& nomeFile, const TParametriMatrice& parametri,
         const TRecordMatrice record = RecordDaMaschera(parametri, blocco);
         dati.append(reinterpret_cast<const char*>(record.data()), 10);
     }
-    const TEsito esito =
-        SalvaAtomico(nomeFile, [&](QIODevice& d) { return d.write(dati) == dati.size(); });
+    const TEsito esito = SalvaAtomico(nomeFile, [&](QIODevice& d) { return d.write(dati) == dati.size(); });
     if (!esito && errore)
         *errore = esito.Errore;
     return esito.Ok;
 }
+
+namespace {
+
+// A fresh start of the long search tries this many uncovered subsets as seeds of each block.
+constexpr int ScelteGolose = 8;
+
+// The blocks of a matrix file that the verifier accepts; none when it is missing or not valid.
+std::vector<std::uint32_t> CoperturaDelFile(const TParametriMatrice& parametri, const QString& nome) {
+    std::vector<std::uint32_t> blocchi;
+    if (!QFileInfo::exists(nome))
+        return blocchi;
+    const std::optional<std::vector<TRecordMatrice>> record = LeggiRecordMatrice(nome, nullptr);
+    if (record && VerificaMatrice(parametri, *record).Valida())
+        for (const TRecordMatrice& r : *record)
+            blocchi.push_back(*MascheraDaRecord(parametri, r));
+    return blocchi;
+}
+
+} // namespace
 
 TEsitoGenerazione GeneraMatrice(const TParametriMatrice& parametri, const QString& cartella, double secondi,
                                 std::uint64_t seme, const std::function<void(const QString&)>& diario,
                                 const std::optional<TSceltaGruppo>& gruppo) {
     TEsitoGenerazione esito;
     const QString nome = Percorso(cartella, parametri.NomeFile());
-    std::vector<std::uint32_t> iniziale;
-    if (QFileInfo::exists(nome)) {
-        const std::optional<std::vector<TRecordMatrice>> record = LeggiRecordMatrice(nome, nullptr);
-        if (record && VerificaMatrice(parametri, *record).Valida()) {
-            for (const TRecordMatrice& r : *record)
-                iniziale.push_back(*MascheraDaRecord(parametri, r));
-            esito.Prima = static_cast<std::int64_t>(record->size());
-        }
-    }
+    std::vector<std::uint32_t> iniziale = CoperturaDelFile(parametri, nome);
+    esito.Prima = static_cast<std::int64_t>(iniziale.size());
     if (gruppo) {
         // A different start: the invariant design, even when larger than the file, since the
         // block search trims it and the file stays unless the result is smaller.
@@ -95,6 +110,148 @@ TEsitoGenerazione GeneraMatrice(const TParametriMatrice& parametri, const QStrin
     return esito;
 }
 
+TSceltaGruppo GruppoDelGiro(int liberi, int giro) {
+    switch ((giro / 3) % 3) {
+    case 0:
+        return {0, 1};
+    case 1:
+        return {1, 1};
+    default:
+        break;
+    }
+    // The smallest multiplier of order 3 modulo v, else of order 4, else -1.
+    for (const int ordine : {3, 4})
+        for (int a = 2; a < liberi; ++a) {
+            int p = 1;
+            int j = 1;
+            for (; j <= ordine; ++j) {
+                p = p * a % liberi;
+                if (p == 1)
+                    break;
+            }
+            if (p == 1 && j == ordine)
+                return {0, a};
+        }
+    return {0, liberi - 1};
+}
+
+TEsitoMiglioramento MiglioraMatrice(const TParametriMatrice& parametri, const QString& cartella,
+                                    const QString& cartellaStato, const TTempiMiglioramento& tempi,
+                                    std::uint64_t seme, const std::function<void(const QString&)>& diario) {
+    using Orologio = std::chrono::steady_clock;
+    TEsitoMiglioramento esito;
+    const QString nome = Percorso(cartella, parametri.NomeFile());
+    const QString nomeStato = Percorso(cartellaStato, parametri.NomeFile() + QStringLiteral(".stato"));
+    if (!QDir().mkpath(cartella) || !QDir().mkpath(cartellaStato)) {
+        esito.Errore = QStringLiteral("impossibile creare le cartelle %1 e %2").arg(cartella, cartellaStato);
+        return esito;
+    }
+    std::vector<std::uint32_t> attuale = CoperturaDelFile(parametri, nome);
+    esito.Prima = static_cast<std::int64_t>(attuale.size());
+    TStatoMiglioramento stato = TStatoMiglioramento::Leggi(nomeStato).value_or(TStatoMiglioramento{});
+    const int k = parametri.PerRecord();
+    const std::uint32_t fuori = ~((1u << parametri.Liberi()) - 1);
+    if (std::ranges::any_of(stato.Lavoro,
+                            [&](std::uint32_t b) { return std::popcount(b) != k || (b & fuori); }))
+        stato.Lavoro.clear(); // a state made for other parameters
+
+    // A cover found is checked exhaustively before it replaces the file; covers come in bursts,
+    // so the file is written once per slice with the smallest of them.
+    const auto scrivi = [&](const std::vector<std::uint32_t>& blocchi) {
+        if (blocchi.empty() || (!attuale.empty() && blocchi.size() >= attuale.size()))
+            return;
+        std::vector<TRecordMatrice> record;
+        for (const std::uint32_t b : blocchi)
+            record.push_back(RecordDaMaschera(parametri, b));
+        if (!VerificaMatrice(parametri, record).Valida()) {
+            esito.Errore =
+                QStringLiteral("%1: un progetto trovato non supera la verifica").arg(parametri.NomeFile());
+            return;
+        }
+        if (ScriviMatrice(nome, parametri, blocchi, &esito.Errore)) {
+            attuale = blocchi;
+            if (diario)
+                diario(QStringLiteral("%1 record scritti").arg(attuale.size()));
+        }
+    };
+    const auto salva = [&] { return stato.Scrivi(nomeStato, &esito.Errore); };
+    if (attuale.empty())
+        scrivi(TGeneratoreMatrici(parametri, seme).Genera(0)); // a missing file starts greedy
+    if (attuale.empty()) {
+        if (esito.Errore.isEmpty())
+            esito.Errore = QStringLiteral("%1: nessun progetto di partenza").arg(parametri.NomeFile());
+        return esito;
+    }
+
+    while (stato.Secondi < tempi.Secondi && esito.Errore.isEmpty()) {
+        const double durata = std::min(tempi.SecondiGiro, tempi.Secondi - stato.Secondi);
+        const int giro = stato.Giri++;
+        const std::uint64_t semeGiro = seme * 1000003u + static_cast<std::uint64_t>(giro);
+        TGeneratoreMatrici generatore(parametri, semeGiro);
+        if (static_cast<std::int64_t>(attuale.size()) <= generatore.LimiteInferiore())
+            break; // nothing smaller can cover
+        generatore.ImpostaDiario(diario);
+        double restano = durata;
+        const TSceltaGruppo gruppo = GruppoDelGiro(parametri.Liberi(), giro);
+        if (giro % 3 == 1 && !parametri.Ridotta()) {
+            // A fresh start: the search from the file stays near the file's design. Not for the
+            // reduced matrices, whose greedy design is far larger than the file and slow to build.
+            const std::vector<std::uint32_t> goloso = generatore.Goloso(ScelteGolose);
+            if (diario)
+                diario(QStringLiteral("giro %1: partenza golosa, %2 blocchi").arg(giro).arg(goloso.size()));
+            scrivi(goloso);
+            generatore.IniziaMiglioramento(goloso);
+        } else if (giro % 3 == 2 && TGruppoCiclico::Errore(parametri.Liberi(), gruppo).isEmpty()) {
+            const auto inizio = Orologio::now();
+            TCoperturaOrbite orbite(parametri, gruppo, semeGiro);
+            orbite.ImpostaDiario(diario);
+            const std::vector<std::uint32_t> invariante = orbite.Genera(durata / 2);
+            const double spesi = std::chrono::duration<double>(Orologio::now() - inizio).count();
+            restano -= spesi;
+            stato.Secondi += spesi;
+            if (diario)
+                diario(
+                    QStringLiteral("giro %1: partenza invariante (%2 fisse, moltiplicatore %3), %4 blocchi")
+                        .arg(giro)
+                        .arg(gruppo.Fisse)
+                        .arg(gruppo.Moltiplicatore)
+                        .arg(invariante.size()));
+            scrivi(invariante);
+            generatore.IniziaMiglioramento(invariante.empty() ? attuale : invariante);
+        } else {
+            if (diario)
+                diario(QStringLiteral("giro %1: dal file (%2 record), lavoro salvato di %3 blocchi")
+                           .arg(giro)
+                           .arg(attuale.size())
+                           .arg(stato.Lavoro.size()));
+            generatore.IniziaMiglioramento(attuale, stato.Lavoro);
+        }
+        while (restano > 0 && esito.Errore.isEmpty()) {
+            const double fetta = std::min(restano, tempi.SecondiSalvataggio);
+            const auto inizio = Orologio::now();
+            generatore.ContinuaMiglioramento(fetta);
+            scrivi(generatore.Migliore());
+            const double spesi = std::chrono::duration<double>(Orologio::now() - inizio).count();
+            restano -= std::max(spesi, fetta);
+            stato.Secondi += spesi;
+            // The working design of a start from the file is worth going on from; an invariant
+            // start's one only while it is below the file.
+            if (generatore.Lavoro().size() < attuale.size())
+                stato.Lavoro = generatore.Lavoro();
+            if (!salva())
+                break;
+            if (static_cast<std::int64_t>(attuale.size()) <= generatore.LimiteInferiore())
+                break;
+        }
+        if (!salva())
+            break;
+    }
+    esito.Ok = esito.Errore.isEmpty();
+    esito.Dopo = static_cast<std::int64_t>(attuale.size());
+    esito.Secondi = stato.Secondi;
+    return esito;
+}
+
 TEsitoImportazione ImportaMatrice(const QString& fileTesto, const TParametriMatrice& parametri,
                                   const QString& cartella) {
     TEsitoImportazione esito;
@@ -132,7 +289,8 @@ TEsitoImportazione ImportaMatrice(const QString& fileTesto, const TParametriMatr
             ++punti;
         }
         if (!buono || punti != k) {
-            esito.Errore = QStringLiteral("riga %1: servono %2 punti distinti fra 1 e %3").arg(riga).arg(k).arg(v);
+            esito.Errore =
+                QStringLiteral("riga %1: servono %2 punti distinti fra 1 e %3").arg(riga).arg(k).arg(v);
             return esito;
         }
         record.push_back(RecordDaMaschera(parametri, blocco));
@@ -190,7 +348,8 @@ struct TMedia {
 };
 
 QString Rapporto(qint64 a, qint64 b) {
-    return b > 0 ? QString::number(static_cast<double>(a) / static_cast<double>(b), 'f', 3) : QStringLiteral("-");
+    return b > 0 ? QString::number(static_cast<double>(a) / static_cast<double>(b), 'f', 3)
+                 : QStringLiteral("-");
 }
 
 QString Campo(qint64 valore) {
@@ -217,7 +376,8 @@ TEsitoRapporto RapportoMatrici(const QString& cartella, const QString& fileFatti
         }
         if (campi.size() < 12)
             continue;
-        fatti.insert(campi[11].toLower(), {campi[8].toLongLong(), campi[9].toLongLong(), campi[10].toLongLong()});
+        fatti.insert(campi[11].toLower(),
+                     {campi[8].toLongLong(), campi[9].toLongLong(), campi[10].toLongLong()});
     }
 
     QString testo;
@@ -273,7 +433,8 @@ TEsitoRapporto RapportoMatrici(const QString& cartella, const QString& fileFatti
                 ridLimite.Aggiungi(static_cast<double>(record) / static_cast<double>(fatto.Limite), nome);
         } else {
             if (fatto.Migliore > 0)
-                ortoMigliore.Aggiungi(static_cast<double>(record) / static_cast<double>(fatto.Migliore), nome);
+                ortoMigliore.Aggiungi(static_cast<double>(record) / static_cast<double>(fatto.Migliore),
+                                      nome);
             if (fatto.Limite > 0)
                 ortoLimite.Aggiungi(static_cast<double>(record) / static_cast<double>(fatto.Limite), nome);
         }

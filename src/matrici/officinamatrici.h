@@ -31,6 +31,33 @@ TEsitoGenerazione GeneraMatrice(const TParametriMatrice& parametri, const QStrin
                                 std::uint64_t seme, const std::function<void(const QString&)>& diario = {},
                                 const std::optional<TSceltaGruppo>& gruppo = std::nullopt);
 
+// Improves the matrix of `cartella` for `secondi` in all, saving where it stands in
+// `cartellaStato` (one state file per matrix) at least every `secondiSalvataggio`, so that a run
+// stopped at any point goes on from there and a file whose seconds are spent is left alone.
+// The time goes in rounds of `secondiGiro`, three kinds in turn: from the file (and the saved
+// design), from a randomised greedy design (orthogonal matrices; the reduced ones search from
+// the file in its place), and from a design invariant under, in turn, Z_v,
+// Z_(v-1) with one fixed point and Z_v with a multiplier of small order. A smaller cover replaces
+// the file at the end of each slice, only after the verifier has accepted it.
+struct TEsitoMiglioramento {
+    bool Ok = false;
+    QString Errore;
+    std::int64_t Prima = 0; // records of the file before this run (0: none)
+    std::int64_t Dopo = 0;  // records of the file now
+    double Secondi = 0;     // seconds spent on this matrix over every run
+};
+struct TTempiMiglioramento {
+    double Secondi = 600;
+    double SecondiGiro = 150;
+    double SecondiSalvataggio = 60;
+};
+TEsitoMiglioramento MiglioraMatrice(const TParametriMatrice& parametri, const QString& cartella,
+                                    const QString& cartellaStato, const TTempiMiglioramento& tempi,
+                                    std::uint64_t seme,
+                                    const std::function<void(const QString&)>& diario = {});
+// The group of an invariant round of MiglioraMatrice (round 2, 5, 8, ...) for v free positions.
+TSceltaGruppo GruppoDelGiro(int liberi, int giro);
+
 // Writes the records of a design (free-position masks) through an atomic save.
 bool ScriviMatrice(const QString& nomeFile, const TParametriMatrice& parametri,
                    const std::vector<std::uint32_t>& blocchi, QString* errore);
@@ -41,7 +68,7 @@ bool ScriviMatrice(const QString& nomeFile, const TParametriMatrice& parametri,
 struct TEsitoImportazione {
     bool Ok = false;
     QString Errore;
-    QString File;           // the matrix file written
+    QString File; // the matrix file written
     TEsitoVerifica Verifica;
 };
 TEsitoImportazione ImportaMatrice(const QString& fileTesto, const TParametriMatrice& parametri,

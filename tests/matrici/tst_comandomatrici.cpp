@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -37,11 +38,21 @@ private slots:
         QTest::newRow("campo senza gruppo")
             << QStringList{QStringLiteral("genera"), QStringLiteral("--cartella"), QStringLiteral("x"),
                            QStringLiteral("--campo")};
-        QTest::newRow("valore mancante") << QStringList{QStringLiteral("genera"), QStringLiteral("--cartella")};
+        QTest::newRow("valore mancante")
+            << QStringList{QStringLiteral("genera"), QStringLiteral("--cartella")};
         QTest::newRow("importa senza G")
-            << QStringList{QStringLiteral("importa"), QStringLiteral("d.txt"), QStringLiteral("--n"),
-                           QStringLiteral("12"), QStringLiteral("--f"), QStringLiteral("0"),
-                           QStringLiteral("--tipo"), QStringLiteral("ridotto")};
+            << QStringList{QStringLiteral("importa"), QStringLiteral("d.txt"),  QStringLiteral("--n"),
+                           QStringLiteral("12"),      QStringLiteral("--f"),    QStringLiteral("0"),
+                           QStringLiteral("--tipo"),  QStringLiteral("ridotto")};
+        QTest::newRow("migliora senza stato")
+            << QStringList{QStringLiteral("migliora"), QStringLiteral("--cartella"), QStringLiteral("x")};
+        QTest::newRow("migliora con un nome sbagliato") << QStringList{
+            QStringLiteral("migliora"), QStringLiteral("--cartella"), QStringLiteral("x"),
+            QStringLiteral("--stato"),  QStringLiteral("y"),          QStringLiteral("N21F0G7V1E7L10.Cmb")};
+        QTest::newRow("migliora con giri di zero secondi")
+            << QStringList{QStringLiteral("migliora"), QStringLiteral("--cartella"), QStringLiteral("x"),
+                           QStringLiteral("--stato"),  QStringLiteral("y"),          QStringLiteral("--giro"),
+                           QStringLiteral("0")};
         QTest::newRow("rapporto senza fatti")
             << QStringList{QStringLiteral("rapporto"), QStringLiteral("--cartella"), QStringLiteral("x")};
     }
@@ -60,7 +71,8 @@ private slots:
                  0);
         const QString ortogonale = QDir(cartella).filePath(QStringLiteral("N12F2G7V1E7L10.Cmb"));
         const QString ridotta = QDir(cartella).filePath(QStringLiteral("N12F2G7V1E10L10.Cmb"));
-        QCOMPARE(QDir(cartella).entryList(QDir::Files), (QStringList{ridotta.section(u'/', -1), ortogonale.section(u'/', -1)}));
+        QCOMPARE(QDir(cartella).entryList(QDir::Files),
+                 (QStringList{ridotta.section(u'/', -1), ortogonale.section(u'/', -1)}));
         QCOMPARE(ComandoMatrici({QStringLiteral("verifica"), ortogonale, ridotta}), 0);
 
         // A record that covers too little: the reduced file of the orthogonal guarantee's size.
@@ -71,14 +83,17 @@ private slots:
 
         const QString testo = dir.filePath(QStringLiteral("disegno.txt"));
         QVERIFY(Scrivi(testo, "1 2 3 4 5 6 7 8 9 10\n"));
-        const QStringList importa{QStringLiteral("importa"), testo, QStringLiteral("--n"), QStringLiteral("11"),
-                                  QStringLiteral("--f"), QStringLiteral("0"), QStringLiteral("--g"),
-                                  QStringLiteral("8"), QStringLiteral("--tipo"), QStringLiteral("ridotto"),
+        const QStringList importa{QStringLiteral("importa"),    testo,
+                                  QStringLiteral("--n"),        QStringLiteral("11"),
+                                  QStringLiteral("--f"),        QStringLiteral("0"),
+                                  QStringLiteral("--g"),        QStringLiteral("8"),
+                                  QStringLiteral("--tipo"),     QStringLiteral("ridotto"),
                                   QStringLiteral("--cartella"), cartella};
         QCOMPARE(ComandoMatrici(importa), 0);
         QVERIFY(VerificaFileMatrice(QDir(cartella).filePath(QStringLiteral("N11F0G8V1E10L10.Cmb"))).Valida());
         QStringList ortogonaleSbagliata = importa;
-        ortogonaleSbagliata[ortogonaleSbagliata.indexOf(QStringLiteral("ridotto"))] = QStringLiteral("ortogonale");
+        ortogonaleSbagliata[ortogonaleSbagliata.indexOf(QStringLiteral("ridotto"))] =
+            QStringLiteral("ortogonale");
         QCOMPARE(ComandoMatrici(ortogonaleSbagliata), 1);
         QVERIFY(!QFileInfo::exists(QDir(cartella).filePath(QStringLiteral("N11F0G8V1E8L10.Cmb"))));
 
@@ -91,16 +106,47 @@ private slots:
                  1);
     }
 
+    void migliora() {
+        QTemporaryDir dir;
+        const QString cartella = dir.filePath(QStringLiteral("matrici"));
+        const QString stato = dir.filePath(QStringLiteral("stato"));
+        const QStringList parole{
+            QStringLiteral("migliora"), QStringLiteral("--cartella"), cartella, QStringLiteral("--stato"),
+            stato, QStringLiteral("--tipo"), QStringLiteral("ortogonale"), QStringLiteral("--secondi"),
+            QStringLiteral("0.3"), QStringLiteral("--giro"), QStringLiteral("0.1"), QStringLiteral("--json"),
+            // named files are done in their order, within the filters
+            QStringLiteral("N13F2G8V1E8L10.Cmb"), QStringLiteral("N12F2G7V1E10L10.Cmb"),
+            QStringLiteral("n12f2g7v1e7l10.cmb")};
+        QCOMPARE(ComandoMatrici(parole), 0);
+        QCOMPARE(QDir(cartella).entryList(QDir::Files),
+                 (QStringList{QStringLiteral("N12F2G7V1E7L10.Cmb"), QStringLiteral("N13F2G8V1E8L10.Cmb")}));
+        for (const QString& nome : QDir(cartella).entryList(QDir::Files))
+            QVERIFY(VerificaFileMatrice(QDir(cartella).filePath(nome)).Valida());
+        // C(10,8,5) is at the counting bound at once; C(11,8,6) is searched and its state saved.
+        QVERIFY(QFileInfo::exists(QDir(stato).filePath(QStringLiteral("N13F2G8V1E8L10.Cmb.stato"))));
+    }
+
     void generaDaUnDisegnoInvariante() {
         QTemporaryDir dir;
         const QString nome = dir.filePath(QStringLiteral("N12F0G8V1E8L10.Cmb"));
         const auto genera = [&](const QString& fisse, const QString& moltiplicatore, bool campo = false) {
-            QStringList parole{QStringLiteral("genera"), QStringLiteral("--cartella"), dir.path(),
-                               QStringLiteral("--n"), QStringLiteral("12"), QStringLiteral("--f"),
-                               QStringLiteral("0"), QStringLiteral("--g"), QStringLiteral("8"),
-                               QStringLiteral("--tipo"), QStringLiteral("ortogonale"), QStringLiteral("--secondi"),
-                               QStringLiteral("0.4"), QStringLiteral("--gruppo"), fisse,
-                               QStringLiteral("--moltiplicatore"), moltiplicatore};
+            QStringList parole{QStringLiteral("genera"),
+                               QStringLiteral("--cartella"),
+                               dir.path(),
+                               QStringLiteral("--n"),
+                               QStringLiteral("12"),
+                               QStringLiteral("--f"),
+                               QStringLiteral("0"),
+                               QStringLiteral("--g"),
+                               QStringLiteral("8"),
+                               QStringLiteral("--tipo"),
+                               QStringLiteral("ortogonale"),
+                               QStringLiteral("--secondi"),
+                               QStringLiteral("0.4"),
+                               QStringLiteral("--gruppo"),
+                               fisse,
+                               QStringLiteral("--moltiplicatore"),
+                               moltiplicatore};
             if (campo)
                 parole << QStringLiteral("--campo");
             return ComandoMatrici(parole);

@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -5,12 +9,28 @@
 
 #include "generatorematrici.h"
 #include "officinamatrici.h"
+#include "statomiglioramento.h"
 #include "verificamatrice.h"
 
 namespace {
 bool Scrivi(const QString& nome, const QByteArray& dati) {
     QFile f(nome);
     return f.open(QIODevice::WriteOnly) && f.write(dati) == dati.size();
+}
+// Every subset of the right size: valid and as wasteful as a matrix gets.
+QByteArray TuttiIBlocchi(const TParametriMatrice& p) {
+    QByteArray tutti;
+    PerOgniSottoinsieme((1u << p.Liberi()) - 1, p.PerRecord(), [&](std::uint32_t b) {
+        const TRecordMatrice r = RecordDaMaschera(p, b);
+        tutti.append(reinterpret_cast<const char*>(r.data()), 10);
+    });
+    return tutti;
+}
+bool Copre(const TParametriMatrice& p, const std::vector<std::uint32_t>& blocchi) {
+    std::vector<TRecordMatrice> record;
+    for (const std::uint32_t b : blocchi)
+        record.push_back(RecordDaMaschera(p, b));
+    return VerificaMatrice(p, record).Valida();
 }
 QByteArray Leggi(const QString& nome) {
     QFile f(nome);
@@ -37,7 +57,8 @@ private slots:
         QTemporaryDir dir;
         const QString testo = dir.filePath(QStringLiteral("disegno.txt"));
         QVERIFY(Scrivi(testo, TestoUndiciMenoUno()));
-        const TEsitoImportazione esito = ImportaMatrice(testo, {11, 0, 9, 9}, dir.filePath(QStringLiteral("m")));
+        const TEsitoImportazione esito =
+            ImportaMatrice(testo, {11, 0, 9, 9}, dir.filePath(QStringLiteral("m")));
         QVERIFY2(esito.Ok, qPrintable(esito.Errore));
         QCOMPARE(esito.File, dir.filePath(QStringLiteral("m/N11F0G9V1E9L10.Cmb")));
         const QByteArray dati = Leggi(esito.File);
@@ -88,12 +109,7 @@ private slots:
         const QString nome = dir.filePath(p.NomeFile());
 
         // A valid but wasteful matrix (every 8-subset) is the start and gets replaced.
-        QByteArray tutti;
-        PerOgniSottoinsieme((1u << 11) - 1, 8, [&](std::uint32_t b) {
-            const TRecordMatrice r = RecordDaMaschera(p, b);
-            tutti.append(reinterpret_cast<const char*>(r.data()), 10);
-        });
-        QVERIFY(Scrivi(nome, tutti));
+        QVERIFY(Scrivi(nome, TuttiIBlocchi(p)));
         const TEsitoGenerazione migliorata = GeneraMatrice(p, dir.path(), 0.5, 3);
         QVERIFY2(migliorata.Ok, qPrintable(migliorata.Errore));
         QCOMPARE(migliorata.Prima, qint64{165});
@@ -153,6 +169,144 @@ private slots:
         QVERIFY(VerificaMatrice(p, record).Valida());
         QVERIFY(static_cast<std::int64_t>(blocchi.size()) >= generatore.LimiteInferiore());
         QVERIFY2(static_cast<int>(blocchi.size()) <= massimo, qPrintable(QString::number(blocchi.size())));
+    }
+
+    void ricercaCampionataRiduceIlGoloso() {
+        // C(15,9,6): the greedy design is far above the best known size (99).
+        const TParametriMatrice p{16, 1, 7, 7};
+        TGeneratoreMatrici generatore(p, 5);
+        const TGeneratoreMatrici::TBlocchi goloso = generatore.Goloso();
+        QVERIFY(Copre(p, goloso));
+        std::vector<std::size_t> trovate;
+        bool tutteCoprono = true;
+        generatore.IniziaMiglioramento(goloso);
+        // In slices until ten blocks are gone, for a loaded machine up to 30 seconds.
+        for (int fetta = 0; fetta < 150 && generatore.Migliore().size() + 10 >= goloso.size(); ++fetta)
+            generatore.ContinuaMiglioramento(0.2, [&](const TGeneratoreMatrici::TBlocchi& b) {
+                trovate.push_back(b.size());
+                tutteCoprono = tutteCoprono && Copre(p, b);
+            });
+        QVERIFY(!trovate.empty());
+        QVERIFY(tutteCoprono);
+        QVERIFY(std::ranges::is_sorted(trovate, std::greater<>()));
+        QCOMPARE(generatore.Migliore().size(), trovate.back());
+        QVERIFY2(generatore.Migliore().size() < goloso.size() - 10,
+                 qPrintable(QString::number(trovate.back())));
+        QVERIFY(Copre(p, generatore.Migliore()));
+        // The design being searched has one block less and does not cover yet.
+        QCOMPARE(generatore.Lavoro().size(), generatore.Migliore().size() - 1);
+
+        // A saved design with fewer blocks is where a new search goes on from.
+        const TGeneratoreMatrici::TBlocchi lavoro = generatore.Lavoro();
+        TGeneratoreMatrici seguito(p, 6);
+        seguito.IniziaMiglioramento(generatore.Migliore(), lavoro);
+        QCOMPARE(seguito.Lavoro(), lavoro);
+        seguito.ContinuaMiglioramento(0.2);
+        QVERIFY(seguito.Migliore().size() <= generatore.Migliore().size());
+        QVERIFY(Copre(p, seguito.Migliore()));
+    }
+
+    void statoMiglioramento_data() {
+        QTest::addColumn<QByteArray>("testo");
+        QTest::addColumn<bool>("valido");
+        QTest::newRow("completo") << QByteArray("secondi 12.5\ngiri 3\nblocchi 2\n1023\n2046\n") << true;
+        QTest::newRow("senza lavoro") << QByteArray("secondi 0\ngiri 0\nblocchi 0\n") << true;
+        QTest::newRow("blocchi mancanti") << QByteArray("secondi 1\ngiri 1\nblocchi 3\n1023\n") << false;
+        QTest::newRow("parola sbagliata") << QByteArray("tempo 1\ngiri 1\nblocchi 0\n") << false;
+        QTest::newRow("secondi negativi") << QByteArray("secondi -1\ngiri 1\nblocchi 0\n") << false;
+        QTest::newRow("blocco vuoto") << QByteArray("secondi 1\ngiri 1\nblocchi 1\n0\n") << false;
+        QTest::newRow("vuoto") << QByteArray() << false;
+    }
+    void statoMiglioramento() {
+        QFETCH(QByteArray, testo);
+        QFETCH(bool, valido);
+        QTemporaryDir dir;
+        const QString nome = dir.filePath(QStringLiteral("s.stato"));
+        QVERIFY(Scrivi(nome, testo));
+        const std::optional<TStatoMiglioramento> stato = TStatoMiglioramento::Leggi(nome);
+        QCOMPARE(stato.has_value(), valido);
+        if (!stato)
+            return;
+        // What is read is written back the same.
+        const QString copia = dir.filePath(QStringLiteral("copia.stato"));
+        QVERIFY(stato->Scrivi(copia, nullptr));
+        const std::optional<TStatoMiglioramento> riletto = TStatoMiglioramento::Leggi(copia);
+        QVERIFY(riletto);
+        QCOMPARE(riletto->Secondi, stato->Secondi);
+        QCOMPARE(riletto->Giri, stato->Giri);
+        QCOMPARE(riletto->Lavoro, stato->Lavoro);
+    }
+
+    void miglioramentoSalvaERiprende() {
+        QTemporaryDir dir;
+        const TParametriMatrice p{14, 2, 8, 8}; // C(12,8,6), 495 blocks to start with
+        const QString nome = dir.filePath(p.NomeFile());
+        const QString cartellaStato = dir.filePath(QStringLiteral("stato"));
+        const QString nomeStato = QDir(cartellaStato).filePath(p.NomeFile() + QStringLiteral(".stato"));
+        QVERIFY(Scrivi(nome, TuttiIBlocchi(p)));
+        // A state left by other parameters (blocks of three points) is not a start.
+        QVERIFY(QDir().mkpath(cartellaStato));
+        QVERIFY(Scrivi(nomeStato, "secondi 0\ngiri 0\nblocchi 1\n7\n"));
+
+        const TTempiMiglioramento tempi{0.6, 0.3, 0.1};
+        const TEsitoMiglioramento primo = MiglioraMatrice(p, dir.path(), cartellaStato, tempi, 2);
+        QVERIFY2(primo.Ok, qPrintable(primo.Errore));
+        QCOMPARE(primo.Prima, qint64{495});
+        QVERIFY(primo.Dopo < 495);
+        const TEsitoVerifica verifica = VerificaFileMatrice(nome);
+        QVERIFY(verifica.Valida());
+        QCOMPARE(verifica.Record, primo.Dopo);
+        QVERIFY(primo.Secondi >= 0.6);
+        std::optional<TStatoMiglioramento> stato = TStatoMiglioramento::Leggi(nomeStato);
+        QVERIFY(stato);
+        QCOMPARE(stato->Secondi, std::round(primo.Secondi * 1000) / 1000);
+        QVERIFY(stato->Giri >= 1); // a slow machine may spend the seconds in one round
+        QVERIFY(stato->Lavoro.size() < static_cast<std::size_t>(primo.Dopo));
+
+        // The seconds are spent: a second run leaves the file and the state alone.
+        const QByteArray file = Leggi(nome);
+        const QByteArray salvato = Leggi(nomeStato);
+        const TEsitoMiglioramento secondo = MiglioraMatrice(p, dir.path(), cartellaStato, tempi, 2);
+        QVERIFY(secondo.Ok);
+        QCOMPARE(secondo.Prima, primo.Dopo);
+        QCOMPARE(secondo.Dopo, primo.Dopo);
+        QCOMPARE(Leggi(nome), file);
+        QCOMPARE(Leggi(nomeStato), salvato);
+
+        // More seconds: one round more, from where the first run stopped.
+        const int giri = stato->Giri;
+        const TEsitoMiglioramento terzo =
+            MiglioraMatrice(p, dir.path(), cartellaStato, {primo.Secondi + 0.3, 0.3, 0.1}, 2);
+        QVERIFY(terzo.Ok);
+        QVERIFY(terzo.Dopo <= primo.Dopo);
+        QVERIFY(VerificaFileMatrice(nome).Valida());
+        stato = TStatoMiglioramento::Leggi(nomeStato);
+        QVERIFY(stato);
+        QCOMPARE(stato->Giri, giri + 1);
+    }
+
+    void gruppiDeiGiri_data() {
+        QTest::addColumn<int>("liberi");
+        QTest::addColumn<int>("giro");
+        QTest::addColumn<int>("fisse");
+        QTest::addColumn<int>("moltiplicatore");
+        QTest::newRow("Z_v") << 19 << 2 << 0 << 1;
+        QTest::newRow("Z_(v-1)") << 19 << 5 << 1 << 1;
+        QTest::newRow("ordine 3 modulo 19") << 19 << 8 << 0 << 7;
+        QTest::newRow("ordine 4 modulo 17") << 17 << 8 << 0 << 4;
+        QTest::newRow("ordine 4 modulo 16") << 16 << 8 << 0 << 3;
+        QTest::newRow("-1 modulo 11") << 11 << 8 << 0 << 10;
+        QTest::newRow("di nuovo Z_v") << 19 << 11 << 0 << 1;
+    }
+    void gruppiDeiGiri() {
+        QFETCH(int, liberi);
+        QFETCH(int, giro);
+        QFETCH(int, fisse);
+        QFETCH(int, moltiplicatore);
+        const TSceltaGruppo gruppo = GruppoDelGiro(liberi, giro);
+        QCOMPARE(gruppo.Fisse, fisse);
+        QCOMPARE(gruppo.Moltiplicatore, moltiplicatore);
+        QVERIFY(TGruppoCiclico::Errore(liberi, gruppo).isEmpty());
     }
 
     void limiteDiSchoenheim_data() {
