@@ -75,7 +75,7 @@ private slots:
         QVERIFY(!Trova<QPushButton>(&f, QStringLiteral("BtnAnnulla"))->isEnabled());
         // Two columns can make 10 in 2 draws of 184,756, each worth 184,756 on average: 2 euro
         // expected against 2 euro paid.
-        QCOMPARE(f.RigheRitorno().value(0), QStringLiteral("Ritorno atteso per concorso : € 2.00"));
+        QCOMPARE(f.RigheRitorno().value(0), QStringLiteral("Ritorno atteso per concorso : € 2,00"));
         QCOMPARE(f.RigheRitorno().value(2), QStringLiteral("Ritorno per euro giocato : 1.0000"));
 
         const std::optional<TRegistratorePagine> pagine = f.Rapporto();
