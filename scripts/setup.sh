@@ -10,6 +10,7 @@ packages=(
   fonts-liberation2 fonts-dejavu-core
   desktop-file-utils appstream
   unzip poppler-utils
+  python3-openpyxl
 )
 
 missing=()
