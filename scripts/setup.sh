@@ -12,6 +12,7 @@ packages=(
   desktop-file-utils appstream
   unzip poppler-utils
   cups printer-driver-cups-pdf
+  python3-openpyxl
 )
 
 missing=()

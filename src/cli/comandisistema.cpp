@@ -3,8 +3,9 @@
 
 #include "analisistorica.h"
 #include "comandi.h"
-#include "fonti.h"
 #include "costi.h"
+#include "esportazionestorico.h"
+#include "fonti.h"
 #include "sistemacli.h"
 #include "spoglio.h"
 #include "spogliomultiplo.h"
@@ -14,8 +15,8 @@ namespace {
 
 const char* const UsoColonne = "Uso: tessara-cli colonne SISTEMA.TSY [--matrici DIR] [--json]";
 const char* const UsoCosto = "Uso: tessara-cli costo SISTEMA.TSY [--matrici DIR] [--schedina 1..4] [--json]";
-const char* const UsoStorico =
-    "Uso: tessara-cli storico SISTEMA.TSY --archivio FILE [--matrici DIR] [--dettaglio] [--json]";
+const char* const UsoStorico = "Uso: tessara-cli storico SISTEMA.TSY --archivio FILE [--matrici DIR] "
+                               "[--dettaglio] [--xlsx OUT.xlsx] [--json]";
 const char* const UsoSistemi = "Uso: tessara-cli sistemi --vincente \"n1 ... n10\" FILE... [--matrici DIR] [--json]";
 const char* const UsoSpoglio = "Uso: tessara-cli spoglio SISTEMA.TSY --vincente \"n1 ... n10\" [--matrici DIR] [--json]";
 
@@ -109,8 +110,9 @@ int ComandoSpoglio(const QStringList& parole) {
 }
 
 int ComandoStorico(const QStringList& parole) {
-    const TArgomenti a = AnalizzaArgomenti(parole, {QStringLiteral("--matrici"), QStringLiteral("--archivio")},
-                                           {QStringLiteral("--dettaglio")});
+    const TArgomenti a = AnalizzaArgomenti(
+        parole, {QStringLiteral("--matrici"), QStringLiteral("--archivio"), QStringLiteral("--xlsx")},
+        {QStringLiteral("--dettaglio")});
     if (!a.Errore.isEmpty() || a.Posizionali.size() != 1 || !a.Ha(QStringLiteral("--archivio")))
         return ErroreUso(a.Errore.isEmpty() ? QStringLiteral("servono il file di sistema e --archivio") : a.Errore,
                          UsoStorico);
@@ -121,9 +123,14 @@ int ComandoStorico(const QStringList& parole) {
     if (!Prepara(s, a))
         return UscitaErrore;
     const bool dettaglio = a.Ha(QStringLiteral("--dettaglio"));
+    const QString xlsx = a.Valore(QStringLiteral("--xlsx"));
     TAnalisiStorica analisi;
     const std::vector<TMaschera> maschere = s.Colonne.Maschere();
-    analisi.Elabora(archivio, maschere, dettaglio);
+    // The workbook holds the draw-by-draw table whether or not it is printed.
+    analisi.Elabora(archivio, maschere, dettaglio || !xlsx.isEmpty());
+    if (!xlsx.isEmpty())
+        if (const TEsito e = SalvaStoricoXlsx(analisi, xlsx); !e)
+            return Errore(QStringLiteral("Errore durante la scrittura del file ! ") + e.Errore);
 
     if (a.Json()) {
         const QJsonArray righe = RigheStoricoJson(analisi);

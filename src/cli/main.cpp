@@ -25,7 +25,7 @@ const char* const Uso =
     "  costo SISTEMA.TSY [--matrici DIR] [--schedina 1..4]     costo del sistema\n"
     "  spoglio SISTEMA.TSY --vincente \"n1 ... n10\" [--matrici DIR]\n"
     "                                                          colonne per punteggio\n"
-    "  storico SISTEMA.TSY --archivio FILE [--matrici DIR] [--dettaglio]\n"
+    "  storico SISTEMA.TSY --archivio FILE [--matrici DIR] [--dettaglio] [--xlsx OUT.xlsx]\n"
     "                                                          spoglio storico sull'archivio\n"
     "  sistemi --vincente \"n1 ... n10\" FILE...                spoglio di piu' sistemi\n"
     "  numeri --archivio FILE                                  analisi dei 20 numeri\n"

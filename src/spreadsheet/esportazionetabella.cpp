@@ -4,6 +4,7 @@
 
 #include "fileatomico.h"
 #include "foglioxlsx.h"
+#include "numerocella.h"
 
 namespace {
 
@@ -15,6 +16,20 @@ QString TestoCella(const QVariant& v) {
         return QString::number(v.toDouble(), 'g', 15);
     default:
         return v.toString();
+    }
+}
+
+bool Numerico(const QVariant& v) {
+    switch (v.metaType().id()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -31,17 +46,28 @@ TEsito EsportaTabellaXlsx(const QAbstractItemModel& modello, const QString& nome
     foglio.RigheGrassetto = 1;
     foglio.AdattaColonne = true;
     for (int c = 0; c < modello.columnCount(); ++c) {
-        foglio.ImpostaTesto(1, c + 1, modello.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString());
+        foglio.ImpostaEtichetta(1, c + 1, modello.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString());
         for (int r = 0; r < modello.rowCount(); ++r) {
-            // A model that keeps the plain number of a formatted text ("€ 12,50") gives it for editing.
+            // A model that keeps the plain number of a formatted text ("€ 12,50") gives it for
+            // editing; the number goes into the sheet whole, shown as its text shows it.
             const QModelIndex i = modello.index(r, c);
-            const QVariant numero = modello.data(i, Qt::EditRole);
-            const bool haNumero = numero.metaType().id() == QMetaType::Double ||
-                                  numero.metaType().id() == QMetaType::Int ||
-                                  numero.metaType().id() == QMetaType::LongLong;
-            const QString testo = TestoCella(haNumero ? numero : modello.data(i, Qt::DisplayRole));
-            if (!testo.isEmpty())
-                foglio.ImpostaTesto(r + 2, c + 1, testo);
+            const QVariant mostrato = modello.data(i, Qt::DisplayRole);
+            QVariant numero = modello.data(i, Qt::EditRole);
+            if (!Numerico(numero))
+                numero = mostrato;
+            if (Numerico(numero)) {
+                const std::optional<TNumeroCella> letto = LeggiNumeroCella(mostrato.toString());
+                const bool intero =
+                    numero.metaType().id() != QMetaType::Double && numero.metaType().id() != QMetaType::Float;
+                foglio.ImpostaNumero(r + 2, c + 1, numero.toDouble(),
+                                     letto ? letto->Formato
+                                           : (intero ? TFormatoNumero::Intero : TFormatoNumero::Generale));
+            } else if (const QString testo = mostrato.toString();
+                       const auto letto = LeggiNumeroCella(testo)) {
+                foglio.ImpostaNumero(r + 2, c + 1, letto->Valore, letto->Formato);
+            } else if (!testo.isEmpty()) {
+                foglio.ImpostaEtichetta(r + 2, c + 1, testo);
+            }
         }
     }
     return foglio.Salva(nomeFile);

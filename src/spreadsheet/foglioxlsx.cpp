@@ -57,7 +57,7 @@ bool TFoglioXlsx::Esegui(const QString& macro, bool) {
     if (const auto m = formula.match(macro); m.hasMatch()) {
         if (!LeggiCella(m.captured(2), riga, colonna))
             return false;
-        Celle.insert({riga, colonna}, m.captured(1));
+        ImpostaTesto(riga, colonna, m.captured(1));
         return true;
     }
     return false;
@@ -84,9 +84,13 @@ bool TFoglioXlsx::Invia(const QString& voce, const QStringList& righe) {
         const QStringList celle = righe[i].split(u'\t');
         for (qsizetype j = 0; j < celle.size() && c1 + j <= c2; ++j)
             if (!celle[j].isEmpty())
-                Celle.insert({r1 + static_cast<int>(i), c1 + static_cast<int>(j)}, celle[j]);
+                ImpostaTesto(r1 + static_cast<int>(i), c1 + static_cast<int>(j), celle[j]);
     }
     return true;
+}
+
+void TFoglioXlsx::ImpostaNumero(int riga, int colonna, double valore, TFormatoNumero formato) {
+    Celle.insert({riga, colonna}, {QString::number(valore, 'g', 15), false, TNumeroCella{valore, formato}});
 }
 
 int TFoglioXlsx::Righe() const {
@@ -113,24 +117,49 @@ TEsito TFoglioXlsx::Salva(const QString& nomeFile) const {
     if (libro == nullptr)
         return TEsito::Fallito(QStringLiteral("Impossibile creare il foglio di calcolo"));
     lxw_worksheet* foglio = workbook_add_worksheet(libro, NomeFoglio.toUtf8().constData());
-    lxw_format* grassetto = nullptr;
-    if (RigheGrassetto > 0) {
-        grassetto = workbook_add_format(libro);
-        format_set_bold(grassetto);
-    }
+    // One format per kind of number, bold or not; the library keeps them until the book is closed.
+    auto formato = [&, cache = QMap<QPair<int, bool>, lxw_format*>()](
+                       std::optional<TFormatoNumero> numero, bool inGrassetto) mutable -> lxw_format* {
+        if (!inGrassetto && (!numero || *numero == TFormatoNumero::Generale))
+            return nullptr;
+        const int tipo = numero ? static_cast<int>(*numero) : -1;
+        lxw_format*& f = cache[{tipo, inGrassetto}];
+        if (f == nullptr) {
+            f = workbook_add_format(libro);
+            if (inGrassetto)
+                format_set_bold(f);
+            if (numero == TFormatoNumero::Intero)
+                format_set_num_format(f, "0");
+            else if (numero == TFormatoNumero::DueDecimali)
+                format_set_num_format(f, "0.00");
+            else if (numero == TFormatoNumero::Importo)
+                format_set_num_format(f, "#,##0.00");
+        }
+        return f;
+    };
     QMap<int, qsizetype> larghezze; // characters of the longest text of each column
     for (auto it = Celle.constBegin(); it != Celle.constEnd(); ++it) {
         const auto riga = static_cast<lxw_row_t>(it.key().first - 1);
         const auto colonna = static_cast<lxw_col_t>(it.key().second - 1);
-        lxw_format* formato = it.key().first <= RigheGrassetto ? grassetto : nullptr;
-        bool numero = false;
-        const double valore = it.value().trimmed().toDouble(&numero);
+        const bool inGrassetto = it.key().first <= RigheGrassetto;
+        QString testo = it.value().Testo;
+        std::optional<TNumeroCella> numero = it.value().Numero;
+        if (it.value().DaLeggere) {
+            // The link pads what it writes with blanks; the sheet keeps the entry alone.
+            testo = testo.trimmed();
+            if (testo.startsWith(u'\''))
+                testo.remove(0, 1);
+            else
+                numero = LeggiNumeroCella(testo);
+        }
         if (numero)
-            worksheet_write_number(foglio, riga, colonna, valore, formato);
-        else
-            worksheet_write_string(foglio, riga, colonna, it.value().toUtf8().constData(), formato);
+            worksheet_write_number(foglio, riga, colonna, numero->Valore,
+                                   formato(numero->Formato, inGrassetto));
+        else if (!testo.isEmpty())
+            worksheet_write_string(foglio, riga, colonna, testo.toUtf8().constData(),
+                                   formato(std::nullopt, inGrassetto));
         qsizetype& l = larghezze[it.key().second];
-        l = std::max(l, numero ? it.value().trimmed().size() : it.value().size());
+        l = std::max(l, testo.size());
     }
     if (AdattaColonne)
         for (auto it = larghezze.constBegin(); it != larghezze.constEnd(); ++it) {

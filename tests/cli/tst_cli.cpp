@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "letturaxlsx.h"
 #include "sistema.h"
 
 namespace {
@@ -84,6 +85,9 @@ private slots:
         QTest::newRow("opzione sconosciuta") << QStringList{QStringLiteral("integrali"), QStringLiteral("--xyz")};
         QTest::newRow("valore mancante") << QStringList{QStringLiteral("numeri"), QStringLiteral("--archivio")};
         QTest::newRow("archivio mancante") << QStringList{QStringLiteral("numeri")};
+        QTest::newRow("foglio senza nome")
+            << QStringList{QStringLiteral("storico"), QStringLiteral("x.TSY"), QStringLiteral("--archivio"),
+                           Archivio3, QStringLiteral("--xlsx")};
     }
     void usoErrato() {
         QFETCH(QStringList, argomenti);
@@ -167,6 +171,68 @@ private slots:
         QCOMPARE(dettaglio[0].toObject().value(QStringLiteral("numero")).toInt(), 1234);
         QCOMPARE(dettaglio[0].toObject().value(QStringLiteral("anno")).toInt(), 2023);
         QCOMPARE(dettaglio[2].toObject().value(QStringLiteral("conteggi")).toArray().size(), 11);
+    }
+
+    // "--xlsx" writes the historical check's workbook beside the usual answer: the summary and
+    // one row per draw, numbers as number cells with the figures the JSON gives.
+    void storicoFoglioDiCalcolo() {
+        QTemporaryDir dir;
+        const QString file = SistemaCompleto(dir, QStringLiteral("uno.TSY"));
+        const QString xlsx = dir.filePath(QStringLiteral("storico.xlsx"));
+        const TRisultato r = Esegui({QStringLiteral("storico"), file, QStringLiteral("--archivio"), Archivio3,
+                                     QStringLiteral("--xlsx"), xlsx, QStringLiteral("--json")});
+        QCOMPARE(r.Codice, 0);
+        QVERIFY2(r.Errori.isEmpty(), r.Errori.constData());
+        const QJsonObject json = r.Json();
+        const QJsonArray righe = json.value(QStringLiteral("righe")).toArray();
+        QCOMPARE(righe.size(), 11);
+        QVERIFY(!json.contains(QStringLiteral("dettaglio"))); // the workbook does not change the answer
+        QVERIFY(QFile::exists(xlsx));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 2); // the system and the workbook
+
+        if (const QString m = LettoreXlsxMancante(); !m.isEmpty())
+            QSKIP(qPrintable(m));
+        const TFoglioLetto f = LeggiXlsx(xlsx);
+        QVERIFY2(f.Errore.isEmpty(), qPrintable(f.Errore));
+        for (int p = 0; p <= 10; ++p) {
+            const QJsonObject riga = righe[p].toObject();
+            const int s = p + 3;
+            QCOMPARE(f.Cella(s, 1).Testo, u'"' + QString::number(p) + u'"');
+            QCOMPARE(f.Cella(s, 2).Valore, riga.value(QStringLiteral("vincite")).toDouble());
+            if (p >= 4 && p <= 6)
+                QVERIFY(!f.Presente(s, 3));
+            else
+                QCOMPARE(qRound64(f.Cella(s, 3).Valore * 100),
+                         qRound64(riga.value(QStringLiteral("euro")).toDouble() * 100));
+            QCOMPARE(f.Cella(s, 4).Valore, riga.value(QStringLiteral("frequenza")).toString().toDouble());
+            QCOMPARE(f.Cella(s, 5).Valore, riga.value(QStringLiteral("ritardo_attuale")).toDouble());
+            QCOMPARE(f.Cella(s, 6).Valore, riga.value(QStringLiteral("ritardo_massimo")).toDouble());
+            QCOMPARE(f.Cella(s, 7).Valore, riga.value(QStringLiteral("ic")).toString().toDouble());
+            for (int c = 2; c <= 7; ++c)
+                QVERIFY(!f.Presente(s, c) || f.Cella(s, c).Numero);
+        }
+        QCOMPARE(f.Cella(17, 1).Testo, QStringLiteral("Conc."));
+        QCOMPARE(f.Cella(18, 1).Valore, 1234.0);
+        QCOMPARE(f.Cella(18, 2).Valore, 2023.0);
+        QVERIFY(f.Presente(20, 18));
+        QVERIFY(!f.Presente(21, 1));
+    }
+
+    // A workbook that cannot be written: exit 1 with the message, nothing printed, no file left.
+    void storicoFoglioNonScrivibile() {
+        QTemporaryDir dir;
+        const QString file = SistemaCompleto(dir, QStringLiteral("uno.TSY"));
+        const QString xlsx = dir.filePath(QStringLiteral("manca/storico.xlsx"));
+        const TRisultato r = Esegui({QStringLiteral("storico"), file, QStringLiteral("--archivio"), Archivio3,
+                                     QStringLiteral("--xlsx"), xlsx});
+        QCOMPARE(r.Codice, 1);
+        QVERIFY2(
+            QString::fromUtf8(r.Errori).startsWith(QStringLiteral("Errore durante la scrittura del file ! ")),
+            r.Errori.constData());
+        QVERIFY(r.Uscita.isEmpty());
+        QVERIFY(!QFile::exists(xlsx));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("uno.TSY")});
     }
 
     // A draw whose numbers repeat is left out of the historical check and counted, in the text

@@ -1,4 +1,5 @@
 #include <QFile>
+#include <QLocale>
 #include <QProcess>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
@@ -6,6 +7,7 @@
 #include <QXmlStreamReader>
 
 #include "esportazionetabella.h"
+#include "letturaxlsx.h"
 
 namespace {
 
@@ -48,6 +50,17 @@ TCelle CelleXlsx(const QString& file) {
     return celle;
 }
 
+// Amounts shown as money texts and kept whole for editing, as the play agenda keeps them.
+class TModelloImporti : public QStandardItemModel {
+public:
+    using QStandardItemModel::QStandardItemModel;
+    QVariant data(const QModelIndex& i, int ruolo) const override {
+        if (i.column() == 1 && ruolo == Qt::EditRole)
+            return 1234.5678 * (i.row() + 1);
+        return QStandardItemModel::data(i, ruolo);
+    }
+};
+
 } // namespace
 
 class TstEsportazioneTabella : public QObject {
@@ -80,7 +93,7 @@ private slots:
         QCOMPARE(celle.Valori.value(QStringLiteral("A2")), QStringLiteral("#7"));
         QCOMPARE(celle.Valori.value(QStringLiteral("B2")),
                  QStringLiteral("Sistema della domenica con più colonne"));
-        QCOMPARE(celle.Valori.value(QStringLiteral("C2")), QStringLiteral("€ 12,50"));
+        QCOMPARE(celle.Valori.value(QStringLiteral("C2")), QStringLiteral("#12.5"));
         QCOMPARE(celle.Valori.value(QStringLiteral("A3")), QStringLiteral("#12"));
         QCOMPARE(celle.Valori.value(QStringLiteral("B3")), QStringLiteral("1 5 9"));
         QCOMPARE(celle.Valori.value(QStringLiteral("C3")), QStringLiteral("#2.75"));
@@ -100,6 +113,49 @@ private slots:
         const QRegularExpressionMatch largo = colonnaB.match(foglio);
         QVERIFY2(largo.hasMatch(), qPrintable(foglio.left(600)));
         QVERIFY(largo.captured(1).toDouble() > 38);
+    }
+
+    // Read back by a real spreadsheet reader, the columns of numbers are numbers that sum, in the
+    // format their texts show: whole numbers, two decimals, money; labels stay texts.
+    void xlsxRilettoSomma() {
+        if (const QString m = LettoreXlsxMancante(); !m.isEmpty())
+            QSKIP(qPrintable(m));
+        TModelloImporti m(3, 4);
+        m.setHorizontalHeaderLabels({QStringLiteral("Numero"), QStringLiteral("Vincita"),
+                                     QStringLiteral("IC"), QStringLiteral("Descrizione")});
+        const QStringList ic{QStringLiteral("0.67"), QStringLiteral("1.50"), QStringLiteral("12.00")};
+        for (int r = 0; r < 3; ++r) {
+            m.setItem(r, 0, new QStandardItem(r == 0 ? QStringLiteral(" 7") : QString::number(10 + r)));
+            m.setItem(r, 1,
+                      new QStandardItem(QStringLiteral("€ ") +
+                                        QLocale(QLocale::Italian).toString(1234.5678 * (r + 1), 'f', 2)));
+            m.setItem(r, 2, new QStandardItem(ic[r]));
+            m.setItem(r, 3, new QStandardItem(QStringLiteral("Sistema %1").arg(r)));
+        }
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("tabella.xlsx"));
+        const TEsito esito = EsportaTabellaXlsx(m, file);
+        QVERIFY2(esito.Ok, qPrintable(esito.Errore));
+        const TFoglioLetto letto = LeggiXlsx(file);
+        QVERIFY2(letto.Errore.isEmpty(), qPrintable(letto.Errore));
+        QVERIFY(letto.Cella(1, 2).Grassetto);
+        QCOMPARE(letto.Cella(1, 2).Testo, QStringLiteral("Vincita"));
+        double numeri = 0, vincite = 0, indici = 0;
+        for (int r = 2; r <= 4; ++r) {
+            for (int c = 1; c <= 3; ++c)
+                QVERIFY2(letto.Cella(r, c).Numero,
+                         qPrintable(QStringLiteral("riga %1 colonna %2").arg(r).arg(c)));
+            QCOMPARE(letto.Cella(r, 1).Formato, QStringLiteral("0"));
+            QCOMPARE(letto.Cella(r, 2).Formato, QStringLiteral("#,##0.00"));
+            QCOMPARE(letto.Cella(r, 3).Formato, QStringLiteral("0.00"));
+            QVERIFY(!letto.Cella(r, 4).Numero);
+            numeri += letto.Cella(r, 1).Valore;
+            vincite += letto.Cella(r, 2).Valore;
+            indici += letto.Cella(r, 3).Valore;
+        }
+        QCOMPARE(numeri, 7.0 + 11 + 12);
+        QCOMPARE(vincite, 1234.5678 * 6); // the whole amounts, not their rounded texts
+        QCOMPARE(indici, 0.67 + 1.5 + 12);
     }
 
     void xlsxCartellaMancante() {

@@ -2,11 +2,13 @@
 
 #include <QAbstractTableModel>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTableView>
@@ -17,12 +19,10 @@
 #include "archivio.h"
 #include "cartelle.h"
 #include "costi.h"
-#include "spoglio/esportazionestorico.h"
-#include "excel.h"
-#include "foglioxlsx.h"
-#include "spoglio/frmanalprogress.h"
+#include "esportazionestorico.h"
 #include "interazione.h"
-#include "spoglio/tabellastorico.h"
+#include "spoglio/frmanalprogress.h"
+#include "tabellastorico.h"
 
 // The draw-by-draw table, read straight from the analysis' rows.
 class TModelloConcorsi : public QAbstractTableModel {
@@ -58,7 +58,6 @@ TFormSpoglioStorico::TFormSpoglioStorico(const TArchivio& archivio, std::vector<
     setWindowTitle(QStringLiteral("Spoglio Storico"));
     if (Progresso == nullptr)
         Progresso = ProgressoProprio = new TFrmAnalProgress(this);
-    FileEsportazione = Percorso(CartellaDati(), QStringLiteral("Spoglio Storico.xlsx"));
 
     auto* strati = new QVBoxLayout(this);
     LabelTitolo = new QLabel(this);
@@ -118,6 +117,9 @@ TFormSpoglioStorico::TFormSpoglioStorico(const TArchivio& archivio, std::vector<
     chiudi->setObjectName(QStringLiteral("BtnChiudi"));
     pulsanti->addWidget(chiudi);
     strati->addLayout(pulsanti);
+    EditCartellaEsportazione = new QLineEdit(this);
+    EditCartellaEsportazione->setObjectName(QStringLiteral("EditCartellaEsportazione"));
+    EditCartellaEsportazione->hide();
     connect(BtnEsporta, &QPushButton::clicked, this, &TFormSpoglioStorico::Esporta);
     connect(chiudi, &QPushButton::clicked, this, &QDialog::accept);
     resize(900, 640);
@@ -176,27 +178,28 @@ void TFormSpoglioStorico::Riempi() {
 }
 
 void TFormSpoglioStorico::Esporta() {
-    // A sheet of an earlier check may have been kept on purpose.
-    if (QFileInfo::exists(FileEsportazione) &&
-        Interazione().Domanda(QStringLiteral("Il file %1 esiste già. Sostituirlo ?").arg(FileEsportazione),
-                              TPulsanti::SiNo) != TRisposta::Si)
+    const QString ultima = EditCartellaEsportazione->text();
+    const QString cartella = !ultima.isEmpty() && QFileInfo(ultima).isDir() ? ultima : CartellaDati();
+    const QString file = ScegliFileNuovo(
+        QStringLiteral("Esporta in excel"), Percorso(cartella, QStringLiteral("Spoglio Storico.xlsx")),
+        TFiltroFile{QStringLiteral("Fogli di calcolo"), {QStringLiteral("xlsx")}},
+        QStringLiteral("Il file esiste già. Sostituirlo?"));
+    if (file.isEmpty())
         return;
-    TCursoreAttesa attesa;
-    TFoglioXlsx foglio;
+    EditCartellaEsportazione->setText(QFileInfo(file).absolutePath());
     TEsito esito;
     {
-        TExcel excel(foglio);
-        excel.ElaboraEventi = [] { QCoreApplication::processEvents(); };
-        esito = excel.Connect();
-        if (esito) {
-            setEnabled(false);
-            esito = EsportaStorico(excel, FAnalisi);
-            setEnabled(true);
-        }
+        TCursoreAttesa attesa;
+        setEnabled(false);
+        esito = SalvaStoricoXlsx(FAnalisi, file, [] { QCoreApplication::processEvents(); });
+        setEnabled(true);
     }
-    if (esito)
-        esito = foglio.Salva(FileEsportazione);
-    // A sheet that cannot be written, or no program to open it, is the spreadsheet program missing.
-    if (!esito || !Interazione().ApriIndirizzo(FileEsportazione))
+    if (!esito) {
+        Interazione().Errore(QStringLiteral("Errore durante la scrittura del file ! "), esito.Errore);
+        return;
+    }
+    const QString dove = QStringLiteral("Il foglio di calcolo è stato salvato in:\n") +
+                         QDir::toNativeSeparators(file) + QStringLiteral("\n\nAprirlo adesso?");
+    if (Interazione().Domanda(dove, TPulsanti::SiNo) == TRisposta::Si && !Interazione().ApriIndirizzo(file))
         Interazione().Messaggio(QStringLiteral("Impossibile avviare Excel"), TTipoMessaggio::Errore);
 }

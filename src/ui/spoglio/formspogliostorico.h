@@ -8,6 +8,7 @@
 #include "analisistorica.h"
 
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QTableView;
 class QTableWidget;
@@ -18,8 +19,8 @@ class TModelloConcorsi;
 // "Spoglio Storico": the system's columns played against every draw of the archive. Showing the
 // dialog runs the analysis once under the progress window; stopping it there closes the dialog.
 // Then the summary by score ("Analisi Globale", Ritardo Massimo in red where the IC is 1 or more),
-// the draw-by-draw table, and "&Esporta", which pours both tables into a spreadsheet file and
-// opens it with the user's spreadsheet program.
+// the draw-by-draw table, and "&Esporta", which pours both tables into a spreadsheet file the
+// user names and offers to open it with the user's spreadsheet program.
 class TFormSpoglioStorico : public QDialog {
     Q_OBJECT
 public:
@@ -34,8 +35,8 @@ public:
     const TAnalisiStorica& Analisi() const { return FAnalisi; }
     std::int32_t ConcorsiUtili() const { return FAnalisi.ConcorsiUtili; }
 
-    // Where "&Esporta" writes the spreadsheet; the data folder's "Spoglio Storico.xlsx" by default.
-    QString FileEsportazione;
+    // Asks where to write the spreadsheet (first in the data folder, then where the last one went),
+    // writes it, says where it is and offers to open it.
     void Esporta();
 
 protected:
@@ -59,4 +60,6 @@ private:
     QTableView* Concorsi;
     TModelloConcorsi* Modello;
     QPushButton* BtnEsporta;
+    // The folder of the last export, hidden; the form-state store keeps it between openings.
+    QLineEdit* EditCartellaEsportazione;
 };

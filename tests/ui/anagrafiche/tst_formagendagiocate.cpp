@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -134,8 +135,9 @@ private slots:
         QVERIFY(unzip.waitForFinished(30000));
         const QString foglio = QString::fromUtf8(unzip.readAllStandardOutput());
         // Newest first: "Ultima" cost 3 and won 4.5, then "Media" and "Prima".
-        for (const char* cella : {"<c r=\"C2\"><v>3</v>", "<c r=\"F2\"><v>4.5</v>", "<c r=\"C3\"><v>1</v>", "<c r=\"C4\"><v>6</v>"})
-            QVERIFY2(foglio.contains(QLatin1String(cella)), cella);
+        // Amounts are number cells, in the money format (the style attribute).
+        for (const char* cella : {"C2\"[^>]*><v>3</v>", "F2\"[^>]*><v>4.5</v>", "C3\"[^>]*><v>1</v>", "C4\"[^>]*><v>6</v>"})
+            QVERIFY2(foglio.contains(QRegularExpression(QStringLiteral("<c r=\"") + QLatin1String(cella))), cella);
     }
 
     void comandiSullaRigaAFuocoDopoUnOrdinamento() {

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -375,7 +376,8 @@ private slots:
         unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), xlsx, QStringLiteral("xl/worksheets/sheet1.xml")});
         QVERIFY(unzip.waitForFinished(30000));
         const QString foglio = QString::fromUtf8(unzip.readAllStandardOutput());
-        QVERIFY2(foglio.contains(QStringLiteral("<c r=\"B7\"><v>6</v></c>")), qPrintable(foglio.left(800)));
+        QVERIFY2(foglio.contains(QRegularExpression(QStringLiteral("<c r=\"B7\"[^>]*><v>6</v></c>"))),
+                 qPrintable(foglio.left(800)));
     }
 };
 

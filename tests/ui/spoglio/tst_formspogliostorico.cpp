@@ -1,8 +1,10 @@
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
@@ -12,6 +14,7 @@
 #include "archiviosintetico.h"
 #include "interazioneregistrata.h"
 #include "radicitemporanee.h"
+#include "servizi/formsaver.h"
 #include "spoglio/formspogliostorico.h"
 #include "spoglio/frmanalprogress.h"
 
@@ -116,59 +119,87 @@ private slots:
         QCOMPARE(p.Percentuale(), 0);
     }
 
-    // "&Esporta": both tables in a real .xlsx, opened with the user's program.
+    // "&Esporta": the chooser opens in the data folder, the workbook holds both tables, the user
+    // is told where it is and asked whether to open it. The chosen folder is proposed next time,
+    // in the same dialog and, through the form-state store, in the next one.
     void esportazione() {
         TRadiciTemporanee radici;
         TInterazioneRegistrata interazione;
         const TArchivio archivio = ArchivioSintetico(40, 9);
         TFormSpoglioStorico f(archivio, Colonne());
         QVERIFY(f.Elabora());
-        f.FileEsportazione = radici.Percorso(QStringLiteral("storico.xlsx"));
+        QDir().mkpath(radici.Percorso(QStringLiteral("altrove")));
+        const QString file = radici.Percorso(QStringLiteral("altrove/storico.xlsx"));
+        interazione.ProssimoFile(file);
+        interazione.ProssimaRisposta(TRisposta::Si);
         QTest::mouseClick(Trova<QPushButton>(&f, QStringLiteral("BtnEsporta")), Qt::LeftButton);
+        QCOMPARE(interazione.Proposte,
+                 QStringList{Percorso(CartellaDati(), QStringLiteral("Spoglio Storico.xlsx"))});
         QVERIFY(interazione.Messaggi().isEmpty());
-        QCOMPARE(interazione.IndirizziAperti, QStringList{f.FileEsportazione});
+        QCOMPARE(interazione.Registro.filter(QStringLiteral("Domanda: ")),
+                 QStringList{QStringLiteral("Domanda: Il foglio di calcolo è stato salvato in:\n") + file +
+                             QStringLiteral("\n\nAprirlo adesso?")});
+        QCOMPARE(interazione.IndirizziAperti, QStringList{file});
         QCOMPARE(interazione.Attese, 0);
-        const QString fogli = QString::fromUtf8(DallXlsx(f.FileEsportazione, QStringLiteral("xl/sharedStrings.xml")));
-        for (const char* testo : {"Punteggio", "N.Vincite", "  IC", "Conc.", "Anno", "Vincita 10", " \"7\""})
+        QVERIFY(f.isEnabled());
+        const QString fogli = QString::fromUtf8(DallXlsx(file, QStringLiteral("xl/sharedStrings.xml")));
+        for (const char* testo :
+             {"Punteggio", "N.Vincite", "<t>IC</t>", "Conc.", "Anno", "Vincita 10", "<t>\"7\"</t>"})
             QVERIFY2(fogli.contains(QLatin1String(testo)), testo);
-        const QString foglio = QString::fromUtf8(DallXlsx(f.FileEsportazione, QStringLiteral("xl/worksheets/sheet1.xml")));
+        const QString foglio = QString::fromUtf8(DallXlsx(file, QStringLiteral("xl/worksheets/sheet1.xml")));
         // The last draw's number in column A of row 18 + 39.
-        QVERIFY(foglio.contains(QStringLiteral("<c r=\"A57\"><v>%1</v>").arg(f.Analisi().Righe.back().Numero)));
+        QVERIFY(foglio.contains(QRegularExpression(
+            QStringLiteral("<c r=\"A57\"[^>]*><v>%1</v>").arg(f.Analisi().Righe.back().Numero))));
         QVERIFY(!foglio.contains(QStringLiteral("r=\"A58\"")));
 
-        // A second export asks before replacing the sheet: No keeps it and opens nothing.
-        interazione.Registro.clear();
-        interazione.IndirizziAperti.clear();
-        QFile::resize(f.FileEsportazione, 7);
+        // Not opened when the user says No; the chooser starts where the last workbook went.
+        interazione.ProssimoFile(file);
+        interazione.ProssimaRisposta(TRisposta::Si); // replace the file
         interazione.ProssimaRisposta(TRisposta::No);
         f.Esporta();
-        QCOMPARE(
-            interazione.Registro,
-            QStringList{
-                QStringLiteral("Domanda: Il file %1 esiste già. Sostituirlo ?").arg(f.FileEsportazione)});
-        QCOMPARE(QFileInfo(f.FileEsportazione).size(), 7);
-        QVERIFY(interazione.IndirizziAperti.isEmpty());
-        interazione.ProssimaRisposta(TRisposta::Si);
-        f.Esporta();
-        QVERIFY(QFileInfo(f.FileEsportazione).size() > 7);
-        QCOMPARE(interazione.IndirizziAperti, QStringList{f.FileEsportazione});
+        QCOMPARE(interazione.Proposte.value(1),
+                 radici.Percorso(QStringLiteral("altrove/Spoglio Storico.xlsx")));
+        QCOMPARE(interazione.IndirizziAperti.size(), 1);
+        QVERIFY(interazione.Messaggi().isEmpty());
+
+        TFormSaver stato;
+        stato.SalvaForm(&f);
+        TFormSpoglioStorico nuovo(archivio, Colonne());
+        stato.RipristinaForm(&nuovo);
+        QVERIFY(nuovo.Elabora());
+        nuovo.Esporta(); // the chooser cancelled: nothing written, nothing said
+        QCOMPARE(interazione.Proposte.value(2),
+                 radici.Percorso(QStringLiteral("altrove/Spoglio Storico.xlsx")));
+        QCOMPARE(interazione.Registro.size(), 7);
     }
 
-    void esportazioneSenzaProgramma() {
+    // "Impossibile avviare Excel" only when the written workbook cannot be opened; a workbook that
+    // cannot be written is a writing error, and nothing is asked.
+    void esportazioneNonRiuscita() {
         TRadiciTemporanee radici;
         TSenzaProgrammi interazione;
         const TArchivio archivio = ArchivioSintetico(10, 9);
         TFormSpoglioStorico f(archivio, Colonne());
         QVERIFY(f.Elabora());
-        f.FileEsportazione = radici.Percorso(QStringLiteral("storico.xlsx"));
+        const QString file = radici.Percorso(QStringLiteral("storico.xlsx"));
+        interazione.ProssimoFile(file);
+        interazione.ProssimaRisposta(TRisposta::Si);
         f.Esporta();
         QCOMPARE(interazione.Messaggi(), QStringList{QStringLiteral("Impossibile avviare Excel")});
+        QVERIFY(QFile::exists(file));
         QVERIFY(f.isEnabled());
-        // A file that cannot be written says the same.
+
         TInterazioneRegistrata altra;
-        f.FileEsportazione = radici.Percorso(QStringLiteral("manca/dentro/storico.xlsx"));
+        const QString mancante = radici.Percorso(QStringLiteral("manca/dentro/storico.xlsx"));
+        altra.ProssimoFile(mancante);
         f.Esporta();
-        QCOMPARE(altra.Messaggi(), QStringList{QStringLiteral("Impossibile avviare Excel")});
+        QCOMPARE(altra.Messaggi(), QStringList{QStringLiteral("Errore durante la scrittura del file ! ")});
+        QCOMPARE(altra.Motivi.size(), 1);
+        QVERIFY(!altra.Motivi[0].isEmpty());
+        QVERIFY(altra.Registro.filter(QStringLiteral("Domanda: ")).isEmpty());
+        QVERIFY(altra.IndirizziAperti.isEmpty());
+        QVERIFY(!QFile::exists(mancante));
+        QVERIFY(f.isEnabled());
     }
 };
 

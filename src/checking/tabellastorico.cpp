@@ -1,4 +1,4 @@
-#include "spoglio/tabellastorico.h"
+#include "tabellastorico.h"
 
 #include "analisistorica.h"
 #include "costi.h"

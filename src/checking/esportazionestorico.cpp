@@ -1,8 +1,9 @@
-#include "spoglio/esportazionestorico.h"
+#include "esportazionestorico.h"
 
 #include "analisistorica.h"
 #include "excel.h"
-#include "spoglio/tabellastorico.h"
+#include "foglioxlsx.h"
+#include "tabellastorico.h"
 
 namespace {
 
@@ -24,8 +25,9 @@ TEsito Scrivi(const TAnalisiStorica& a, TExcel& x) {
         return e;
     if (const TEsito e = x.PutText(17, 2, QStringLiteral("Anno")); !e)
         return e;
+    // A leading apostrophe keeps captions such as "10" texts, as a spreadsheet program reads them.
     for (int c = 2; c < colonne.size(); ++c)
-        if (const TEsito e = x.PutText(17, c + 1, colonne[c]); !e)
+        if (const TEsito e = x.PutText(17, c + 1, u'\'' + colonne[c]); !e)
             return e;
     for (int r = 0; r < static_cast<int>(a.Righe.size()); ++r)
         for (int c = 0; c < colonne.size(); ++c)
@@ -48,4 +50,18 @@ TEsito EsportaStorico(TExcel& excel, const TAnalisiStorica& analisi) {
     if (!inviato)
         excel.CancelBatch();
     return inviato;
+}
+
+TEsito SalvaStoricoXlsx(const TAnalisiStorica& analisi, const QString& nomeFile,
+                        const std::function<void()>& elaboraEventi) {
+    TFoglioXlsx foglio;
+    {
+        TExcel excel(foglio);
+        excel.ElaboraEventi = elaboraEventi;
+        if (const TEsito e = excel.Connect(); !e)
+            return e;
+        if (const TEsito e = EsportaStorico(excel, analisi); !e)
+            return e;
+    }
+    return foglio.Salva(nomeFile);
 }
