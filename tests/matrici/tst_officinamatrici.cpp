@@ -273,7 +273,8 @@ private slots:
         QCOMPARE(Leggi(nome), file);
         QCOMPARE(Leggi(nomeStato), salvato);
 
-        // More seconds: one round more, from where the first run stopped.
+        // More seconds: the run goes on from where the first one stopped (how many rounds the
+        // extra seconds hold depends on the machine's load).
         const int giri = stato->Giri;
         const TEsitoMiglioramento terzo =
             MiglioraMatrice(p, dir.path(), cartellaStato, {primo.Secondi + 0.3, 0.3, 0.1}, 2);
@@ -282,7 +283,7 @@ private slots:
         QVERIFY(VerificaFileMatrice(nome).Valida());
         stato = TStatoMiglioramento::Leggi(nomeStato);
         QVERIFY(stato);
-        QCOMPARE(stato->Giri, giri + 1);
+        QVERIFY2(stato->Giri > giri, qPrintable(QStringLiteral("%1 -> %2").arg(giri).arg(stato->Giri)));
     }
 
     void gruppiDeiGiri_data() {
