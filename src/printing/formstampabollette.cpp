@@ -104,6 +104,7 @@ bool TFormStampaBollette::PreparaSelezione() {
 }
 
 bool TFormStampaBollette::Stampa(bool previewMode) {
+    Destinazione.clear();
     if (!PreparaSelezione()) {
         NomeDelSistema.clear();
         return false;
@@ -123,7 +124,7 @@ bool TFormStampaBollette::Stampa(bool previewMode) {
     const auto suStampante = [this](QPrinter& stampante) {
         const bool ok = Esegui(stampante, false);
         if (ok)
-            Interazione().Avviso(MessaggioStampaInviata(stampante.printerName(), PagineStampate));
+            Destinazione = MessaggioStampaInviata(stampante.printerName(), PagineStampate);
         return ok;
     };
     if (StampanteScelta != nullptr && StampanteScelta->outputFormat() == QPrinter::NativeFormat)
@@ -141,7 +142,7 @@ bool TFormStampaBollette::Stampa(bool previewMode) {
     }
     if (!StampaPdf(nome))
         return false;
-    Interazione().Avviso(MessaggioPdfSalvato(nome));
+    Destinazione = MessaggioPdfSalvato(nome);
     return true;
 }
 

@@ -81,6 +81,9 @@ public:
 
     // Pages of the last job.
     int PagineStampate = 0;
+    // Where the last printed job went ("Stampa inviata a ...", "PDF salvato in ..."), for the
+    // window to show; empty after a preview or a failure.
+    QString Destinazione;
 
 private:
     bool CorsaSchedine(TmmPrinter& prn, bool pausa);

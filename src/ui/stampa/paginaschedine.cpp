@@ -354,6 +354,8 @@ void TPaginaSchedine::OKBtnClick(bool stampa) {
         Bollette->StampaDiTaratura = false;
         Bollette->Stampa(!stampa);
     }
+    if (!Bollette->Destinazione.isEmpty())
+        Interazione().Avviso(Bollette->Destinazione);
     // The kind and the columns per playslip of the last job are the next ones' defaults.
     configurazione.Tiposchedina = Bollette->CurrTipo;
     SalvaConfigurazione();
