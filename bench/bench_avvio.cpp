@@ -5,9 +5,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "cartelle.h"
-#include "contesto.h"
-#include "principale/formprincipale.h"
+#include "app/contesto.h"
+#include "base/cartelle.h"
+#include "ui/principale/formprincipale.h"
 
 // Start-up of the desktop program with an empty archive, on folders that already exist (the
 // first run's copying of the shipped data is done once before the timings): the process-wide

@@ -2,7 +2,7 @@
 
 #include <QBuffer>
 
-#include "binario.h"
+#include "base/binario.h"
 
 // Reads and writes of the 14-byte column records that the biggest files are made of.
 static void BM_ScritturaRecord(benchmark::State& state) {

@@ -5,8 +5,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "gestorelistacolonne.h"
-#include "sistema.h"
+#include "model/gestorelistacolonne.h"
+#include "model/sistema.h"
 
 // Column lists: appending, writing and reading 100,000 entries, and building the entries of a
 // grid whose reduced lines give tens of thousands of columns.

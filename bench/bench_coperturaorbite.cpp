@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "coperturaorbite.h"
+#include "matrici/coperturaorbite.h"
 
 // Setting up the orbit search on the largest line (the orbits of the blocks and of the subsets and
 // which subset orbits each block orbit covers) and its greedy start, with no search time.

@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
-#include "casuale.h"
-#include "combinazione.h"
-#include "cruciverba.h"
+#include "model/casuale.h"
+#include "model/combinazione.h"
+#include "model/cruciverba.h"
 
 // The grid work that runs in loops: exploration after every edit and the filling that the
 // best-distribution search repeats thousands of times.

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "analisistorica.h"
 #include "archiviosintetico.h"
-#include "calcoloprobabilita.h"
+#include "checking/analisistorica.h"
+#include "checking/calcoloprobabilita.h"
 
 // The exact odds of a 10,000-column system (every column against all 184,756 possible draws), with
 // both cores and with one, and the historical check of the same columns against a 50,000-draw

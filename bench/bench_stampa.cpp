@@ -14,12 +14,12 @@
 #include <QImage>
 #include <QTemporaryDir>
 
-#include "formstampabollette.h"
-#include "interazione.h"
-#include "registratorepagine.h"
-#include "sistema.h"
-#include "stampaprospetto.h"
-#include "taraturaschedine.h"
+#include "base/interazione.h"
+#include "model/sistema.h"
+#include "printing/formstampabollette.h"
+#include "printing/registratorepagine.h"
+#include "printing/stampaprospetto.h"
+#include "printing/taraturaschedine.h"
 
 namespace {
 
@@ -44,7 +44,8 @@ struct TLavoro {
         for (int i = 0; i < colonne; ++i) {
             T_Colonna c{};
             for (int j = 0; j < 10; ++j)
-                c[static_cast<std::size_t>(j)] = static_cast<std::uint8_t>((i * moltiplicatore + passo * j) % 20 + 1);
+                c[static_cast<std::size_t>(j)] =
+                    static_cast<std::uint8_t>((i * moltiplicatore + passo * j) % 20 + 1);
             OrdinaColonna(c);
             Form.Colonne.AggiungiColonna(c);
         }
@@ -52,9 +53,7 @@ struct TLavoro {
         Form.ImpostaTutto();
     }
     // The playslip job of the first benchmarks, with the given ink use.
-    explicit TLavoro(int consumo) : TLavoro(Schedine, 1, 2) {
-        Taratura.Stampante().Consumo = consumo;
-    }
+    explicit TLavoro(int consumo) : TLavoro(Schedine, 1, 2) { Taratura.Stampante().Consumo = consumo; }
 };
 
 void BM_SchedinePdf(benchmark::State& state) {
@@ -144,7 +143,11 @@ void BM_TabulatoLungoPdf(benchmark::State& state) {
     Misura(state, lavoro.Form.PagineStampate, secondi);
     state.counters["MB_pdf"] = QFileInfo(pdf).size() / 1e6;
 }
-BENCHMARK(BM_TabulatoLungoPdf)->Args({100000, 1})->Args({100000, 5})->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_TabulatoLungoPdf)
+    ->Args({100000, 1})
+    ->Args({100000, 5})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 void BM_ProspettoConTabulatoPdf(benchmark::State& state) {
     TLungo lavoro(static_cast<int>(state.range(0)), 1);

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "analisistorica.h"
 #include "archiviosintetico.h"
-#include "ricercadistribuzione.h"
-#include "sistema.h"
+#include "checking/analisistorica.h"
+#include "checking/ricercadistribuzione.h"
+#include "model/sistema.h"
 
 // Column-draw scores per second of the historical check against a 50,000-draw synthetic archive,
 // and the bare population-count loop over the same data (one population count per column and
@@ -43,8 +43,10 @@ void BM_Storico(benchmark::State& state) {
         analisi.Elabora(Archivio(), colonne, false);
         benchmark::DoNotOptimize(analisi.Vincite.Totale);
     }
-    const double punteggi = static_cast<double>(colonne.size()) * static_cast<double>(Archivio().Estrazioni.size());
-    state.counters["punteggi/s"] = benchmark::Counter(punteggi, benchmark::Counter::kIsIterationInvariantRate);
+    const double punteggi =
+        static_cast<double>(colonne.size()) * static_cast<double>(Archivio().Estrazioni.size());
+    state.counters["punteggi/s"] =
+        benchmark::Counter(punteggi, benchmark::Counter::kIsIterationInvariantRate);
 }
 
 void BM_PopcountNudo(benchmark::State& state) {
@@ -59,7 +61,8 @@ void BM_PopcountNudo(benchmark::State& state) {
         benchmark::DoNotOptimize(somma);
     }
     const double punteggi = static_cast<double>(colonne.size()) * static_cast<double>(estrazioni.size());
-    state.counters["punteggi/s"] = benchmark::Counter(punteggi, benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["punteggi/s"] =
+        benchmark::Counter(punteggi, benchmark::Counter::kIsIterationInvariantRate);
 }
 
 // 12 rows of 14 cells, rows only, each reduced with guarantee 9 (10 drawn): 12 x 43 = 516 columns.
@@ -132,8 +135,8 @@ public:
         const auto uno = Tassi.find("BM_Ricerca/1/real_time");
         const auto due = Tassi.find("BM_Ricerca/2/real_time");
         if (uno != Tassi.end() && due != Tassi.end() && uno->second > 0)
-            std::printf("ricerca 500 colonne: tentativi/s 1 thread = %.1f, 2 thread = %.1f, 2/1 = %.2f\n", uno->second,
-                        due->second, due->second / uno->second);
+            std::printf("ricerca 500 colonne: tentativi/s 1 thread = %.1f, 2 thread = %.1f, 2/1 = %.2f\n",
+                        uno->second, due->second, due->second / uno->second);
     }
 
 private:

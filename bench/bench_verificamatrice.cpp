@@ -2,7 +2,7 @@
 
 #include <QDir>
 
-#include "verificamatrice.h"
+#include "model/verificamatrice.h"
 
 // The exhaustive check of the largest shipped matrices, file reading included.
 static void BM_VerificaMatrice(benchmark::State& state, const char* nome) {
@@ -14,8 +14,10 @@ static void BM_VerificaMatrice(benchmark::State& state, const char* nome) {
         benchmark::DoNotOptimize(esito.Scoperti);
     }
 }
-BENCHMARK_CAPTURE(BM_VerificaMatrice, ortogonale_N20F0G9, "N20F0G9V1E9L10.Cmb")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_VerificaMatrice, ortogonale_N20F0G7, "N20F0G7V1E7L10.Cmb")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_VerificaMatrice, ortogonale_N20F0G9, "N20F0G9V1E9L10.Cmb")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_VerificaMatrice, ortogonale_N20F0G7, "N20F0G7V1E7L10.Cmb")
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_VerificaMatrice, ridotta_N20F0G9, "N20F0G9V1E10L10.Cmb")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_VerificaMatrice, ridotta_N20F0G7, "N20F0G7V1E10L10.Cmb")->Unit(benchmark::kMillisecond);
 

@@ -13,6 +13,7 @@ packages=(
   unzip poppler-utils
   cups printer-driver-cups-pdf
   python3-openpyxl
+  clang-format
 )
 
 missing=()

@@ -7,11 +7,11 @@
 
 #include <cstdio>
 
-#include "contesto.h"
-#include "opzioniavvio.h"
-#include "servizi/interazioneqt.h"
-#include "traduzioniqt.h"
-#include "principale/programma.h"
+#include "app/contesto.h"
+#include "app/opzioniavvio.h"
+#include "base/traduzioniqt.h"
+#include "ui/principale/programma.h"
+#include "ui/servizi/interazioneqt.h"
 
 namespace {
 
@@ -45,7 +45,8 @@ int main(int argc, char* argv[]) {
         std::fputs(qPrintable(UsoProgramma()), stdout);
         return 0;
     case TAzioneAvvio::Errore:
-        std::fprintf(stderr, "Opzione sconosciuta: %s\n%s", qPrintable(opzioni.Errore), qPrintable(UsoProgramma()));
+        std::fprintf(stderr, "Opzione sconosciuta: %s\n%s", qPrintable(opzioni.Errore),
+                     qPrintable(UsoProgramma()));
         return 2;
     case TAzioneAvvio::Avvia:
         break;

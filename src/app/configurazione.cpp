@@ -1,8 +1,8 @@
-#include "configurazione.h"
+#include "app/configurazione.h"
 
 #include <QFileInfo>
 
-#include "cartelle.h"
+#include "base/cartelle.h"
 
 namespace {
 
@@ -50,7 +50,8 @@ void TConfigurazione::SpostaPasswordNelPortachiavi(TFileIni& ini) {
 }
 
 void TConfigurazione::CaricaIni(const TFileIni& ini) {
-    Sfondo = ini.LeggiTesto(Varie, QStringLiteral("Sfondo"), Percorso(CartellaSfondi(), QStringLiteral("yello032.bmp")))
+    Sfondo = ini.LeggiTesto(Varie, QStringLiteral("Sfondo"),
+                            Percorso(CartellaSfondi(), QStringLiteral("yello032.bmp")))
                  .left(255);
     CostoGrande = ini.LeggiBool(Varie, QStringLiteral("CostoGrande"), CostoGrande);
     EvidenzaDiagonali = ini.LeggiBool(Varie, QStringLiteral("EvidenzaDiagonali"), EvidenzaDiagonali);
@@ -70,8 +71,9 @@ void TConfigurazione::CaricaIni(const TFileIni& ini) {
     Internet.Password = ini.EsisteChiave(Download, ChiavePassword) ? ini.LeggiTesto(Download, ChiavePassword)
                                                                    : Segreti.Leggi(SegretoPassword);
     Internet.Proxy.UsaProxy = ini.LeggiBool(Proxy, QStringLiteral("UsaProxy"), false);
-    Internet.Proxy.Indirizzo = ini.LeggiTesto(Proxy, QStringLiteral("Indirizzo"), QStringLiteral("192.168.0.1"))
-                                   .left(TProxy::LunghezzaIndirizzo);
+    Internet.Proxy.Indirizzo =
+        ini.LeggiTesto(Proxy, QStringLiteral("Indirizzo"), QStringLiteral("192.168.0.1"))
+            .left(TProxy::LunghezzaIndirizzo);
     Internet.Proxy.Porta = ini.LeggiIntero(Proxy, QStringLiteral("Porta"), 80);
     Internet.Servizio = ini.LeggiTesto(Servizio, QStringLiteral("Indirizzo"));
     Internet.SpazioNomi = ini.LeggiTesto(Servizio, QStringLiteral("Namespace"), TInternet().SpazioNomi);

@@ -4,12 +4,12 @@
 
 #include <memory>
 
-#include "depositosegreti.h"
-#include "esito.h"
-#include "fileini.h"
-#include "imptabulato.h"
-#include "matricecosti.h"
-#include "taraturaschedine.h"
+#include "app/depositosegreti.h"
+#include "base/esito.h"
+#include "base/fileini.h"
+#include "model/matricecosti.h"
+#include "printing/imptabulato.h"
+#include "printing/taraturaschedine.h"
 
 struct T_DatiRicevitoria {
     QString Intestazione;
@@ -56,7 +56,8 @@ public:
 
     // Defaults, then the settings file, the calibration and the cost matrix. The printers and the
     // secret store must outlive the object.
-    explicit TConfigurazione(TDepositoSegreti& segreti, const TStampantiSistema& stampanti = StampantiSistema());
+    explicit TConfigurazione(TDepositoSegreti& segreti,
+                             const TStampantiSistema& stampanti = StampantiSistema());
     TConfigurazione(const TConfigurazione&) = delete;
     TConfigurazione& operator=(const TConfigurazione&) = delete;
 

@@ -1,10 +1,10 @@
-#include "contesto.h"
+#include "app/contesto.h"
 
-#include "copiainiziale.h"
-#include "interazione.h"
-#include "matriciiniziali.h"
-#include "schemiiniziali.h"
-#include "valoriprocesso.h"
+#include "base/copiainiziale.h"
+#include "base/interazione.h"
+#include "base/valoriprocesso.h"
+#include "model/matriciiniziali.h"
+#include "model/schemiiniziali.h"
 
 namespace {
 TContestoProcesso* Corrente = nullptr;
@@ -12,8 +12,8 @@ TContestoProcesso* Corrente = nullptr;
 // The logos of one pictures folder ("Loghi Squadre", "Segni Zodiacali/Tipo1"...), from the program's
 // pictures into the user's, where the logo chooser lists them and the user adds and removes them.
 TEsitoCopiaIniziale CopiaImmaginiIniziali(const QString& cartella) {
-    return CopiaCartellaIniziale(Percorso(CartellaImmaginiProgramma(), cartella), Percorso(CartellaImmagini(), cartella),
-                                 {QStringLiteral("*.bmp")});
+    return CopiaCartellaIniziale(Percorso(CartellaImmaginiProgramma(), cartella),
+                                 Percorso(CartellaImmagini(), cartella), {QStringLiteral("*.bmp")});
 }
 
 // The installation data the user's folders receive on the first run, before the configuration
@@ -22,8 +22,8 @@ TEsitoCopiaIniziale CopiaImmaginiIniziali(const QString& cartella) {
 void CopiaDatiIniziali() {
     const TEsitoCopiaIniziale copie[] = {
         CopiaMatriciIniziali(),
-        CopiaCartellaIniziale(Percorso(CartellaImmaginiProgramma(), QStringLiteral("Sfondi")), CartellaSfondi(),
-                              {QStringLiteral("*.bmp")}),
+        CopiaCartellaIniziale(Percorso(CartellaImmaginiProgramma(), QStringLiteral("Sfondi")),
+                              CartellaSfondi(), {QStringLiteral("*.bmp")}),
         CopiaImmaginiIniziali(QStringLiteral("Segni Zodiacali/Tipo1")),
         CopiaImmaginiIniziali(QStringLiteral("Segni Zodiacali/Tipo2")),
         CopiaImmaginiIniziali(QStringLiteral("Segni Zodiacali/Tipo3")),
@@ -70,7 +70,8 @@ TEsitoAvvio TContestoProcesso::Avvia(const QString& percorsoEseguibile) {
     if (!condivise.Ok)
         return {false, condivise.Errore, esito.CartelleCreate};
 
-    TraduttorePtr = std::make_unique<TTranslator>(Percorso(CartellaProgramma(), QStringLiteral("language.txt")));
+    TraduttorePtr =
+        std::make_unique<TTranslator>(Percorso(CartellaProgramma(), QStringLiteral("language.txt")));
     ImpostaTraduttore(TraduttorePtr.get());
 
     CaricaRivenditori();

@@ -5,14 +5,15 @@
 
 #include <memory>
 
-#include "archivio.h"
-#include "cartelle.h"
-#include "configurazione.h"
-#include "depositosegreti.h"
-#include "logoprospetto.h"
-#include "sistema.h"
-#include "stampantisistema.h"
-#include "traduttore.h"
+#include "app/configurazione.h"
+#include "app/depositosegreti.h"
+#include "app/notifichesistema.h"
+#include "archive/archivio.h"
+#include "base/cartelle.h"
+#include "base/traduttore.h"
+#include "model/logoprospetto.h"
+#include "model/sistema.h"
+#include "printing/stampantisistema.h"
 
 struct TEsitoAvvio {
     bool Ok = true;
@@ -42,6 +43,8 @@ public:
     TArchivio& Archivio() { return *ArchivioPtr; }
     TConfigurazione& Configurazione() { return *ConfigurazionePtr; }
     TSistema& Sistema() { return *SistemaPtr; }
+    // The current system's changes, announced to the views.
+    TNotificheSistema& Notifiche() { return NotificheSistema; }
     // The printers the calibration looks up; choosing one in a window selects it here.
     TStampantiSistema& Stampanti() { return ElencoStampanti; }
     bool Avviato() const { return SistemaPtr != nullptr; }
@@ -57,6 +60,7 @@ private:
     std::unique_ptr<TArchivio> ArchivioPtr;
     std::unique_ptr<TConfigurazione> ConfigurazionePtr;
     std::unique_ptr<TSistema> SistemaPtr;
+    TNotificheSistema NotificheSistema;
 };
 
 // The living context; nullptr before one is built and after it is destroyed.

@@ -1,10 +1,10 @@
-#include "depositosegreti.h"
+#include "app/depositosegreti.h"
 
 #include <QEventLoop>
 
 #include <qt6keychain/keychain.h>
 
-#include "interazione.h"
+#include "base/interazione.h"
 
 namespace {
 

@@ -1,18 +1,27 @@
-#include "opzioniavvio.h"
+#include "app/opzioniavvio.h"
 
 #include <QDir>
 
-#include "valoriprocesso.h"
+#include "base/valoriprocesso.h"
 
 namespace {
 
 // Options QApplication reads itself: those that take the next word as their value, and flags.
-const QStringList OpzioniQtConValore = {
-    QStringLiteral("platform"), QStringLiteral("platformpluginpath"), QStringLiteral("platformtheme"),
-    QStringLiteral("plugin"), QStringLiteral("qwindowgeometry"), QStringLiteral("qwindowtitle"),
-    QStringLiteral("qwindowicon"), QStringLiteral("display"), QStringLiteral("geometry"),
-    QStringLiteral("style"), QStringLiteral("stylesheet"), QStringLiteral("session"),
-    QStringLiteral("name"), QStringLiteral("title"), QStringLiteral("visual")};
+const QStringList OpzioniQtConValore = {QStringLiteral("platform"),
+                                        QStringLiteral("platformpluginpath"),
+                                        QStringLiteral("platformtheme"),
+                                        QStringLiteral("plugin"),
+                                        QStringLiteral("qwindowgeometry"),
+                                        QStringLiteral("qwindowtitle"),
+                                        QStringLiteral("qwindowicon"),
+                                        QStringLiteral("display"),
+                                        QStringLiteral("geometry"),
+                                        QStringLiteral("style"),
+                                        QStringLiteral("stylesheet"),
+                                        QStringLiteral("session"),
+                                        QStringLiteral("name"),
+                                        QStringLiteral("title"),
+                                        QStringLiteral("visual")};
 const QStringList OpzioniQtSemplici = {QStringLiteral("reverse"), QStringLiteral("widgetcount"),
                                        QStringLiteral("nograb"), QStringLiteral("dograb"),
                                        QStringLiteral("sync")};
@@ -58,16 +67,15 @@ QStringList FileDaAprire(const QStringList& argomenti, const QString& cartellaAv
 }
 
 QString UsoProgramma() {
-    return QStringLiteral(
-        "Uso: tessara [opzioni] [SISTEMA.TSY]\n"
-        "\n"
-        "Tessara WinForLife: sistemi a cruciverba per il WinForLife.\n"
-        "\n"
-        "  SISTEMA.TSY      apre il sistema all'avvio\n"
-        "  -h, --help       questo aiuto\n"
-        "  -v, --version    versione del programma\n"
-        "\n"
-        "Sono accettate anche le opzioni di Qt (-platform, -style, -geometry, ...).\n");
+    return QStringLiteral("Uso: tessara [opzioni] [SISTEMA.TSY]\n"
+                          "\n"
+                          "Tessara WinForLife: sistemi a cruciverba per il WinForLife.\n"
+                          "\n"
+                          "  SISTEMA.TSY      apre il sistema all'avvio\n"
+                          "  -h, --help       questo aiuto\n"
+                          "  -v, --version    versione del programma\n"
+                          "\n"
+                          "Sono accettate anche le opzioni di Qt (-platform, -style, -geometry, ...).\n");
 }
 
 QString RigaVersione() {

@@ -1,4 +1,4 @@
-#include "aggiornamentoarchivi.h"
+#include "archive/aggiornamentoarchivi.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,19 +8,23 @@
 #include <cmath>
 #include <filesystem>
 
-#include "archivio.h"
-#include "bloccoarchivio.h"
-#include "interazione.h"
-#include "scaricatore.h"
-#include "valoriprocesso.h"
+#include "archive/archivio.h"
+#include "archive/bloccoarchivio.h"
+#include "archive/scaricatore.h"
+#include "base/interazione.h"
+#include "base/valoriprocesso.h"
 
 const QString TAggiornamentoArchivi::NomeProgrammaServizio = QStringLiteral("TessaraWinForLife");
-const QString TAggiornamentoArchivi::TestoErroreConnessione = QStringLiteral(
-    "Impossibile stabilire una connessione con il server. E' probabile che un firewall installato sul computer stia "
-    "bloccando le connessioni con il server della Valdoria.");
-const QString TAggiornamentoArchivi::TestoErroreTrasferimento = QStringLiteral("Errore durante il tranferimento dei files");
-const QString TAggiornamentoArchivi::TestoCompletato = QStringLiteral("Aggiornamento degli archivi completato con successo");
-const QString TAggiornamentoArchivi::TestoNessunUpdate = QStringLiteral("Non sono disponibili update su internet.");
+const QString TAggiornamentoArchivi::TestoErroreConnessione =
+    QStringLiteral("Impossibile stabilire una connessione con il server. E' probabile che un firewall "
+                   "installato sul computer stia "
+                   "bloccando le connessioni con il server della Valdoria.");
+const QString TAggiornamentoArchivi::TestoErroreTrasferimento =
+    QStringLiteral("Errore durante il tranferimento dei files");
+const QString TAggiornamentoArchivi::TestoCompletato =
+    QStringLiteral("Aggiornamento degli archivi completato con successo");
+const QString TAggiornamentoArchivi::TestoNessunUpdate =
+    QStringLiteral("Non sono disponibili update su internet.");
 
 namespace {
 
@@ -30,7 +34,8 @@ TEsito Rinomina(const QString& da, const QString& a) {
     std::filesystem::rename(std::filesystem::path(QFile::encodeName(da).toStdString()),
                             std::filesystem::path(QFile::encodeName(a).toStdString()), errore);
     if (errore)
-        return TEsito::Fallito(QStringLiteral("Impossibile sostituire %1: %2").arg(a, QString::fromStdString(errore.message())));
+        return TEsito::Fallito(
+            QStringLiteral("Impossibile sostituire %1: %2").arg(a, QString::fromStdString(errore.message())));
     return TEsito::Riuscito();
 }
 
@@ -73,20 +78,23 @@ TEsito TAggiornamentoArchivi::ControllaIndirizzo() const {
     const QUrl indirizzo(testo, QUrl::StrictMode);
     const QString schema = indirizzo.scheme().toLower();
     if (!indirizzo.isValid() || indirizzo.host().isEmpty() || (schema != u"https" && schema != u"http"))
-        return TEsito::Fallito(QStringLiteral("L'indirizzo del servizio di aggiornamento non è valido: %1").arg(testo));
+        return TEsito::Fallito(
+            QStringLiteral("L'indirizzo del servizio di aggiornamento non è valido: %1").arg(testo));
     if (schema == u"https")
         return TEsito::Riuscito();
     const QHostAddress host(indirizzo.host());
     if (host.isLoopback() || indirizzo.host().compare(u"localhost", Qt::CaseInsensitive) == 0)
         return TEsito::Riuscito();
     const TRisposta risposta = Interazione().Domanda(
-        QStringLiteral("L'indirizzo del servizio (%1) non è protetto: con http il codice cliente e la password "
-                       "viaggiano in chiaro. Inviarli comunque ?")
+        QStringLiteral(
+            "L'indirizzo del servizio (%1) non è protetto: con http il codice cliente e la password "
+            "viaggiano in chiaro. Inviarli comunque ?")
             .arg(testo),
         TPulsanti::SiNo);
     if (risposta == TRisposta::Si)
         return TEsito::Riuscito();
-    return TEsito::Fallito(QStringLiteral("Aggiornamento non eseguito: l'indirizzo del servizio non è protetto (http)."));
+    return TEsito::Fallito(
+        QStringLiteral("Aggiornamento non eseguito: l'indirizzo del servizio non è protetto (http)."));
 }
 
 TEsito TAggiornamentoArchivi::ChiediServizio(int codiceServizio) {
@@ -119,22 +127,25 @@ TEsito TAggiornamentoArchivi::ArchivioPlausibile(QByteArrayView byte, qint64 dim
     if (byte.isEmpty())
         return TEsito::Fallito(QStringLiteral("L'archivio ricevuto è vuoto."));
     if (byte.size() % Record != 0)
-        return TEsito::Fallito(QStringLiteral("L'archivio ricevuto è incompleto: %1 byte non sono un numero intero di "
-                                              "concorsi di %2 byte.")
-                                   .arg(byte.size())
-                                   .arg(Record));
+        return TEsito::Fallito(
+            QStringLiteral("L'archivio ricevuto è incompleto: %1 byte non sono un numero intero di "
+                           "concorsi di %2 byte.")
+                .arg(byte.size())
+                .arg(Record));
     if (byte.size() < dimensioneVecchio)
-        return TEsito::Fallito(QStringLiteral("L'archivio ricevuto (%1 concorsi) è più corto di quello attuale (%2 concorsi).")
-                                   .arg(byte.size() / Record)
-                                   .arg(dimensioneVecchio / Record));
+        return TEsito::Fallito(
+            QStringLiteral("L'archivio ricevuto (%1 concorsi) è più corto di quello attuale (%2 concorsi).")
+                .arg(byte.size() / Record)
+                .arg(dimensioneVecchio / Record));
     const std::vector<TEstrazione> estrazioni = TArchivio::Leggi(byte);
     for (std::size_t i = 0; i < estrazioni.size(); ++i) {
         const QString motivo = MotivoNonValida(estrazioni[i]);
         if (!motivo.isEmpty())
-            return TEsito::Fallito(QStringLiteral("L'archivio ricevuto non è valido: concorso in posizione %1 (numero %2): %3.")
-                                       .arg(i + 1)
-                                       .arg(estrazioni[i].Numero)
-                                       .arg(motivo));
+            return TEsito::Fallito(
+                QStringLiteral("L'archivio ricevuto non è valido: concorso in posizione %1 (numero %2): %3.")
+                    .arg(i + 1)
+                    .arg(estrazioni[i].Numero)
+                    .arg(motivo));
     }
     return TEsito::Riuscito();
 }
@@ -146,7 +157,8 @@ TEsito Trasferimento(const TScaricatore& s, const TEsito& esito) {
         return TEsito::Fallito(TScaricatore::TestoInterrotto);
     if (s.TempoScaduto())
         return TEsito::Fallito(TScaricatore::TestoIrraggiungibile);
-    return TEsito::Fallito(TAggiornamentoArchivi::TestoErroreTrasferimento + QStringLiteral("\n\n") + esito.Errore);
+    return TEsito::Fallito(TAggiornamentoArchivi::TestoErroreTrasferimento + QStringLiteral("\n\n") +
+                           esito.Errore);
 }
 } // namespace
 
@@ -222,25 +234,29 @@ TEsito TAggiornamentoArchivi::ControllaAggiornamento(const QString& cartellaDati
     if (!nome.isEmpty() && nome != u"." && nome != u"..") {
         const QString offerta = VersioneOfferta(nome);
         if (!offerta.isEmpty() && VersionePiuNuova(VersioneProgramma(), offerta)) {
-            const TRisposta risposta = Interazione().Domanda(
-                QStringLiteral("E' disponibile la versione ") + offerta + QStringLiteral(" del programma. Procedere al download ? "),
-                TPulsanti::SiNo);
+            const TRisposta risposta =
+                Interazione().Domanda(QStringLiteral("E' disponibile la versione ") + offerta +
+                                          QStringLiteral(" del programma. Procedere al download ? "),
+                                      TPulsanti::SiNo);
             if (risposta == TRisposta::Si) {
                 // The installer arrives under a temporary name, so a failed transfer never
                 // replaces one downloaded before.
                 const QString destinazione = cartellaUpdate + u'/' + nome;
                 const QString parziale = destinazione + QStringLiteral(".part");
-                const TEsito scaricato = Scaricatore.ScaricaFile(QUrl(RispostaCorrente.UpdateUrlFileName), parziale);
+                const TEsito scaricato =
+                    Scaricatore.ScaricaFile(QUrl(RispostaCorrente.UpdateUrlFileName), parziale);
                 if (!scaricato) {
                     esito = Trasferimento(Scaricatore, scaricato);
                 } else if (const TEsito rinominato = Rinomina(parziale, destinazione); !rinominato) {
                     QFile::remove(parziale);
-                    esito = TEsito::Fallito(TestoErroreTrasferimento + QStringLiteral("\n\n") + rinominato.Errore);
+                    esito = TEsito::Fallito(TestoErroreTrasferimento + QStringLiteral("\n\n") +
+                                            rinominato.Errore);
                 } else {
-                    Interazione().Messaggio(QStringLiteral("Download completato. Il programma di aggiornamento è stato "
-                                                           "salvato nella cartella Update:\n%1\n\nPer installarlo, chiudere "
-                                                           "il programma e aprirlo da quella cartella.")
-                                                .arg(QDir::toNativeSeparators(destinazione)));
+                    Interazione().Messaggio(
+                        QStringLiteral("Download completato. Il programma di aggiornamento è stato "
+                                       "salvato nella cartella Update:\n%1\n\nPer installarlo, chiudere "
+                                       "il programma e aprirlo da quella cartella.")
+                            .arg(QDir::toNativeSeparators(destinazione)));
                     Interazione().ApriIndirizzo(QUrl::fromLocalFile(cartellaUpdate).toString());
                 }
             }

@@ -5,15 +5,15 @@
 
 #include <functional>
 
-#include "esito.h"
-#include "servizioutenti.h"
+#include "archive/servizioutenti.h"
+#include "base/esito.h"
 
 class TScaricatore;
 
 // Where the service is and who asks it.
 struct TAccountServizio {
-    QString Indirizzo;   // the service's address (a setting)
-    QString SpazioNomi;  // its namespace, from which the SOAP actions are formed (a setting)
+    QString Indirizzo;  // the service's address (a setting)
+    QString SpazioNomi; // its namespace, from which the SOAP actions are formed (a setting)
     QString CodiceUtente;
     QString Password;
     QString Intestazione;
@@ -25,11 +25,11 @@ struct TAccountServizio {
 // question go through the interaction service; every other outcome comes back as the text to show.
 class TAggiornamentoArchivi {
 public:
-    static const QString NomeProgrammaServizio;   // "TessaraWinForLife"
-    static const QString TestoErroreConnessione; // the firewall message
+    static const QString NomeProgrammaServizio;    // "TessaraWinForLife"
+    static const QString TestoErroreConnessione;   // the firewall message
     static const QString TestoErroreTrasferimento; // "Errore durante il tranferimento dei files"
-    static const QString TestoCompletato;         // "Aggiornamento degli archivi completato con successo"
-    static const QString TestoNessunUpdate;       // "Non sono disponibili update su internet."
+    static const QString TestoCompletato;          // "Aggiornamento degli archivi completato con successo"
+    static const QString TestoNessunUpdate;        // "Non sono disponibili update su internet."
 
     TAggiornamentoArchivi(TScaricatore& scaricatore, const TAccountServizio& account);
 

@@ -1,16 +1,16 @@
-#include "archivio.h"
+#include "archive/archivio.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
 #include <QDir>
 
-#include <algorithm>
 #include <QFile>
+#include <algorithm>
 
-#include "bloccoarchivio.h"
-#include "cartelle.h"
-#include "fileatomico.h"
-#include "interazione.h"
+#include "archive/bloccoarchivio.h"
+#include "base/cartelle.h"
+#include "base/fileatomico.h"
+#include "base/interazione.h"
 
 const QString TArchivio::NomeFile = QStringLiteral("EstrazioniWinForLifeC.dat");
 
@@ -62,7 +62,8 @@ std::vector<TEstrazione> TArchivio::Leggi(QByteArrayView byte) {
     const TEstrazione predefinita;
     for (qsizetype inizio = 0; inizio < byte.size(); inizio += TEstrazione::DimensioneRecord) {
         estrazioni.push_back(predefinita);
-        estrazioni.back().Carica(byte.sliced(inizio, std::min<qsizetype>(TEstrazione::DimensioneRecord, byte.size() - inizio)));
+        estrazioni.back().Carica(
+            byte.sliced(inizio, std::min<qsizetype>(TEstrazione::DimensioneRecord, byte.size() - inizio)));
     }
     return estrazioni;
 }
@@ -92,9 +93,11 @@ bool TArchivio::Carica(const QString& cartellaBackup) {
     if (!ok) {
         if (cartellaBackup.isEmpty()) {
             Estrazioni.assign(1, TEstrazione());
-            Interazione().Messaggio(QStringLiteral("Impossibile caricare gli archivi."), TTipoMessaggio::Errore);
+            Interazione().Messaggio(QStringLiteral("Impossibile caricare gli archivi."),
+                                    TTipoMessaggio::Errore);
         } else {
-            Interazione().Messaggio(QStringLiteral("Impossibile ripristinare gli archivi."), TTipoMessaggio::Errore);
+            Interazione().Messaggio(QStringLiteral("Impossibile ripristinare gli archivi."),
+                                    TTipoMessaggio::Errore);
         }
         return false;
     }
@@ -130,7 +133,8 @@ bool TArchivio::Salva(const QString& cartellaBackup) const {
         }
         return ScriviCartellaConcorsi();
     }
-    const TEsito esito = SalvaAtomico(PercorsoFile(cartellaBackup), [this](QIODevice& d) { return Scrivi(d); });
+    const TEsito esito =
+        SalvaAtomico(PercorsoFile(cartellaBackup), [this](QIODevice& d) { return Scrivi(d); });
     if (!esito.Ok) {
         Interazione().Messaggio(QStringLiteral("Impossibile Salvare gli archivi"), TTipoMessaggio::Errore);
         return false;
@@ -151,8 +155,8 @@ TArchivio::TSalvataggio TArchivio::SalvaSeInvariato() {
 }
 
 bool TArchivio::Backup() {
-    const QString cartella = Interazione().ScegliCartella(QStringLiteral("Selezionare la directory di destinazione"),
-                                                          CartellaDati() + u'/', true);
+    const QString cartella = Interazione().ScegliCartella(
+        QStringLiteral("Selezionare la directory di destinazione"), CartellaDati() + u'/', true);
     if (cartella.isEmpty() || !Salva(cartella))
         return false;
     Interazione().Messaggio(QStringLiteral("Backup effettuato con successo."));
@@ -160,8 +164,8 @@ bool TArchivio::Backup() {
 }
 
 bool TArchivio::Ripristina() {
-    const QString cartella = Interazione().ScegliCartella(QStringLiteral("Selezionare la cartella contenente gli archivi"),
-                                                          CartellaDati() + u'/', true);
+    const QString cartella = Interazione().ScegliCartella(
+        QStringLiteral("Selezionare la cartella contenente gli archivi"), CartellaDati() + u'/', true);
     if (cartella.isEmpty())
         return false;
     if (!Carica(cartella)) {

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "estrazione.h"
+#include "archive/estrazione.h"
 
 // The archive of past draws, in file order: the last draw is the most recent. The file is a plain
 // sequence of 221-byte records with no header.

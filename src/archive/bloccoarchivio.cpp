@@ -1,4 +1,4 @@
-#include "bloccoarchivio.h"
+#include "archive/bloccoarchivio.h"
 
 #include <QDir>
 #include <QFileInfo>

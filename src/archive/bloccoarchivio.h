@@ -3,7 +3,7 @@
 #include <QLockFile>
 #include <QString>
 
-#include "esito.h"
+#include "base/esito.h"
 
 // The lock every writer of an archive file holds while it reads, changes and writes it: a lock
 // file beside the archive ("NOME.lock"), so that two programs changing one archive at once (two

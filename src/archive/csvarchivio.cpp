@@ -1,4 +1,4 @@
-#include "csvarchivio.h"
+#include "archive/csvarchivio.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -12,19 +12,19 @@
 #include <limits>
 #include <map>
 
-#include "archivio.h"
-#include "bloccoarchivio.h"
-#include "cartelle.h"
-#include "fileatomico.h"
-#include "interazione.h"
-#include "quote.h"
+#include "archive/archivio.h"
+#include "archive/bloccoarchivio.h"
+#include "archive/quote.h"
+#include "base/cartelle.h"
+#include "base/fileatomico.h"
+#include "base/interazione.h"
 
 namespace {
 
 // The category names in the storage order of the prize table.
-constexpr std::array<const char16_t*, 16> NomiCategorie = {u"Tre+", u"Due+",  u"Uno+",   u"Zero+",  u"Zero",  u"Uno",
-                                                           u"Due",  u"Tre",   u"Sette",  u"Otto",   u"Nove",  u"Dieci",
-                                                           u"Dieci+", u"Nove+", u"Otto+", u"Sette+"};
+constexpr std::array<const char16_t*, 16> NomiCategorie = {
+    u"Tre+",  u"Due+", u"Uno+", u"Zero+", u"Zero",   u"Uno",   u"Due",   u"Tre",
+    u"Sette", u"Otto", u"Nove", u"Dieci", u"Dieci+", u"Nove+", u"Otto+", u"Sette+"};
 
 QString Importo(double valore) {
     QString testo = QString::number(valore, 'f', QLocale::FloatingPointShortest);
@@ -40,7 +40,8 @@ TDate DataOra(QDate data, QTime ora) {
 // would not give back exactly (the program itself stores whole hours).
 QString Ora(TDate valore) {
     const QDateTime dataOra = DataOraDaTDate(valore);
-    for (const QString& formato : {QStringLiteral("HH:mm"), QStringLiteral("HH:mm:ss"), QStringLiteral("HH:mm:ss.zzz")}) {
+    for (const QString& formato :
+         {QStringLiteral("HH:mm"), QStringLiteral("HH:mm:ss"), QStringLiteral("HH:mm:ss.zzz")}) {
         const QString testo = dataOra.time().toString(formato);
         if (DataOra(dataOra.date(), QTime::fromString(testo, formato)) == valore)
             return testo;
@@ -163,7 +164,8 @@ bool LeggiRiga(const QStringList& campi, TEstrazione& e, QString& errore) {
         return false;
     }
     QTime ora;
-    for (const QString& formato : {QStringLiteral("H:mm"), QStringLiteral("H:mm:ss"), QStringLiteral("H:mm:ss.zzz")}) {
+    for (const QString& formato :
+         {QStringLiteral("H:mm"), QStringLiteral("H:mm:ss"), QStringLiteral("H:mm:ss.zzz")}) {
         ora = QTime::fromString(campi[2], formato);
         if (ora.isValid())
             break;
@@ -194,7 +196,8 @@ bool LeggiRiga(const QStringList& campi, TEstrazione& e, QString& errore) {
         TCategoriaQuota& c = e.Quote.Categoria(TQuote::OrdineCodici[k]);
         const QString nome = QString::fromUtf16(NomiCategorie[k]);
         const int indice = 15 + 2 * static_cast<int>(k);
-        if (!r.Intero(indice, QStringLiteral("vincitori ") + nome, 0, std::numeric_limits<std::int32_t>::max(), intero))
+        if (!r.Intero(indice, QStringLiteral("vincitori ") + nome, 0,
+                      std::numeric_limits<std::int32_t>::max(), intero))
             return fallito();
         c.Vincitori = static_cast<std::int32_t>(intero);
         if (!r.Somma(indice + 1, QStringLiteral("quota ") + nome, c.Quota))
@@ -215,7 +218,9 @@ QString Riga(int linea, const QString& motivo) {
 // copy is dropped.
 TEsito OrdinaEUnifica(std::vector<TCsvArchivio::TRiga>& righe, int& doppie) {
     std::stable_sort(righe.begin(), righe.end(),
-                     [](const TCsvArchivio::TRiga& a, const TCsvArchivio::TRiga& b) { return a.Estrazione.Data < b.Estrazione.Data; });
+                     [](const TCsvArchivio::TRiga& a, const TCsvArchivio::TRiga& b) {
+                         return a.Estrazione.Data < b.Estrazione.Data;
+                     });
     std::vector<TCsvArchivio::TRiga> uniche;
     uniche.reserve(righe.size());
     for (TCsvArchivio::TRiga& r : righe) {
@@ -252,7 +257,8 @@ QString TCsvArchivio::Intestazione() {
         campi << QStringLiteral("n%1").arg(i);
     campi << QStringLiteral("numerone") << QStringLiteral("montepremi");
     for (const char16_t* nome : NomiCategorie)
-        campi << QStringLiteral("vincitori ") + QString::fromUtf16(nome) << QStringLiteral("quota ") + QString::fromUtf16(nome);
+        campi << QStringLiteral("vincitori ") + QString::fromUtf16(nome)
+              << QStringLiteral("quota ") + QString::fromUtf16(nome);
     return campi.join(u';');
 }
 
@@ -265,7 +271,8 @@ QByteArray TCsvArchivio::Esporta(const std::vector<TEstrazione>& estrazioni) {
             campi << QString::number(n);
         campi << QString::number(e.Numerone) << Importo(e.Quote.Montepremi);
         for (int codice : TQuote::OrdineCodici)
-            campi << QString::number(e.Quote.Categoria(codice).Vincitori) << Importo(e.Quote.Categoria(codice).Quota);
+            campi << QString::number(e.Quote.Categoria(codice).Vincitori)
+                  << Importo(e.Quote.Categoria(codice).Quota);
         csv += campi.join(u';').toUtf8() + '\n';
     }
     return csv;
@@ -357,10 +364,12 @@ TEsito TCsvArchivio::Unisci(std::vector<TEstrazione>& estrazioni, std::vector<TR
             conflitti.push_back(&r);
     }
     if (!conflitti.empty()) {
-        const TRiga* primo = *std::min_element(conflitti.begin(), conflitti.end(),
-                                               [](const TRiga* a, const TRiga* b) { return a->Linea < b->Linea; });
-        QString motivo = QStringLiteral("il %1 non è nell'archivio e non è successivo al suo ultimo concorso (%2)")
-                             .arg(Descrivi(primo->Estrazione), Descrivi(estrazioni.back()));
+        const TRiga* primo =
+            *std::min_element(conflitti.begin(), conflitti.end(),
+                              [](const TRiga* a, const TRiga* b) { return a->Linea < b->Linea; });
+        QString motivo =
+            QStringLiteral("il %1 non è nell'archivio e non è successivo al suo ultimo concorso (%2)")
+                .arg(Descrivi(primo->Estrazione), Descrivi(estrazioni.back()));
         if (conflitti.size() > 1)
             motivo += QStringLiteral("; altre righe in conflitto: %1").arg(conflitti.size() - 1);
         if (conteggio)
@@ -399,10 +408,12 @@ TEsito TCsvArchivio::ImportaFile(const QString& nomeCsv, const QString& fileArch
     }
     // Appending to a cut archive would turn its partial last record into a draw of defaults.
     if (!sostituisci && vecchio.size() % TEstrazione::DimensioneRecord != 0)
-        return TEsito::Fallito(QStringLiteral("L'archivio %1 è danneggiato: la sua lunghezza non è un multiplo di %2 byte.")
-                                   .arg(fileArchivio)
-                                   .arg(TEstrazione::DimensioneRecord));
-    std::vector<TEstrazione> estrazioni = sostituisci ? std::vector<TEstrazione>() : TArchivio::Leggi(QByteArrayView(vecchio));
+        return TEsito::Fallito(
+            QStringLiteral("L'archivio %1 è danneggiato: la sua lunghezza non è un multiplo di %2 byte.")
+                .arg(fileArchivio)
+                .arg(TEstrazione::DimensioneRecord));
+    std::vector<TEstrazione> estrazioni =
+        sostituisci ? std::vector<TEstrazione>() : TArchivio::Leggi(QByteArrayView(vecchio));
     TConteggio conto;
     esito = Unisci(estrazioni, std::move(righe), sostituisci, &conto);
     if (!esito) {
@@ -443,13 +454,15 @@ bool TCsvArchivio::EsportaArchivio(const TArchivio& archivio) {
         Interazione().Messaggio(esito.Errore, TTipoMessaggio::Errore);
         return false;
     }
-    Interazione().Messaggio(QStringLiteral("Esportati %1 concorsi in %2.").arg(archivio.Estrazioni.size()).arg(nome));
+    Interazione().Messaggio(
+        QStringLiteral("Esportati %1 concorsi in %2.").arg(archivio.Estrazioni.size()).arg(nome));
     return true;
 }
 
 bool TCsvArchivio::ImportaArchivio(TArchivio& archivio) {
-    const QString nome = Interazione().ScegliFileDaAprire(QStringLiteral("Importa l'archivio da CSV"), CartellaDati(),
-                                                          {{QStringLiteral("File CSV"), {QStringLiteral("csv")}}});
+    const QString nome =
+        Interazione().ScegliFileDaAprire(QStringLiteral("Importa l'archivio da CSV"), CartellaDati(),
+                                         {{QStringLiteral("File CSV"), {QStringLiteral("csv")}}});
     if (nome.isEmpty())
         return false;
     QDir().mkpath(CartellaConcorsi());
@@ -458,20 +471,26 @@ bool TCsvArchivio::ImportaArchivio(TArchivio& archivio) {
     TEsito esito = ImportaFile(nome, file, false, &conto);
     bool sostituito = false;
     if (!esito && conto.RigaConflitto > 0 &&
-        Interazione().Domanda(esito.Errore + QStringLiteral("\n\nSostituire l'archivio con i concorsi del file ?"), TPulsanti::SiNo) ==
-            TRisposta::Si) {
+        Interazione().Domanda(esito.Errore +
+                                  QStringLiteral("\n\nSostituire l'archivio con i concorsi del file ?"),
+                              TPulsanti::SiNo) == TRisposta::Si) {
         esito = ImportaFile(nome, file, true, &conto);
         sostituito = true;
     } else if (!esito && conto.RigaConflitto > 0) {
         return false;
     }
     if (!esito) {
-        Interazione().Messaggio(QStringLiteral("Importazione non eseguita: l'archivio non è stato modificato.\n\n") + esito.Errore,
-                                TTipoMessaggio::Errore);
+        Interazione().Messaggio(
+            QStringLiteral("Importazione non eseguita: l'archivio non è stato modificato.\n\n") +
+                esito.Errore,
+            TTipoMessaggio::Errore);
         return false;
     }
     archivio.Carica();
-    Interazione().Messaggio(sostituito ? QStringLiteral("Archivio sostituito: %1 concorsi.").arg(archivio.Estrazioni.size())
-                                       : QStringLiteral("Aggiunti %1 concorsi, %2 già presenti.").arg(conto.Aggiunte).arg(conto.Saltate));
+    Interazione().Messaggio(
+        sostituito ? QStringLiteral("Archivio sostituito: %1 concorsi.").arg(archivio.Estrazioni.size())
+                   : QStringLiteral("Aggiunti %1 concorsi, %2 già presenti.")
+                         .arg(conto.Aggiunte)
+                         .arg(conto.Saltate));
     return true;
 }

@@ -6,9 +6,9 @@
 
 #include <vector>
 
-#include "esito.h"
-#include "archivio.h"
-#include "estrazione.h"
+#include "archive/archivio.h"
+#include "archive/estrazione.h"
+#include "base/esito.h"
 
 // The archive as a spreadsheet table: UTF-8, fields separated by ";", decimal comma, one header
 // line, one draw per line in archive order. Amounts are written with the fewest digits that read
@@ -33,8 +33,8 @@ public:
 
     struct TConteggio {
         int Aggiunte = 0;
-        int Saltate = 0;        // equal to draws already in the archive
-        int RigaConflitto = 0;  // set when the merge failed on a conflict: only replacing can take the table
+        int Saltate = 0;       // equal to draws already in the archive
+        int RigaConflitto = 0; // set when the merge failed on a conflict: only replacing can take the table
     };
     // The rows merged into `estrazioni`: rows equal to a draw of the archive are skipped, the rest
     // are appended in date and hour order when later than the last draw. A row not in the archive

@@ -1,9 +1,9 @@
-#include "estrazione.h"
+#include "archive/estrazione.h"
 
 #include <bit>
 
-#include "binario.h"
-#include "orologio.h"
+#include "base/binario.h"
+#include "base/orologio.h"
 
 TEstrazione::TEstrazione() : Data(TDateDaDataOra(QDateTime(Oggi(), QTime(8, 0)))) {}
 

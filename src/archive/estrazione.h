@@ -5,8 +5,8 @@
 #include <array>
 #include <cstdint>
 
-#include "quote.h"
-#include "tdate.h"
+#include "archive/quote.h"
+#include "base/tdate.h"
 
 // One draw: its number, date and hour, the ten winning numbers in the order they were entered,
 // the Numerone and the prize table.

@@ -1,4 +1,4 @@
-#include "gestore20numeri.h"
+#include "archive/gestore20numeri.h"
 
 #include <array>
 

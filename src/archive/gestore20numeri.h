@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "archivio.h"
-#include "gestoreeventi.h"
+#include "archive/archivio.h"
+#include "archive/gestoreeventi.h"
 
 // Frequency and delay of the twenty numbers over the archive: event code n - 1 is the number n.
 class TGestore20Numeri {

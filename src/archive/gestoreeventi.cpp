@@ -1,4 +1,4 @@
-#include "gestoreeventi.h"
+#include "archive/gestoreeventi.h"
 
 #include <algorithm>
 
@@ -33,15 +33,22 @@ void TGestoreEventi::Sort() {
     const std::int32_t validi = NumeroDiEventi;
     auto chiave = [this, validi](const TEvento& e) -> double {
         switch (TipoOrdinamento) {
-        case PerUscite: return e.Uscite;
-        case PerAssenza: return e.SettimaneDiAssenza;
-        case PerMassimaAssenza: return e.MassimaAssenza;
-        case PerIC: return e.IC(validi);
-        default: return e.Codice;
+        case PerUscite:
+            return e.Uscite;
+        case PerAssenza:
+            return e.SettimaneDiAssenza;
+        case PerMassimaAssenza:
+            return e.MassimaAssenza;
+        case PerIC:
+            return e.IC(validi);
+        default:
+            return e.Codice;
         }
     };
     if (Crescente)
-        std::stable_sort(Eventi.begin(), Eventi.end(), [&](const TEvento& a, const TEvento& b) { return chiave(a) < chiave(b); });
+        std::stable_sort(Eventi.begin(), Eventi.end(),
+                         [&](const TEvento& a, const TEvento& b) { return chiave(a) < chiave(b); });
     else
-        std::stable_sort(Eventi.begin(), Eventi.end(), [&](const TEvento& a, const TEvento& b) { return chiave(a) > chiave(b); });
+        std::stable_sort(Eventi.begin(), Eventi.end(),
+                         [&](const TEvento& a, const TEvento& b) { return chiave(a) > chiave(b); });
 }

@@ -4,12 +4,18 @@
 #include <span>
 #include <vector>
 
-#include "evento.h"
+#include "archive/evento.h"
 
 // A set of events updated draw by draw and sorted by one of five keys.
 class TGestoreEventi {
 public:
-    enum Ordinamento : std::int32_t { PerCodice = 0, PerUscite = 1, PerAssenza = 2, PerMassimaAssenza = 3, PerIC = 4 };
+    enum Ordinamento : std::int32_t {
+        PerCodice = 0,
+        PerUscite = 1,
+        PerAssenza = 2,
+        PerMassimaAssenza = 3,
+        PerIC = 4
+    };
 
     explicit TGestoreEventi(std::int32_t eventiTotali);
 

@@ -1,8 +1,8 @@
-#include "manutenzionearchivio.h"
+#include "archive/manutenzionearchivio.h"
 
 #include <algorithm>
 
-#include "orologio.h"
+#include "base/orologio.h"
 
 TManutenzioneArchivio::TManutenzioneArchivio(TArchivio& archivio) : Archivio(archivio), Current(Ultima()) {}
 
@@ -13,7 +13,8 @@ int TManutenzioneArchivio::AnnoIndietro() const {
     const int anno = e[static_cast<std::size_t>(Current)].Anno();
     const int numero = e[static_cast<std::size_t>(Current)].Numero;
     int pos = Current > 0 ? Current - 1 : 0;
-    while (pos > 0 && !(e[static_cast<std::size_t>(pos)].Anno() == anno - 1 && e[static_cast<std::size_t>(pos)].Numero <= numero))
+    while (pos > 0 && !(e[static_cast<std::size_t>(pos)].Anno() == anno - 1 &&
+                        e[static_cast<std::size_t>(pos)].Numero <= numero))
         --pos;
     return pos;
 }
@@ -25,7 +26,8 @@ int TManutenzioneArchivio::AnnoAvanti() const {
     const int anno = e[static_cast<std::size_t>(Current)].Anno();
     const int numero = e[static_cast<std::size_t>(Current)].Numero;
     int pos = Ultima() == 0 ? 0 : 1;
-    while (pos < Ultima() && !(e[static_cast<std::size_t>(pos)].Anno() == anno + 1 && e[static_cast<std::size_t>(pos)].Numero >= numero))
+    while (pos < Ultima() && !(e[static_cast<std::size_t>(pos)].Anno() == anno + 1 &&
+                               e[static_cast<std::size_t>(pos)].Numero >= numero))
         ++pos;
     return pos;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "archivio.h"
+#include "archive/archivio.h"
 
 // The rules of the archive maintenance window, apart from the window: which draw the year jumps
 // land on, what counts as a duplicate, and how draws are added and removed. `Current` is the list

@@ -1,4 +1,4 @@
-#include "scaricatore.h"
+#include "archive/scaricatore.h"
 
 #include <QEventLoop>
 #include <QFile>
@@ -31,7 +31,8 @@ void TScaricatore::Annulla() {
 }
 
 TEsito TScaricatore::Esegui(QNetworkReply* risposta, const std::function<bool(const QByteArray&)>& ricevi) {
-    const std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> proprieta(risposta, [](QNetworkReply* r) { r->deleteLater(); });
+    const std::unique_ptr<QNetworkReply, void (*)(QNetworkReply*)> proprieta(
+        risposta, [](QNetworkReply* r) { r->deleteLater(); });
     Corrente = risposta;
     QString erroreRicezione;
     QEventLoop ciclo;
@@ -91,7 +92,8 @@ TEsito TScaricatore::Esegui(QNetworkReply* risposta, const std::function<bool(co
     return TEsito::Riuscito();
 }
 
-TEsito TScaricatore::Invia(const QUrl& indirizzo, const QByteArray& azione, const QByteArray& corpo, QByteArray& risposta) {
+TEsito TScaricatore::Invia(const QUrl& indirizzo, const QByteArray& azione, const QByteArray& corpo,
+                           QByteArray& risposta) {
     risposta.clear();
     if (!IndirizzoWeb(indirizzo))
         return TEsito::Fallito(QStringLiteral("Indirizzo non valido: %1").arg(indirizzo.toDisplayString()));
@@ -131,7 +133,8 @@ TEsito TScaricatore::ScaricaFile(const QUrl& indirizzo, const QString& nomeFile)
         return file.write(blocco) == blocco.size();
     });
     if (esito && !file.flush())
-        esito = TEsito::Fallito(QStringLiteral("Impossibile scrivere %1: %2").arg(nomeFile, file.errorString()));
+        esito =
+            TEsito::Fallito(QStringLiteral("Impossibile scrivere %1: %2").arg(nomeFile, file.errorString()));
     file.close();
     if (esito && ricevuti == 0)
         esito = TEsito::Fallito(QStringLiteral("Il file ricevuto è vuoto."));

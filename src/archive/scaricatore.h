@@ -9,7 +9,7 @@
 
 #include <functional>
 
-#include "esito.h"
+#include "base/esito.h"
 
 class QNetworkReply;
 
@@ -29,7 +29,8 @@ public:
 
     // POSTs a SOAP request and gives back the answer's body. Redirects are not followed: the body
     // carries the account's password and goes to the configured address only.
-    TEsito Invia(const QUrl& indirizzo, const QByteArray& azione, const QByteArray& corpo, QByteArray& risposta);
+    TEsito Invia(const QUrl& indirizzo, const QByteArray& azione, const QByteArray& corpo,
+                 QByteArray& risposta);
 
     // Fetches the address into a new file of that name. It succeeds when the body is not empty and,
     // in capitals, holds no "NOT FOUND" (the server's way of saying that a file is missing); on any
@@ -45,7 +46,7 @@ public:
     bool Interrotto() const { return Annullato; }
     bool TempoScaduto() const { return Scaduto; }
 
-    static const QString TestoInterrotto;   // "Trasferimento interrotto"
+    static const QString TestoInterrotto;      // "Trasferimento interrotto"
     static const QString TestoIrraggiungibile; // "Il Server non è raggiungibile."
 
 signals:

@@ -1,17 +1,18 @@
-#include "servizioutenti.h"
+#include "archive/servizioutenti.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
 #include <functional>
 
-#include "scaricatore.h"
+#include "archive/scaricatore.h"
 
 namespace {
 
 const QString SoapNs = QStringLiteral("http://schemas.xmlsoap.org/soap/envelope/");
 
-QByteArray Busta(const QString& spazioNomi, const QString& operazione, const std::function<void(QXmlStreamWriter&)>& corpo) {
+QByteArray Busta(const QString& spazioNomi, const QString& operazione,
+                 const std::function<void(QXmlStreamWriter&)>& corpo) {
     QByteArray xml;
     QXmlStreamWriter w(&xml);
     w.writeStartDocument();
@@ -52,7 +53,8 @@ QByteArray TServizioUtenti::BustaRichiestaArchivi2(const QString& ns, const TPar
     });
 }
 
-QByteArray TServizioUtenti::BustaUrlUpdateFile(const QString& ns, const QString& nomeProgramma, int versione) {
+QByteArray TServizioUtenti::BustaUrlUpdateFile(const QString& ns, const QString& nomeProgramma,
+                                               int versione) {
     return Busta(ns, QStringLiteral("UrlUpdateFile"), [&](QXmlStreamWriter& w) {
         w.writeTextElement(ns, QStringLiteral("nomeProgramma"), nomeProgramma);
         w.writeTextElement(ns, QStringLiteral("versione"), QString::number(versione));
@@ -60,7 +62,8 @@ QByteArray TServizioUtenti::BustaUrlUpdateFile(const QString& ns, const QString&
     });
 }
 
-TEsito TServizioUtenti::LeggiRisposta(const QByteArray& xml, const QString& operazione, QMap<QString, QString>& valori) {
+TEsito TServizioUtenti::LeggiRisposta(const QByteArray& xml, const QString& operazione,
+                                      QMap<QString, QString>& valori) {
     valori.clear();
     QXmlStreamReader r(xml);
     const QString risposta = operazione + QStringLiteral("Response");
@@ -86,13 +89,15 @@ TEsito TServizioUtenti::LeggiRisposta(const QByteArray& xml, const QString& oper
         }
     }
     if (r.hasError())
-        return TEsito::Fallito(QStringLiteral("Risposta del servizio non leggibile: %1").arg(r.errorString()));
+        return TEsito::Fallito(
+            QStringLiteral("Risposta del servizio non leggibile: %1").arg(r.errorString()));
     if (!trovata || !valori.contains(QStringLiteral("Result")))
         return TEsito::Fallito(QStringLiteral("Risposta del servizio incompleta."));
     return TEsito::Riuscito();
 }
 
-TEsito TServizioUtenti::Chiama(const QString& operazione, const QByteArray& busta, QMap<QString, QString>& valori) {
+TEsito TServizioUtenti::Chiama(const QString& operazione, const QByteArray& busta,
+                               QMap<QString, QString>& valori) {
     QByteArray xml;
     const TEsito esito = Scaricatore.Invia(Indirizzo, (SpazioNomi + operazione).toUtf8(), busta, xml);
     if (!esito)
@@ -103,7 +108,8 @@ TEsito TServizioUtenti::Chiama(const QString& operazione, const QByteArray& bust
 TEsito TServizioUtenti::RichiestaArchivi2(const TParametriSoftware& parametri, TRispostaServizio& risposta) {
     risposta = {};
     QMap<QString, QString> valori;
-    const TEsito esito = Chiama(QStringLiteral("RichiestaArchivi2"), BustaRichiestaArchivi2(SpazioNomi, parametri), valori);
+    const TEsito esito =
+        Chiama(QStringLiteral("RichiestaArchivi2"), BustaRichiestaArchivi2(SpazioNomi, parametri), valori);
     if (!esito)
         return esito;
     risposta.ErrorMsg = valori.value(QStringLiteral("Result"));
@@ -113,10 +119,12 @@ TEsito TServizioUtenti::RichiestaArchivi2(const TParametriSoftware& parametri, T
     return esito;
 }
 
-TEsito TServizioUtenti::UrlUpdateFile(const QString& nomeProgramma, int versione, TRispostaServizio& risposta) {
+TEsito TServizioUtenti::UrlUpdateFile(const QString& nomeProgramma, int versione,
+                                      TRispostaServizio& risposta) {
     risposta = {};
     QMap<QString, QString> valori;
-    const TEsito esito = Chiama(QStringLiteral("UrlUpdateFile"), BustaUrlUpdateFile(SpazioNomi, nomeProgramma, versione), valori);
+    const TEsito esito = Chiama(QStringLiteral("UrlUpdateFile"),
+                                BustaUrlUpdateFile(SpazioNomi, nomeProgramma, versione), valori);
     if (!esito)
         return esito;
     risposta.ErrorMsg = valori.value(QStringLiteral("Result"));

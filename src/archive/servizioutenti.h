@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <QUrl>
 
-#include "esito.h"
+#include "base/esito.h"
 
 class TScaricatore;
 
@@ -42,9 +42,11 @@ public:
     TEsito UrlUpdateFile(const QString& nomeProgramma, int versione, TRispostaServizio& risposta);
 
     static QByteArray BustaRichiestaArchivi2(const QString& spazioNomi, const TParametriSoftware& parametri);
-    static QByteArray BustaUrlUpdateFile(const QString& spazioNomi, const QString& nomeProgramma, int versione);
+    static QByteArray BustaUrlUpdateFile(const QString& spazioNomi, const QString& nomeProgramma,
+                                         int versione);
     // The texts of the answer element's children by name; the operation's result under the key "Result".
-    static TEsito LeggiRisposta(const QByteArray& xml, const QString& operazione, QMap<QString, QString>& valori);
+    static TEsito LeggiRisposta(const QByteArray& xml, const QString& operazione,
+                                QMap<QString, QString>& valori);
 
 private:
     TEsito Chiama(const QString& operazione, const QByteArray& busta, QMap<QString, QString>& valori);

@@ -1,10 +1,10 @@
-#include "binario.h"
+#include "base/binario.h"
 
 #include <algorithm>
 #include <bit>
 #include <cstring>
 
-#include "codifica.h"
+#include "base/codifica.h"
 
 void TScrittoreBinario::Scrivi(const char* dati, qint64 n) {
     if (Errore)

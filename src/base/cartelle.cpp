@@ -1,6 +1,6 @@
-#include "cartelle.h"
+#include "base/cartelle.h"
 
-#include "datiinstallati.h"
+#include "base/datiinstallati.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -95,21 +95,51 @@ void ImpostaCartellaProgramma(const QString& cartella) {
     ProgrammaCorrente() = Senza(cartella);
 }
 
-QString CartellaProgramma() { return ProgrammaCorrente(); }
-QString CartellaImmaginiProgramma() { return Percorso(CartellaProgramma(), QStringLiteral("Immagini")); }
-QString CartellaCondivisa() { return Radici().DatiLocali + u'/' + Produttore + QStringLiteral("/Shared"); }
-QString CartellaAgenda() { return CartellaCondivisa() + QStringLiteral("/Agenda Delle Giocate"); }
-QString CartellaClienti() { return CartellaCondivisa() + QStringLiteral("/DBClienti"); }
-QString CartellaImmagini() { return CartellaCondivisa() + QStringLiteral("/Immagini"); }
-QString CartellaSfondi() { return CartellaImmagini() + QStringLiteral("/Sfondi"); }
-QString CartellaConcorsi() { return CartellaCondivisa() + QStringLiteral("/Concorsi/WinForLife"); }
-QString CartellaProduttoreDocumenti() { return Radici().Documenti + u'/' + Produttore; }
-QString CartellaImpostazioni() { return Radici().DatiRoaming + u'/' + Produttore + u'/' + NomeProgramma; }
-QString CartellaDati() { return CartellaProduttoreDocumenti() + u'/' + NomeProgramma; }
-QString CartellaSistemi() { return CartellaDati() + QStringLiteral("/Sistemi"); }
-QString CartellaSistemiAutomatici() { return CartellaDati() + QStringLiteral("/Sistemi Automatici"); }
-QString CartellaSchemi() { return CartellaDati() + QStringLiteral("/Schemi"); }
-QString CartellaMatrici() { return CartellaDati() + QStringLiteral("/Matrici"); }
+QString CartellaProgramma() {
+    return ProgrammaCorrente();
+}
+QString CartellaImmaginiProgramma() {
+    return Percorso(CartellaProgramma(), QStringLiteral("Immagini"));
+}
+QString CartellaCondivisa() {
+    return Radici().DatiLocali + u'/' + Produttore + QStringLiteral("/Shared");
+}
+QString CartellaAgenda() {
+    return CartellaCondivisa() + QStringLiteral("/Agenda Delle Giocate");
+}
+QString CartellaClienti() {
+    return CartellaCondivisa() + QStringLiteral("/DBClienti");
+}
+QString CartellaImmagini() {
+    return CartellaCondivisa() + QStringLiteral("/Immagini");
+}
+QString CartellaSfondi() {
+    return CartellaImmagini() + QStringLiteral("/Sfondi");
+}
+QString CartellaConcorsi() {
+    return CartellaCondivisa() + QStringLiteral("/Concorsi/WinForLife");
+}
+QString CartellaProduttoreDocumenti() {
+    return Radici().Documenti + u'/' + Produttore;
+}
+QString CartellaImpostazioni() {
+    return Radici().DatiRoaming + u'/' + Produttore + u'/' + NomeProgramma;
+}
+QString CartellaDati() {
+    return CartellaProduttoreDocumenti() + u'/' + NomeProgramma;
+}
+QString CartellaSistemi() {
+    return CartellaDati() + QStringLiteral("/Sistemi");
+}
+QString CartellaSistemiAutomatici() {
+    return CartellaDati() + QStringLiteral("/Sistemi Automatici");
+}
+QString CartellaSchemi() {
+    return CartellaDati() + QStringLiteral("/Schemi");
+}
+QString CartellaMatrici() {
+    return CartellaDati() + QStringLiteral("/Matrici");
+}
 
 TEsitoCartelle PreparaCartelleCondivise() {
     TEsitoCartelle esito;
@@ -146,7 +176,8 @@ QString TrovaFile(const QString& percorso) {
         return percorso;
     const QDir cartella = info.dir();
     const QString nome = info.fileName();
-    const QStringList voci = cartella.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+    const QStringList voci =
+        cartella.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
     for (const QString& voce : voci)
         if (voce.compare(nome, Qt::CaseInsensitive) == 0)
             return cartella.filePath(voce);

@@ -8,8 +8,8 @@
 // configuration and documents locations; tests redirect them with ImpostaRadici.
 
 struct TRadici {
-    QString DatiLocali;   // local application data
-    QString DatiRoaming;  // roaming application data
+    QString DatiLocali;  // local application data
+    QString DatiRoaming; // roaming application data
     QString Documenti;
 };
 
@@ -43,8 +43,8 @@ QString CartellaMatrici();
 
 struct TEsitoCartelle {
     bool Ok = true;
-    QString Errore;        // the system's reason, with the folder that could not be made
-    QStringList Create;    // folders made by this call, in order
+    QString Errore;     // the system's reason, with the folder that could not be made
+    QStringList Create; // folders made by this call, in order
 };
 
 // Start-up's first preparation: the shared folder, the agenda and customer folders and the maker's

@@ -1,4 +1,4 @@
-#include "codifica.h"
+#include "base/codifica.h"
 
 #include <array>
 

@@ -1,11 +1,11 @@
-#include "copiainiziale.h"
+#include "base/copiainiziale.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include "cartelle.h"
+#include "base/cartelle.h"
 
 TEsitoCopiaIniziale CopiaCartellaIniziale(const QString& sorgente, const QString& destinazione,
                                           const QStringList& modelli) {
@@ -13,7 +13,8 @@ TEsitoCopiaIniziale CopiaCartellaIniziale(const QString& sorgente, const QString
     if (QFileInfo::exists(destinazione))
         return esito;
     const QDir origini(sorgente);
-    const QStringList file = origini.entryList(modelli, QDir::Files | QDir::Readable, QDir::Name | QDir::IgnoreCase);
+    const QStringList file =
+        origini.entryList(modelli, QDir::Files | QDir::Readable, QDir::Name | QDir::IgnoreCase);
     if (file.isEmpty())
         return esito;
     const QString genitore = QFileInfo(destinazione).absolutePath();
@@ -22,7 +23,8 @@ TEsitoCopiaIniziale CopiaCartellaIniziale(const QString& sorgente, const QString
         esito.Errore = QStringLiteral("Impossibile creare la cartella %1").arg(genitore);
         return esito;
     }
-    QTemporaryDir provvisoria(Percorso(genitore, QFileInfo(destinazione).fileName() + QStringLiteral("-XXXXXX")));
+    QTemporaryDir provvisoria(
+        Percorso(genitore, QFileInfo(destinazione).fileName() + QStringLiteral("-XXXXXX")));
     if (!provvisoria.isValid()) {
         esito.Ok = false;
         esito.Errore = provvisoria.errorString();
@@ -32,7 +34,8 @@ TEsitoCopiaIniziale CopiaCartellaIniziale(const QString& sorgente, const QString
         QFile origine(origini.filePath(nome));
         if (!origine.copy(Percorso(provvisoria.path(), nome))) {
             esito.Ok = false;
-            esito.Errore = QStringLiteral("Impossibile copiare %1: %2").arg(origine.fileName(), origine.errorString());
+            esito.Errore =
+                QStringLiteral("Impossibile copiare %1: %2").arg(origine.fileName(), origine.errorString());
             return esito;
         }
     }

@@ -1,4 +1,4 @@
-#include "fileatomico.h"
+#include "base/fileatomico.h"
 
 #include <QSaveFile>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "esito.h"
+#include "base/esito.h"
 
 #include <functional>
 

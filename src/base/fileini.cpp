@@ -1,8 +1,8 @@
-#include "fileini.h"
+#include "base/fileini.h"
 
 #include <QFile>
 
-#include "codifica.h"
+#include "base/codifica.h"
 
 namespace {
 
@@ -35,7 +35,8 @@ QString ChiaveDi(const QString& riga) {
 QString ValoreDi(const QString& riga) {
     QString v = riga.mid(riga.indexOf(u'=') + 1).trimmed();
     // The profile services drop one pair of enclosing quotes.
-    if (v.size() >= 2 && ((v.startsWith(u'"') && v.endsWith(u'"')) || (v.startsWith(u'\'') && v.endsWith(u'\''))))
+    if (v.size() >= 2 &&
+        ((v.startsWith(u'"') && v.endsWith(u'"')) || (v.startsWith(u'\'') && v.endsWith(u'\''))))
         v = v.mid(1, v.size() - 2);
     return v;
 }
@@ -142,7 +143,8 @@ QStringList TFileIni::Chiavi(const QString& sezione) const {
     return chiavi;
 }
 
-QString TFileIni::LeggiTesto(const QString& sezione, const QString& chiave, const QString& predefinito) const {
+QString TFileIni::LeggiTesto(const QString& sezione, const QString& chiave,
+                             const QString& predefinito) const {
     const qsizetype s = TrovaSezione(sezione);
     if (s < 0)
         return predefinito;

@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "fileatomico.h"
+#include "base/fileatomico.h"
 
 // An INI file with the semantics of the Windows profile services: sections and keys are found
 // whatever their letter case, values are kept raw (no escaping), blanks around keys and values are

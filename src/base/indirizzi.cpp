@@ -1,4 +1,4 @@
-#include "indirizzi.h"
+#include "base/indirizzi.h"
 
 QUrl IndirizzoWeb(const QString& testo) {
     const QUrl url(testo.trimmed(), QUrl::StrictMode);

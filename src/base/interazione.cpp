@@ -1,4 +1,4 @@
-#include "interazione.h"
+#include "base/interazione.h"
 
 #include <cstdio>
 

@@ -11,7 +11,7 @@ enum class TPulsanti { SiNo, SiNoAnnulla, OkAnnulla };
 enum class TRisposta { Si, No, Annulla, Ok };
 
 struct TFiltroFile {
-    QString Descrizione; // "Sistemi WinForLife"
+    QString Descrizione;    // "Sistemi WinForLife"
     QStringList Estensioni; // {"tsy"}: matched whatever the letter case
 };
 
@@ -71,8 +71,12 @@ class TInterazioneConsole : public TInterazione {
 public:
     void Messaggio(const QString& testo, TTipoMessaggio tipo) override;
     TRisposta Domanda(const QString& testo, TPulsanti pulsanti) override;
-    QString ScegliFileDaAprire(const QString&, const QString&, const QList<TFiltroFile>&) override { return {}; }
-    QString ScegliFileDaSalvare(const QString&, const QString&, const QList<TFiltroFile>&) override { return {}; }
+    QString ScegliFileDaAprire(const QString&, const QString&, const QList<TFiltroFile>&) override {
+        return {};
+    }
+    QString ScegliFileDaSalvare(const QString&, const QString&, const QList<TFiltroFile>&) override {
+        return {};
+    }
     QString ScegliCartella(const QString&, const QString&, bool) override { return {}; }
     void InizioAttesa() override {}
     void FineAttesa() override {}

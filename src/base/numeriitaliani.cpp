@@ -1,4 +1,4 @@
-#include "numeriitaliani.h"
+#include "base/numeriitaliani.h"
 
 #include <QtNumeric>
 

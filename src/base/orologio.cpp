@@ -1,4 +1,4 @@
-#include "orologio.h"
+#include "base/orologio.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tdate.h"
+#include "base/tdate.h"
 
 #include <cmath>
 

@@ -1,9 +1,9 @@
-#include "traduttore.h"
+#include "base/traduttore.h"
 
 #include <QFile>
 
-#include "cartelle.h"
-#include "codifica.h"
+#include "base/cartelle.h"
+#include "base/codifica.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "traduzioniqt.h"
+#include "base/traduzioniqt.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

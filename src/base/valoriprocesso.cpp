@@ -1,11 +1,11 @@
-#include "valoriprocesso.h"
+#include "base/valoriprocesso.h"
 
 #include <QFile>
 #include <QTextStream>
 
-#include "cartelle.h"
-#include "codifica.h"
-#include "interazione.h"
+#include "base/cartelle.h"
+#include "base/codifica.h"
+#include "base/interazione.h"
 
 qint32& VersioneLetta() {
     static qint32 versione = 100;

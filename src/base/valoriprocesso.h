@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "font.h"
+#include "base/font.h"
 
 // Values that the whole process shares. The process context sets them at start-up; tests set
 // them through the same functions.

@@ -1,4 +1,4 @@
-#include "analisistorica.h"
+#include "checking/analisistorica.h"
 
 void TAnalisiStorica::Azzera() {
     ConcorsiUtili = 0;

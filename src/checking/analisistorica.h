@@ -9,9 +9,9 @@
 #include <span>
 #include <vector>
 
-#include "archivio.h"
-#include "pianicolonne.h"
-#include "punteggio.h"
+#include "archive/archivio.h"
+#include "checking/pianicolonne.h"
+#include "checking/punteggio.h"
 
 // Per score 0..10: draws in which at least one column made it.
 struct TFreq {
@@ -69,8 +69,8 @@ public:
     bool Elabora(const TArchivio& archivio, std::span<const TMaschera> colonne, bool dettaglio = true,
                  const TProgresso& progresso = {});
     // The same over the compact form of an archive; the figures are identical.
-    bool Elabora(std::span<const TConcorsoCompatto> concorsi, std::span<const TMaschera> colonne, bool dettaglio = true,
-                 const TProgresso& progresso = {});
+    bool Elabora(std::span<const TConcorsoCompatto> concorsi, std::span<const TMaschera> colonne,
+                 bool dettaglio = true, const TProgresso& progresso = {});
     static std::vector<TConcorsoCompatto> Compatta(const TArchivio& archivio);
 
     std::int32_t ConcorsiUtili = 0;

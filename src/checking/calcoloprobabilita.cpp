@@ -1,12 +1,12 @@
-#include "calcoloprobabilita.h"
+#include "checking/calcoloprobabilita.h"
 
 #include <algorithm>
 #include <array>
 #include <mutex>
 #include <thread>
 
-#include "cruciverba.h"
-#include "pianicolonne.h"
+#include "checking/pianicolonne.h"
+#include "model/cruciverba.h"
 
 namespace {
 
@@ -120,8 +120,8 @@ TMaschera TCalcoloProbabilita::NumeriDelSistema(const TCruciverba& cruciverba) {
     return m;
 }
 
-bool TCalcoloProbabilita::Calcola(std::span<const TMaschera> colonne, TMaschera numeri, const TProgresso& progresso,
-                                  int thread) {
+bool TCalcoloProbabilita::Calcola(std::span<const TMaschera> colonne, TMaschera numeri,
+                                  const TProgresso& progresso, int thread) {
     Figure = TProbabilita();
     const std::vector<TNumeri>& estrazioni = TutteLeEstrazioni();
     TPianiColonne piani;

@@ -6,8 +6,8 @@
 #include <span>
 #include <vector>
 
-#include "probabilita.h"
-#include "punteggio.h"
+#include "checking/probabilita.h"
+#include "checking/punteggio.h"
 
 class TCruciverba;
 

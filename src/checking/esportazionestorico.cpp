@@ -1,16 +1,17 @@
-#include "esportazionestorico.h"
+#include "checking/esportazionestorico.h"
 
-#include "analisistorica.h"
-#include "excel.h"
-#include "foglioxlsx.h"
-#include "tabellastorico.h"
+#include "checking/analisistorica.h"
+#include "checking/tabellastorico.h"
+#include "spreadsheet/excel.h"
+#include "spreadsheet/foglioxlsx.h"
 
 namespace {
 
 TEsito Scrivi(const TAnalisiStorica& a, TExcel& x) {
-    const QStringList intestazioni = {QStringLiteral("Punteggio"), QStringLiteral("N.Vincite"),
-                                      QStringLiteral("Vincita in Euro"), QStringLiteral("Freq."),
-                                      QStringLiteral("Rit. Att."), QStringLiteral("Rit. Max"), QStringLiteral("  IC")};
+    const QStringList intestazioni = {
+        QStringLiteral("Punteggio"), QStringLiteral("N.Vincite"), QStringLiteral("Vincita in Euro"),
+        QStringLiteral("Freq."),     QStringLiteral("Rit. Att."), QStringLiteral("Rit. Max"),
+        QStringLiteral("  IC")};
     for (int c = 0; c < intestazioni.size(); ++c)
         if (const TEsito e = x.PutText(1, c + 1, intestazioni[c]); !e)
             return e;
@@ -31,7 +32,9 @@ TEsito Scrivi(const TAnalisiStorica& a, TExcel& x) {
             return e;
     for (int r = 0; r < static_cast<int>(a.Righe.size()); ++r)
         for (int c = 0; c < colonne.size(); ++c)
-            if (const TEsito e = x.PutText(18 + r, c + 1, u' ' + TabellaStorico::CellaConcorso(a, r, c) + u' '); !e)
+            if (const TEsito e =
+                    x.PutText(18 + r, c + 1, u' ' + TabellaStorico::CellaConcorso(a, r, c) + u' ');
+                !e)
                 return e;
     return TEsito::Riuscito();
 }

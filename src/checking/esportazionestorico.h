@@ -4,7 +4,7 @@
 
 #include <QString>
 
-#include "esito.h"
+#include "base/esito.h"
 
 class TAnalisiStorica;
 class TExcel;

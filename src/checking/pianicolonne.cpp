@@ -1,4 +1,4 @@
-#include "pianicolonne.h"
+#include "checking/pianicolonne.h"
 
 #include <atomic>
 
@@ -15,11 +15,11 @@ namespace {
 // is compiled with its caller's instruction set.
 template <typename T>
 [[gnu::always_inline]] inline void Somma10(const T (&x)[10], T& b0, T& b1, T& b2, T& b3) {
-#define WFL_SOMMATORE(a, b, c, s, r)                                                                                   \
-    {                                                                                                                  \
-        const T u_ = (a) ^ (b);                                                                                        \
-        s = u_ ^ (c);                                                                                                  \
-        r = ((a) & (b)) | (u_ & (c));                                                                                  \
+#define WFL_SOMMATORE(a, b, c, s, r)                                                                         \
+    {                                                                                                        \
+        const T u_ = (a) ^ (b);                                                                              \
+        s = u_ ^ (c);                                                                                        \
+        r = ((a) & (b)) | (u_ & (c));                                                                        \
     }
     T s1, c1, s2, c2, s3, c3, s4, c4, t1, d1, d2;
     WFL_SOMMATORE(x[0], x[1], x[2], s1, c1)
@@ -67,8 +67,8 @@ void ContaSemplice(const std::uint64_t* bit, std::size_t parole, const std::arra
 
 #ifdef WFL_X86
 __attribute__((target("avx2,popcnt"))) inline __m256i ContaByte(__m256i v) {
-    const __m256i tabella = _mm256_setr_epi8(0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4, 0, 1, 1, 2, 1, 2, 2, 3, 1, 2,
-                                             2, 3, 2, 3, 3, 4);
+    const __m256i tabella = _mm256_setr_epi8(0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4, 0, 1, 1, 2, 1, 2,
+                                             2, 3, 1, 2, 2, 3, 2, 3, 3, 4);
     const __m256i basso = _mm256_set1_epi8(0x0f);
     const __m256i lo = _mm256_shuffle_epi8(tabella, _mm256_and_si256(v, basso));
     const __m256i hi = _mm256_shuffle_epi8(tabella, _mm256_and_si256(_mm256_srli_epi16(v, 4), basso));
@@ -76,7 +76,8 @@ __attribute__((target("avx2,popcnt"))) inline __m256i ContaByte(__m256i v) {
 }
 
 __attribute__((target("avx2,popcnt"))) void ContaAvx2(const std::uint64_t* bit, std::size_t parole,
-                                                 const std::array<std::uint8_t, 10>& numeri, std::int64_t (&somme)[11]) {
+                                                      const std::array<std::uint8_t, 10>& numeri,
+                                                      std::int64_t (&somme)[11]) {
     const std::uint64_t* piani[10];
     for (int i = 0; i < 10; ++i)
         piani[i] = bit + numeri[static_cast<std::size_t>(i)] * parole;

@@ -5,7 +5,7 @@
 #include <span>
 #include <vector>
 
-#include "punteggio.h"
+#include "checking/punteggio.h"
 
 // The columns of a system held as bit-planes: for each number 1..20 a bit set over the columns
 // (bit i of plane n is set when column i holds n). The score of every column against a draw is
@@ -30,6 +30,6 @@ public:
 
 private:
     std::size_t Colonne = 0;
-    std::size_t Parole = 0;          // words of 64 columns per plane
+    std::size_t Parole = 0;         // words of 64 columns per plane
     std::vector<std::uint64_t> Bit; // 21 planes (plane 0 unused) of `Parole` words
 };

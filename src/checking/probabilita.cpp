@@ -1,7 +1,7 @@
-#include "probabilita.h"
+#include "checking/probabilita.h"
 
-#include "archivio.h"
-#include "costi.h"
+#include "archive/archivio.h"
+#include "model/costi.h"
 
 double TProbabilita::Attese(int punti) const {
     return static_cast<double>(Righe[static_cast<std::size_t>(punti)].Colonne) / Estrazioni;

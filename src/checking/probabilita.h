@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "punteggio.h"
+#include "checking/punteggio.h"
 
 class TArchivio;
 

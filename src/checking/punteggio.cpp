@@ -1,4 +1,4 @@
-#include "punteggio.h"
+#include "checking/punteggio.h"
 
 // The counting loop is compiled twice, with and without the processor's population-count
 // instruction, and the loader picks the one the machine supports.

@@ -13,8 +13,7 @@ inline int Punti(TMaschera colonna, TMaschera combinazione) {
 }
 
 // The set of the numbers 1..20 of a list; other values (0 ends a column) are left out.
-template <typename Intero>
-TMaschera MascheraDi(std::span<const Intero> numeri) {
+template <typename Intero> TMaschera MascheraDi(std::span<const Intero> numeri) {
     TMaschera m = 0;
     for (Intero n : numeri) {
         if (n == 0)

@@ -1,8 +1,8 @@
-#include "ricercadistribuzione.h"
+#include "checking/ricercadistribuzione.h"
 
 #include <chrono>
 
-#include "casuale.h"
+#include "model/casuale.h"
 
 namespace {
 
@@ -43,8 +43,9 @@ bool TRicercaDistribuzione::Sostituisce(const TAnalisiStorica& t, int k) const {
     return k < Best.Tentativo && !Migliore(Best.Analisi, t, Parametri.Modo, Parametri.Punti);
 }
 
-TEsito TRicercaDistribuzione::Avvia(const TSistema& sistema, const TArchivio& archivio, const QString& cartellaMatrici,
-                                    const TParametri& parametri, TProgresso progresso) {
+TEsito TRicercaDistribuzione::Avvia(const TSistema& sistema, const TArchivio& archivio,
+                                    const QString& cartellaMatrici, const TParametri& parametri,
+                                    TProgresso progresso) {
     if (!Lavoratori.empty()) {
         if (Attivi.load() > 0)
             return TEsito::Fallito(QStringLiteral("La ricerca è già in corso."));
@@ -56,7 +57,8 @@ TEsito TRicercaDistribuzione::Avvia(const TSistema& sistema, const TArchivio& ar
         return TEsito::Fallito(QStringLiteral("Il punteggio va da 0 a 10."));
     Parametri = parametri;
     if (!Parametri.Seme)
-        Parametri.Seme = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+        Parametri.Seme =
+            static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     Modello.Copia(sistema);
     TCruciverba& c = Modello.Cruciverba;
     c.NumeriSelezionati(Numeri);
@@ -73,7 +75,8 @@ TEsito TRicercaDistribuzione::Avvia(const TSistema& sistema, const TArchivio& ar
     FattiTotali = 0;
     RiuscitiTotali = 0;
 
-    int thread = Parametri.Thread > 0 ? Parametri.Thread : static_cast<int>(std::thread::hardware_concurrency());
+    int thread =
+        Parametri.Thread > 0 ? Parametri.Thread : static_cast<int>(std::thread::hardware_concurrency());
     thread = std::clamp(thread, 1, Parametri.Tentativi);
     Attivi = thread;
     for (int i = 0; i < thread; ++i)
@@ -138,8 +141,9 @@ void TRicercaDistribuzione::Attendi() {
     Lavoratori.clear();
 }
 
-TEsito TRicercaDistribuzione::Esegui(const TSistema& sistema, const TArchivio& archivio, const QString& cartellaMatrici,
-                                     const TParametri& parametri, TProgresso progresso) {
+TEsito TRicercaDistribuzione::Esegui(const TSistema& sistema, const TArchivio& archivio,
+                                     const QString& cartellaMatrici, const TParametri& parametri,
+                                     TProgresso progresso) {
     const TEsito avvio = Avvia(sistema, archivio, cartellaMatrici, parametri, std::move(progresso));
     if (!avvio)
         return avvio;

@@ -10,11 +10,11 @@
 #include <thread>
 #include <vector>
 
-#include "analisistorica.h"
-#include "archivio.h"
-#include "casella.h"
-#include "esito.h"
-#include "sistema.h"
+#include "archive/archivio.h"
+#include "base/esito.h"
+#include "checking/analisistorica.h"
+#include "model/casella.h"
+#include "model/sistema.h"
 
 enum class TModoRicerca { Vincite, Ritardo };
 
@@ -36,7 +36,7 @@ public:
         TModoRicerca Modo = TModoRicerca::Vincite;
         int Punti = 10;
         std::optional<std::uint64_t> Seme; // none: from the clock
-        int Thread = 0; // 0: one per core
+        int Thread = 0;                    // 0: one per core
     };
 
     // A placement with its figures over the archive. Tentativo 0: none yet.

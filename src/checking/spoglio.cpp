@@ -1,4 +1,4 @@
-#include "spoglio.h"
+#include "checking/spoglio.h"
 
 TMaschera MascheraCombinazione(const TCombinazione& comb) {
     TMaschera m = 0;

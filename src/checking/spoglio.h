@@ -4,10 +4,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "colonna.h"
-#include "combinazione.h"
-#include "gestorelistacolonne.h"
-#include "punteggio.h"
+#include "checking/punteggio.h"
+#include "model/colonna.h"
+#include "model/combinazione.h"
+#include "model/gestorelistacolonne.h"
 
 // One column with its ordinal in the system, counted from 1.
 struct TSched {

@@ -1,11 +1,12 @@
-#include "spogliomultiplo.h"
+#include "checking/spogliomultiplo.h"
 
 #include <QFileInfo>
 
-#include "sistema.h"
-#include "spoglio.h"
+#include "checking/spoglio.h"
+#include "model/sistema.h"
 
-std::vector<TRigaSpoglioMultiplo> TSpoglioMultiplo::Spoglio(const QStringList& file, const TCombinazione& vincente,
+std::vector<TRigaSpoglioMultiplo> TSpoglioMultiplo::Spoglio(const QStringList& file,
+                                                            const TCombinazione& vincente,
                                                             const QString& cartellaMatrici) const {
     std::vector<TRigaSpoglioMultiplo> righe;
     T_GestoreListaColonne colonne;

@@ -5,20 +5,21 @@
 
 #include <vector>
 
-#include "combinazione.h"
-#include "punteggio.h"
+#include "checking/punteggio.h"
+#include "model/combinazione.h"
 
 // One stored system checked against a winning combination.
 struct TRigaSpoglioMultiplo {
-    QString Nome;        // the file name as listed, cut to 30 characters
+    QString Nome;         // the file name as listed, cut to 30 characters
     TConteggi Conteggi{}; // columns per score 0..10
     bool Ok = true;
-    QString Errore;      // why the system could not be checked, in the program's words
+    QString Errore; // why the system could not be checked, in the program's words
 };
 
 // Checks stored systems against one combination: each file is loaded into a system of its own,
 // its entries built and scored. A file that cannot be loaded or developed (a reduction matrix
-// missing) is reported by name with the program's message and not counted; the others still are. At most MassimoSistemi take part.
+// missing) is reported by name with the program's message and not counted; the others still are. At most
+// MassimoSistemi take part.
 class TSpoglioMultiplo {
 public:
     static constexpr int MassimoSistemi = 201;

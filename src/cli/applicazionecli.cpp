@@ -1,4 +1,4 @@
-#include "applicazionecli.h"
+#include "cli/applicazionecli.h"
 
 #include <QGuiApplication>
 

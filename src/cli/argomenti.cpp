@@ -1,6 +1,7 @@
-#include "argomenti.h"
+#include "cli/argomenti.h"
 
-TArgomenti AnalizzaArgomenti(const QStringList& parole, const QStringList& conValore, const QStringList& flag) {
+TArgomenti AnalizzaArgomenti(const QStringList& parole, const QStringList& conValore,
+                             const QStringList& flag) {
     TArgomenti a;
     for (qsizetype i = 0; i < parole.size(); ++i) {
         const QString& p = parole[i];

@@ -19,4 +19,5 @@ struct TArgomenti {
 };
 
 // `conValore` lists the options that take a value, `flag` those that do not; "--json" is always known.
-TArgomenti AnalizzaArgomenti(const QStringList& parole, const QStringList& conValore, const QStringList& flag = {});
+TArgomenti AnalizzaArgomenti(const QStringList& parole, const QStringList& conValore,
+                             const QStringList& flag = {});

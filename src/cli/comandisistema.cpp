@@ -1,15 +1,15 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
-#include "analisistorica.h"
-#include "comandi.h"
-#include "costi.h"
-#include "esportazionestorico.h"
-#include "fonti.h"
-#include "sistemacli.h"
-#include "spoglio.h"
-#include "spogliomultiplo.h"
-#include "uscita.h"
+#include "checking/analisistorica.h"
+#include "checking/esportazionestorico.h"
+#include "checking/spoglio.h"
+#include "checking/spogliomultiplo.h"
+#include "cli/comandi.h"
+#include "cli/fonti.h"
+#include "cli/sistemacli.h"
+#include "cli/uscita.h"
+#include "model/costi.h"
 
 namespace {
 
@@ -17,8 +17,10 @@ const char* const UsoColonne = "Uso: tessara-cli colonne SISTEMA.TSY [--matrici 
 const char* const UsoCosto = "Uso: tessara-cli costo SISTEMA.TSY [--matrici DIR] [--schedina 1..4] [--json]";
 const char* const UsoStorico = "Uso: tessara-cli storico SISTEMA.TSY --archivio FILE [--matrici DIR] "
                                "[--dettaglio] [--xlsx OUT.xlsx] [--json]";
-const char* const UsoSistemi = "Uso: tessara-cli sistemi --vincente \"n1 ... n10\" FILE... [--matrici DIR] [--json]";
-const char* const UsoSpoglio = "Uso: tessara-cli spoglio SISTEMA.TSY --vincente \"n1 ... n10\" [--matrici DIR] [--json]";
+const char* const UsoSistemi =
+    "Uso: tessara-cli sistemi --vincente \"n1 ... n10\" FILE... [--matrici DIR] [--json]";
+const char* const UsoSpoglio =
+    "Uso: tessara-cli spoglio SISTEMA.TSY --vincente \"n1 ... n10\" [--matrici DIR] [--json]";
 
 // Loads the system and builds its entries; checks and listings need every cell filled.
 bool Prepara(TSistemaCli& s, const TArgomenti& a) {
@@ -44,7 +46,8 @@ QJsonArray Conteggi(const TConteggi& c) {
 int ComandoColonne(const QStringList& parole) {
     const TArgomenti a = AnalizzaArgomenti(parole, {QStringLiteral("--matrici")});
     if (!a.Errore.isEmpty() || a.Posizionali.size() != 1)
-        return ErroreUso(a.Errore.isEmpty() ? QStringLiteral("serve un file di sistema") : a.Errore, UsoColonne);
+        return ErroreUso(a.Errore.isEmpty() ? QStringLiteral("serve un file di sistema") : a.Errore,
+                         UsoColonne);
     TSistemaCli s;
     if (!Prepara(s, a))
         return UscitaErrore;
@@ -63,9 +66,11 @@ int ComandoColonne(const QStringList& parole) {
 }
 
 int ComandoCosto(const QStringList& parole) {
-    const TArgomenti a = AnalizzaArgomenti(parole, {QStringLiteral("--matrici"), QStringLiteral("--schedina")});
+    const TArgomenti a =
+        AnalizzaArgomenti(parole, {QStringLiteral("--matrici"), QStringLiteral("--schedina")});
     if (!a.Errore.isEmpty() || a.Posizionali.size() != 1)
-        return ErroreUso(a.Errore.isEmpty() ? QStringLiteral("serve un file di sistema") : a.Errore, UsoCosto);
+        return ErroreUso(a.Errore.isEmpty() ? QStringLiteral("serve un file di sistema") : a.Errore,
+                         UsoCosto);
     int schedina = 1;
     if (a.Ha(QStringLiteral("--schedina"))) {
         bool ok = false;
@@ -77,7 +82,8 @@ int ComandoCosto(const QStringList& parole) {
     if (!s.Carica(a.Posizionali.first(), a))
         return UscitaErrore;
     const TMatriceCostiRO matrice = s.Matrice();
-    const double costo = Costo(s.Sistema.Cruciverba, s.Sistema.Elaborazione, s.Sistema.ParametriCosto(schedina < 3, &matrice));
+    const double costo =
+        Costo(s.Sistema.Cruciverba, s.Sistema.Elaborazione, s.Sistema.ParametriCosto(schedina < 3, &matrice));
     if (a.Json())
         StampaJson({{QStringLiteral("costo"), costo}});
     else
@@ -86,9 +92,11 @@ int ComandoCosto(const QStringList& parole) {
 }
 
 int ComandoSpoglio(const QStringList& parole) {
-    const TArgomenti a = AnalizzaArgomenti(parole, {QStringLiteral("--matrici"), QStringLiteral("--vincente")});
+    const TArgomenti a =
+        AnalizzaArgomenti(parole, {QStringLiteral("--matrici"), QStringLiteral("--vincente")});
     if (!a.Errore.isEmpty() || a.Posizionali.size() != 1 || !a.Ha(QStringLiteral("--vincente")))
-        return ErroreUso(a.Errore.isEmpty() ? QStringLiteral("servono il file di sistema e --vincente") : a.Errore,
+        return ErroreUso(a.Errore.isEmpty() ? QStringLiteral("servono il file di sistema e --vincente")
+                                            : a.Errore,
                          UsoSpoglio);
     TCombinazione vincente;
     if (!LeggiVincente(a, vincente))
@@ -98,7 +106,8 @@ int ComandoSpoglio(const QStringList& parole) {
         return UscitaErrore;
     const TRisultatoSpoglio r = Spoglia(s.Colonne, vincente);
     if (a.Json()) {
-        StampaJson({{QStringLiteral("colonne"), s.Colonne.NumeroDiColonne()}, {QStringLiteral("punti"), Conteggi(r.Ris)}});
+        StampaJson({{QStringLiteral("colonne"), s.Colonne.NumeroDiColonne()},
+                    {QStringLiteral("punti"), Conteggi(r.Ris)}});
     } else {
         QString testo = QStringLiteral("Combinazione vincente : ") + vincente.Testo(false) + u'\n' +
                         QStringLiteral("Colonne: ") + QString::number(s.Colonne.NumeroDiColonne()) + u'\n';
@@ -114,7 +123,8 @@ int ComandoStorico(const QStringList& parole) {
         parole, {QStringLiteral("--matrici"), QStringLiteral("--archivio"), QStringLiteral("--xlsx")},
         {QStringLiteral("--dettaglio")});
     if (!a.Errore.isEmpty() || a.Posizionali.size() != 1 || !a.Ha(QStringLiteral("--archivio")))
-        return ErroreUso(a.Errore.isEmpty() ? QStringLiteral("servono il file di sistema e --archivio") : a.Errore,
+        return ErroreUso(a.Errore.isEmpty() ? QStringLiteral("servono il file di sistema e --archivio")
+                                            : a.Errore,
                          UsoStorico);
     TArchivio archivio(TArchivio::Vuoto{});
     if (!CaricaArchivio(a.Valore(QStringLiteral("--archivio")), archivio))
@@ -155,21 +165,28 @@ int ComandoStorico(const QStringList& parole) {
         StampaJson(json);
         return UscitaOk;
     }
-    QString testo = QStringLiteral("Risultati del confronto con le ") + QString::number(analisi.ConcorsiUtili) +
+    QString testo = QStringLiteral("Risultati del confronto con le ") +
+                    QString::number(analisi.ConcorsiUtili) +
                     QStringLiteral(" combinazioni dell'archivio\nCombinazioni Analizzate : ") +
                     QString::number(analisi.NumeroColonne) +
-                    QStringLiteral("\nPunteggio  N. Vincite  Vincita in Euro  Frequenza  Ritardo Attuale  Ritardo Massimo      IC\n");
+                    QStringLiteral("\nPunteggio  N. Vincite  Vincita in Euro  Frequenza  Ritardo Attuale  "
+                                   "Ritardo Massimo      IC\n");
     for (int p = 0; p <= 10; ++p) {
         const QStringList riga = analisi.RigaSommario(p, FormattaImporto);
         testo += QStringLiteral("%1  %2  %3  %4  %5  %6  %7\n")
-                     .arg(riga[0], 9).arg(riga[1], 10).arg(riga[2], 15).arg(riga[3], 9).arg(riga[4], 15)
-                     .arg(riga[5], 15).arg(riga[6], 7);
+                     .arg(riga[0], 9)
+                     .arg(riga[1], 10)
+                     .arg(riga[2], 15)
+                     .arg(riga[3], 9)
+                     .arg(riga[4], 15)
+                     .arg(riga[5], 15)
+                     .arg(riga[6], 7);
     }
     testo += QStringLiteral("Vincita Totale : € ") + FormattaImporto(analisi.Vincite.Totale) + u'\n';
     // Draws whose numbers are damaged are left out of the check; the user is told how many.
     if (analisi.ConcorsiScartati > 0)
-        testo += QStringLiteral("Estrazioni danneggiate non analizzate : ") + QString::number(analisi.ConcorsiScartati) +
-                 u'\n';
+        testo += QStringLiteral("Estrazioni danneggiate non analizzate : ") +
+                 QString::number(analisi.ConcorsiScartati) + u'\n';
     if (dettaglio)
         for (const TRigaConcorso& r : analisi.Righe) {
             testo += QStringLiteral("C. %1  A %2 ").arg(r.Numero, 5).arg(r.Anno);
@@ -182,9 +199,11 @@ int ComandoStorico(const QStringList& parole) {
 }
 
 int ComandoSistemi(const QStringList& parole) {
-    const TArgomenti a = AnalizzaArgomenti(parole, {QStringLiteral("--matrici"), QStringLiteral("--vincente")});
+    const TArgomenti a =
+        AnalizzaArgomenti(parole, {QStringLiteral("--matrici"), QStringLiteral("--vincente")});
     if (!a.Errore.isEmpty() || a.Posizionali.isEmpty() || !a.Ha(QStringLiteral("--vincente")))
-        return ErroreUso(a.Errore.isEmpty() ? QStringLiteral("servono --vincente e almeno un file di sistema") : a.Errore,
+        return ErroreUso(a.Errore.isEmpty() ? QStringLiteral("servono --vincente e almeno un file di sistema")
+                                            : a.Errore,
                          UsoSistemi);
     if (a.Posizionali.size() > TSpoglioMultiplo::MassimoSistemi)
         return Errore(QStringLiteral("Si possono controllare al massimo 201 sistemi alla volta."));
@@ -195,15 +214,18 @@ int ComandoSistemi(const QStringList& parole) {
     const auto righe = TSpoglioMultiplo().Spoglio(a.Posizionali, vincente, matrici);
     bool tuttiOk = true;
     QJsonArray sistemi;
-    QString testo = QStringLiteral("Sistemi                         10   9   8   7   6   5   4   3   2   1   0\n");
+    QString testo =
+        QStringLiteral("Sistemi                         10   9   8   7   6   5   4   3   2   1   0\n");
     for (const TRigaSpoglioMultiplo& r : righe) {
         if (!r.Ok) {
             tuttiOk = false;
             Errore(r.Nome + QStringLiteral(": ") + r.Errore);
-            sistemi.append(QJsonObject{{QStringLiteral("nome"), r.Nome}, {QStringLiteral("errore"), r.Errore}});
+            sistemi.append(
+                QJsonObject{{QStringLiteral("nome"), r.Nome}, {QStringLiteral("errore"), r.Errore}});
             continue;
         }
-        sistemi.append(QJsonObject{{QStringLiteral("nome"), r.Nome}, {QStringLiteral("punti"), Conteggi(r.Conteggi)}});
+        sistemi.append(
+            QJsonObject{{QStringLiteral("nome"), r.Nome}, {QStringLiteral("punti"), Conteggi(r.Conteggi)}});
         testo += r.Nome.leftJustified(30);
         for (int p = 10; p >= 0; --p)
             testo += QStringLiteral(" %1").arg(r.Conteggi[static_cast<std::size_t>(p)], 3);

@@ -6,27 +6,30 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include "aggiornamentoarchivi.h"
-#include "argomenti.h"
-#include "comandi.h"
-#include "csvarchivio.h"
-#include "fonti.h"
-#include "interazione.h"
-#include "scaricatore.h"
-#include "uscita.h"
+#include "archive/aggiornamentoarchivi.h"
+#include "archive/csvarchivio.h"
+#include "archive/scaricatore.h"
+#include "base/interazione.h"
+#include "cli/argomenti.h"
+#include "cli/comandi.h"
+#include "cli/fonti.h"
+#include "cli/uscita.h"
 
 namespace {
 
 const char* const Uso =
     "Uso: tessara-cli archivio esporta --archivio FILE --csv OUT.csv [--json]\n"
     "     tessara-cli archivio importa --csv IN.csv --archivio FILE [--sostituisci] [--json]\n"
-    "     tessara-cli archivio aggiorna --archivio FILE --servizio URL --utente CODICE [--namespace URI] [--json]\n"
+    "     tessara-cli archivio aggiorna --archivio FILE --servizio URL --utente CODICE [--namespace URI] "
+    "[--json]\n"
     "La password di aggiorna si legge dalla variabile TESSARA_PASSWORD o da una riga dello standard input.";
 
 int Esporta(const QStringList& parole) {
     const TArgomenti a = AnalizzaArgomenti(parole, {QStringLiteral("--archivio"), QStringLiteral("--csv")});
-    if (!a.Errore.isEmpty() || !a.Posizionali.isEmpty() || !a.Ha(QStringLiteral("--archivio")) || !a.Ha(QStringLiteral("--csv")))
-        return ErroreUso(a.Errore.isEmpty() ? QStringLiteral("servono --archivio FILE e --csv OUT.csv") : a.Errore, Uso);
+    if (!a.Errore.isEmpty() || !a.Posizionali.isEmpty() || !a.Ha(QStringLiteral("--archivio")) ||
+        !a.Ha(QStringLiteral("--csv")))
+        return ErroreUso(
+            a.Errore.isEmpty() ? QStringLiteral("servono --archivio FILE e --csv OUT.csv") : a.Errore, Uso);
     TArchivio archivio(TArchivio::Vuoto{});
     if (!CaricaArchivio(a.Valore(QStringLiteral("--archivio")), archivio))
         return Errore(QStringLiteral("Impossibile caricare gli archivi."));
@@ -45,16 +48,20 @@ int Esporta(const QStringList& parole) {
 int Importa(const QStringList& parole) {
     const TArgomenti a = AnalizzaArgomenti(parole, {QStringLiteral("--archivio"), QStringLiteral("--csv")},
                                            {QStringLiteral("--sostituisci")});
-    if (!a.Errore.isEmpty() || !a.Posizionali.isEmpty() || !a.Ha(QStringLiteral("--archivio")) || !a.Ha(QStringLiteral("--csv")))
-        return ErroreUso(a.Errore.isEmpty() ? QStringLiteral("servono --csv IN.csv e --archivio FILE") : a.Errore, Uso);
+    if (!a.Errore.isEmpty() || !a.Posizionali.isEmpty() || !a.Ha(QStringLiteral("--archivio")) ||
+        !a.Ha(QStringLiteral("--csv")))
+        return ErroreUso(
+            a.Errore.isEmpty() ? QStringLiteral("servono --csv IN.csv e --archivio FILE") : a.Errore, Uso);
     const bool sostituisci = a.Ha(QStringLiteral("--sostituisci"));
     TCsvArchivio::TConteggio conto;
     std::vector<TEstrazione> risultato;
-    const TEsito esito = TCsvArchivio::ImportaFile(a.Valore(QStringLiteral("--csv")), a.Valore(QStringLiteral("--archivio")),
-                                                   sostituisci, &conto, &risultato);
+    const TEsito esito =
+        TCsvArchivio::ImportaFile(a.Valore(QStringLiteral("--csv")), a.Valore(QStringLiteral("--archivio")),
+                                  sostituisci, &conto, &risultato);
     if (!esito) {
         if (conto.RigaConflitto > 0)
-            return Errore(esito.Errore + QStringLiteral("\nCon --sostituisci l'archivio diventa quello del file."));
+            return Errore(esito.Errore +
+                          QStringLiteral("\nCon --sostituisci l'archivio diventa quello del file."));
         return Errore(esito.Errore);
     }
     const int concorsi = static_cast<int>(risultato.size());
@@ -98,19 +105,24 @@ QString Password() {
 }
 
 int Aggiorna(const QStringList& parole) {
-    const TArgomenti a = AnalizzaArgomenti(parole, {QStringLiteral("--archivio"), QStringLiteral("--servizio"),
-                                                    QStringLiteral("--utente"), QStringLiteral("--namespace")});
+    const TArgomenti a =
+        AnalizzaArgomenti(parole, {QStringLiteral("--archivio"), QStringLiteral("--servizio"),
+                                   QStringLiteral("--utente"), QStringLiteral("--namespace")});
     if (!a.Errore.isEmpty() || !a.Posizionali.isEmpty() || !a.Ha(QStringLiteral("--archivio")) ||
         !a.Ha(QStringLiteral("--servizio")) || !a.Ha(QStringLiteral("--utente")))
-        return ErroreUso(a.Errore.isEmpty() ? QStringLiteral("servono --archivio FILE, --servizio URL e --utente CODICE") : a.Errore,
+        return ErroreUso(a.Errore.isEmpty()
+                             ? QStringLiteral("servono --archivio FILE, --servizio URL e --utente CODICE")
+                             : a.Errore,
                          Uso);
     TAccountServizio account;
     account.Indirizzo = a.Valore(QStringLiteral("--servizio"));
-    account.SpazioNomi = a.Ha(QStringLiteral("--namespace")) ? a.Valore(QStringLiteral("--namespace")) : QStringLiteral("http://tempuri.org/");
+    account.SpazioNomi = a.Ha(QStringLiteral("--namespace")) ? a.Valore(QStringLiteral("--namespace"))
+                                                             : QStringLiteral("http://tempuri.org/");
     account.CodiceUtente = a.Valore(QStringLiteral("--utente"));
     account.Password = Password();
     if (TAggiornamentoArchivi::CredenzialiMancanti(account.CodiceUtente, account.Password))
-        return Errore(QStringLiteral("Prima di effettuare l'aggiornamento è necessario inserire il codice utente e la password."));
+        return Errore(QStringLiteral(
+            "Prima di effettuare l'aggiornamento è necessario inserire il codice utente e la password."));
 
     TScaricatore scaricatore;
     TAggiornamentoArchivi aggiornamento(scaricatore, account);
@@ -127,7 +139,8 @@ int Aggiorna(const QStringList& parole) {
     CaricaArchivio(file, archivio);
     const int concorsi = static_cast<int>(archivio.Estrazioni.size());
     if (a.Json())
-        StampaJson({{QStringLiteral("concorsi"), concorsi}, {QStringLiteral("scadenza"), aggiornamento.Risposta().DataScadenza}});
+        StampaJson({{QStringLiteral("concorsi"), concorsi},
+                    {QStringLiteral("scadenza"), aggiornamento.Risposta().DataScadenza}});
     else
         StampaTesto(TAggiornamentoArchivi::TestoCompletato + QStringLiteral(": %1 concorsi.").arg(concorsi));
     return UscitaOk;
@@ -143,6 +156,7 @@ int ComandoArchivio(const QStringList& parole) {
         return Importa(parole.mid(1));
     if (sotto == u"aggiorna")
         return Aggiorna(parole.mid(1));
-    return ErroreUso(sotto.isEmpty() ? QStringLiteral("manca il comando di archivio") : QStringLiteral("comando di archivio sconosciuto: ") + sotto,
+    return ErroreUso(sotto.isEmpty() ? QStringLiteral("manca il comando di archivio")
+                                     : QStringLiteral("comando di archivio sconosciuto: ") + sotto,
                      Uso);
 }

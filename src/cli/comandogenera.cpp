@@ -3,25 +3,26 @@
 #include <QPrinter>
 #include <QRegularExpression>
 
-#include "comandi.h"
-#include "fonti.h"
-#include "formstampabollette.h"
-#include "generazioneautomatica.h"
-#include "letturanumeri.h"
-#include "registratorepagine.h"
-#include "scritturapdf.h"
-#include "sistemacli.h"
-#include "stampantecli.h"
-#include "stampantisistema.h"
-#include "taraturaschedine.h"
-#include "uscita.h"
+#include "cli/comandi.h"
+#include "cli/fonti.h"
+#include "cli/sistemacli.h"
+#include "cli/stampantecli.h"
+#include "cli/uscita.h"
+#include "model/letturanumeri.h"
+#include "printing/formstampabollette.h"
+#include "printing/generazioneautomatica.h"
+#include "printing/registratorepagine.h"
+#include "printing/scritturapdf.h"
+#include "printing/stampantisistema.h"
+#include "printing/taraturaschedine.h"
 
 namespace {
 
 const char* const UsoGenera =
     "Uso: tessara-cli genera SISTEMA.TSY --quanti N --numeri Q [--tecnica casuale|scelta|statistica]\n"
     "                [--scelti \"1 2 3 ...\"] [--archivio FILE] [--matrici DIR] [--seme S]\n"
-    "                ((--pdf FILE | --stampante NOME) [--tipo 1..4] [--per-schedina 1..5] | --memorizza DIR) [--json]";
+    "                ((--pdf FILE | --stampante NOME) [--tipo 1..4] [--per-schedina 1..5] | --memorizza DIR) "
+    "[--json]";
 
 bool Intero(const TArgomenti& a, const QString& opzione, int minimo, int massimo, int& valore) {
     if (!a.Ha(opzione))
@@ -49,10 +50,11 @@ int ComandoGenera(const QStringList& parole) {
         return UscitaOk;
     }
     const TArgomenti a = AnalizzaArgomenti(
-        parole, {QStringLiteral("--quanti"), QStringLiteral("--numeri"), QStringLiteral("--tecnica"),
-                 QStringLiteral("--scelti"), QStringLiteral("--archivio"), QStringLiteral("--matrici"),
-                 QStringLiteral("--seme"), QStringLiteral("--pdf"), QStringLiteral("--tipo"),
-                 QStringLiteral("--per-schedina"), QStringLiteral("--memorizza"), QStringLiteral("--stampante")});
+        parole,
+        {QStringLiteral("--quanti"), QStringLiteral("--numeri"), QStringLiteral("--tecnica"),
+         QStringLiteral("--scelti"), QStringLiteral("--archivio"), QStringLiteral("--matrici"),
+         QStringLiteral("--seme"), QStringLiteral("--pdf"), QStringLiteral("--tipo"),
+         QStringLiteral("--per-schedina"), QStringLiteral("--memorizza"), QStringLiteral("--stampante")});
     if (!a.Errore.isEmpty())
         return ErroreUso(a.Errore, UsoGenera);
     if (a.Posizionali.size() != 1 || !a.Ha(QStringLiteral("--quanti")) || !a.Ha(QStringLiteral("--numeri")))

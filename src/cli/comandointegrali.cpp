@@ -1,9 +1,9 @@
 #include <QJsonArray>
 
-#include "argomenti.h"
-#include "comandi.h"
-#include "tabellaintegrali.h"
-#include "uscita.h"
+#include "checking/tabellaintegrali.h"
+#include "cli/argomenti.h"
+#include "cli/comandi.h"
+#include "cli/uscita.h"
 
 namespace {
 const char* const Uso = "Uso: tessara-cli integrali [--json]";
@@ -25,9 +25,10 @@ int ComandoIntegrali(const QStringList& parole) {
         StampaJson({{QStringLiteral("righe"), json}});
         return UscitaOk;
     }
-    QString testo = QStringLiteral("Tabella delle vincite relative ai sistemi integrali\n"
-                                   "        | 3 Estr. |     4 Estratti  |        5 Estratti       |            6 Estratti\n"
-                                   "  Lung. |     Tre |     Tre Quattro |     Tre Quattro  Cinque |     Tre Quattro  Cinque     Sei\n");
+    QString testo = QStringLiteral(
+        "Tabella delle vincite relative ai sistemi integrali\n"
+        "        | 3 Estr. |     4 Estratti  |        5 Estratti       |            6 Estratti\n"
+        "  Lung. |     Tre |     Tre Quattro |     Tre Quattro  Cinque |     Tre Quattro  Cinque     Sei\n");
     for (const TRigaIntegrali& r : righe) {
         testo += QStringLiteral("%1 |").arg(r.Lunghezza, 7);
         for (std::size_t i = 0; i < r.Valori.size(); ++i) {

@@ -1,4 +1,4 @@
-#include "comandomatrici.h"
+#include "cli/comandomatrici.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,10 +11,10 @@
 #include <QJsonObject>
 #include <QSet>
 
-#include "cartelle.h"
-#include "gruppociclico.h"
-#include "officinamatrici.h"
-#include "verificamatrice.h"
+#include "base/cartelle.h"
+#include "matrici/gruppociclico.h"
+#include "matrici/officinamatrici.h"
+#include "model/verificamatrice.h"
 
 namespace {
 

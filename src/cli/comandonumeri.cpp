@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "argomenti.h"
-#include "comandi.h"
-#include "fonti.h"
-#include "gestore20numeri.h"
-#include "uscita.h"
+#include "archive/gestore20numeri.h"
+#include "cli/argomenti.h"
+#include "cli/comandi.h"
+#include "cli/fonti.h"
+#include "cli/uscita.h"
 
 namespace {
 const char* const Uso = "Uso: tessara-cli numeri --archivio FILE [--json]";
@@ -29,7 +29,8 @@ int ComandoNumeri(const QStringList& parole) {
     const std::int32_t validi = analisi.GestoreEventi.NumeroDiEventi;
     QJsonArray numeri;
     QString testo = QStringLiteral("Analisi dei 20 numeri WinForLife: %1 concorsi\n"
-                                   "Numero  Uscite  Frequenza  Rit. Att.  Rit. Max     IC\n").arg(validi);
+                                   "Numero  Uscite  Frequenza  Rit. Att.  Rit. Max     IC\n")
+                        .arg(validi);
     for (const TEvento& e : analisi.GestoreEventi.Eventi) {
         const int numero = e.Codice + 1;
         numeri.append(QJsonObject{{QStringLiteral("numero"), numero},

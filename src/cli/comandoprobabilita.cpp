@@ -2,13 +2,13 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
-#include "argomenti.h"
-#include "calcoloprobabilita.h"
-#include "comandi.h"
-#include "costi.h"
-#include "fonti.h"
-#include "sistemacli.h"
-#include "uscita.h"
+#include "checking/calcoloprobabilita.h"
+#include "cli/argomenti.h"
+#include "cli/comandi.h"
+#include "cli/fonti.h"
+#include "cli/sistemacli.h"
+#include "cli/uscita.h"
+#include "model/costi.h"
 
 // tessara-cli probabilita: the exact odds of a system over every possible draw, its guarantee,
 // and with an archive the expected return of one draw.

@@ -2,19 +2,20 @@
 #include <QJsonObject>
 #include <QPrinter>
 
-#include "comandi.h"
-#include "formstampabollette.h"
-#include "sistemacli.h"
-#include "stampantecli.h"
-#include "stampaprospetto.h"
-#include "stampantisistema.h"
-#include "taraturaschedine.h"
-#include "uscita.h"
+#include "cli/comandi.h"
+#include "cli/sistemacli.h"
+#include "cli/stampantecli.h"
+#include "cli/uscita.h"
+#include "printing/formstampabollette.h"
+#include "printing/stampantisistema.h"
+#include "printing/stampaprospetto.h"
+#include "printing/taraturaschedine.h"
 
 namespace {
 
 const char* const UsoProspetto =
-    "Uso: tessara-cli prospetto SISTEMA.TSY (--pdf FILE | --stampante NOME) [--matrici DIR] [--cedole 0|3|4]\n"
+    "Uso: tessara-cli prospetto SISTEMA.TSY (--pdf FILE | --stampante NOME) [--matrici DIR] [--cedole "
+    "0|3|4]\n"
     "                [--copie N] [--commento] [--tabulato] [--concorso N] [--bianco-nero] [--json]";
 
 } // namespace
@@ -26,12 +27,14 @@ int ComandoProspetto(const QStringList& parole) {
     }
     const TArgomenti a = AnalizzaArgomenti(
         parole,
-        {QStringLiteral("--pdf"), QStringLiteral("--matrici"), QStringLiteral("--cedole"), QStringLiteral("--copie"),
-         QStringLiteral("--concorso"), QStringLiteral("--stampante")},
+        {QStringLiteral("--pdf"), QStringLiteral("--matrici"), QStringLiteral("--cedole"),
+         QStringLiteral("--copie"), QStringLiteral("--concorso"), QStringLiteral("--stampante")},
         {QStringLiteral("--commento"), QStringLiteral("--tabulato"), QStringLiteral("--bianco-nero")});
     TDestinazioneStampa destinazione;
     if (!a.Errore.isEmpty() || a.Posizionali.size() != 1 || !destinazione.Leggi(a))
-        return ErroreUso(a.Errore.isEmpty() ? QStringLiteral("servono il file di sistema e --pdf o --stampante") : a.Errore,
+        return ErroreUso(a.Errore.isEmpty()
+                             ? QStringLiteral("servono il file di sistema e --pdf o --stampante")
+                             : a.Errore,
                          UsoProspetto);
     bool ok = true;
     int cedole = 0;
@@ -98,6 +101,7 @@ int ComandoProspetto(const QStringList& parole) {
         destinazione.SuStampante() ? prospetto.Stampa(printer) : prospetto.StampaPdf(destinazione.FilePdf);
     if (!stampato)
         return UscitaErrore;
-    StampaRisultato(a, destinazione, prospetto.PagineStampate, {{QStringLiteral("copie"), prospetto.NumeroCopie()}});
+    StampaRisultato(a, destinazione, prospetto.PagineStampate,
+                    {{QStringLiteral("copie"), prospetto.NumeroCopie()}});
     return UscitaOk;
 }

@@ -3,20 +3,22 @@
 #include <QJsonObject>
 #include <QPrinter>
 
-#include "comandi.h"
-#include "formstampabollette.h"
-#include "sistemacli.h"
-#include "stampantecli.h"
-#include "stampantisistema.h"
-#include "taraturaschedine.h"
-#include "uscita.h"
+#include "cli/comandi.h"
+#include "cli/sistemacli.h"
+#include "cli/stampantecli.h"
+#include "cli/uscita.h"
+#include "printing/formstampabollette.h"
+#include "printing/stampantisistema.h"
+#include "printing/taraturaschedine.h"
 
 namespace {
 
 const char* const UsoStampa =
     "Uso: tessara-cli stampa SISTEMA.TSY (--pdf FILE | --stampante NOME) [--matrici DIR] [--tipo 1..4]\n"
-    "                [--per-schedina 1..5] [--schedine \"1,6,10-14\"] [--taratura FILE] [--cedolina] [--tabulato] [--json]\n"
-    "  --pdf FILE        scrive le pagine in un file PDF (A4); con --stampante usa la taratura di quella stampante\n"
+    "                [--per-schedina 1..5] [--schedine \"1,6,10-14\"] [--taratura FILE] [--cedolina] "
+    "[--tabulato] [--json]\n"
+    "  --pdf FILE        scrive le pagine in un file PDF (A4); con --stampante usa la taratura di quella "
+    "stampante\n"
     "  --stampante NOME  senza --pdf, invia la stampa alla stampante installata NOME, con la sua taratura\n"
     "  --taratura FILE   il file di taratura da usare (senza: valori di fabbrica per --pdf, la taratura del\n"
     "                    programma per una stampante)";
@@ -66,14 +68,17 @@ int ComandoStampa(const QStringList& parole) {
         StampaTesto(QString::fromUtf8(UsoStampa));
         return UscitaOk;
     }
-    const TArgomenti a = AnalizzaArgomenti(
-        parole,
-        {QStringLiteral("--pdf"), QStringLiteral("--matrici"), QStringLiteral("--tipo"), QStringLiteral("--per-schedina"),
-         QStringLiteral("--schedine"), QStringLiteral("--taratura"), QStringLiteral("--stampante")},
-        {QStringLiteral("--cedolina"), QStringLiteral("--tabulato")});
+    const TArgomenti a =
+        AnalizzaArgomenti(parole,
+                          {QStringLiteral("--pdf"), QStringLiteral("--matrici"), QStringLiteral("--tipo"),
+                           QStringLiteral("--per-schedina"), QStringLiteral("--schedine"),
+                           QStringLiteral("--taratura"), QStringLiteral("--stampante")},
+                          {QStringLiteral("--cedolina"), QStringLiteral("--tabulato")});
     TDestinazioneStampa destinazione;
     if (!a.Errore.isEmpty() || a.Posizionali.size() != 1 || !destinazione.Leggi(a))
-        return ErroreUso(a.Errore.isEmpty() ? QStringLiteral("servono il file di sistema e --pdf o --stampante") : a.Errore,
+        return ErroreUso(a.Errore.isEmpty()
+                             ? QStringLiteral("servono il file di sistema e --pdf o --stampante")
+                             : a.Errore,
                          UsoStampa);
     int tipo = 1;
     if (!Intero(a, QStringLiteral("--tipo"), 1, 4, tipo))
@@ -82,7 +87,8 @@ int ComandoStampa(const QStringList& parole) {
     if (!Intero(a, QStringLiteral("--per-schedina"), 1, 5, perSchedina))
         return ErroreUso(QStringLiteral("--per-schedina vale da 1 a 5"), UsoStampa);
     if (perSchedina > TOpzioniStampa::MassimoColonne(tipo))
-        return ErroreUso(QStringLiteral("le schedine da 1 combinazione (--tipo 1 e 2) ne prendono solo 1"), UsoStampa);
+        return ErroreUso(QStringLiteral("le schedine da 1 combinazione (--tipo 1 e 2) ne prendono solo 1"),
+                         UsoStampa);
 
     // An unknown printer is refused before any work, and nothing is sent.
     QPrinter printer(QPrinter::HighResolution);

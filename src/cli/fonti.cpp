@@ -1,11 +1,11 @@
-#include "fonti.h"
+#include "cli/fonti.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
-#include "cartelle.h"
-#include "datiinstallati.h"
+#include "base/cartelle.h"
+#include "base/datiinstallati.h"
 
 QString MatriciInstallate(const QString& eseguibile) {
     const QString cartella = CartellaDatiInstallati(eseguibile);

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "archivio.h"
+#include "archive/archivio.h"
 
 // The installation's matrices for an executable at `eseguibile`: share/tessara-winforlife/Matrici
 // when installed; in the build tree, beside the desktop program one folder up.

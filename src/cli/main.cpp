@@ -6,14 +6,14 @@
 #include <functional>
 #include <map>
 
-#include "applicazionecli.h"
-#include "comandi.h"
-#include "comandomatrici.h"
-#include "fonti.h"
-#include "matriciiniziali.h"
-#include "traduzioniqt.h"
-#include "uscita.h"
-#include "valoriprocesso.h"
+#include "base/traduzioniqt.h"
+#include "base/valoriprocesso.h"
+#include "cli/applicazionecli.h"
+#include "cli/comandi.h"
+#include "cli/comandomatrici.h"
+#include "cli/fonti.h"
+#include "cli/uscita.h"
+#include "model/matriciiniziali.h"
 
 namespace {
 

@@ -1,15 +1,16 @@
-#include "sistemacli.h"
+#include "cli/sistemacli.h"
 
 #include <QJsonObject>
 
-#include "analisistorica.h"
+#include "checking/analisistorica.h"
 
-#include "cartelle.h"
-#include "letturanumeri.h"
-#include "uscita.h"
+#include "base/cartelle.h"
+#include "cli/uscita.h"
+#include "model/letturanumeri.h"
 
 bool TSistemaCli::Carica(const QString& nome, const TArgomenti& a) {
-    CartellaMatrici = a.Ha(QStringLiteral("--matrici")) ? a.Valore(QStringLiteral("--matrici")) : ::CartellaMatrici();
+    CartellaMatrici =
+        a.Ha(QStringLiteral("--matrici")) ? a.Valore(QStringLiteral("--matrici")) : ::CartellaMatrici();
     const TEsito esito = Sistema.Carica(nome);
     if (!esito) {
         Errore(QStringLiteral("Impossibile Caricare il Cruciverba: ") + esito.Errore);

@@ -3,10 +3,10 @@
 #include <QJsonArray>
 #include <QString>
 
-#include "argomenti.h"
-#include "gestorelistacolonne.h"
-#include "matricecosti.h"
-#include "sistema.h"
+#include "cli/argomenti.h"
+#include "model/gestorelistacolonne.h"
+#include "model/matricecosti.h"
+#include "model/sistema.h"
 
 class TAnalisiStorica;
 

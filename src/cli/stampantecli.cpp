@@ -1,10 +1,10 @@
-#include "stampantecli.h"
+#include "cli/stampantecli.h"
 
 #include <QPrinter>
 
-#include "argomenti.h"
-#include "stampantisistema.h"
-#include "uscita.h"
+#include "cli/argomenti.h"
+#include "cli/uscita.h"
+#include "printing/stampantisistema.h"
 
 bool TDestinazioneStampa::Leggi(const TArgomenti& a) {
     FilePdf = a.Valore(QStringLiteral("--pdf"));

@@ -1,4 +1,4 @@
-#include "uscita.h"
+#include "cli/uscita.h"
 
 #include <QJsonDocument>
 

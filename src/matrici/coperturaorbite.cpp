@@ -1,9 +1,9 @@
-#include "coperturaorbite.h"
+#include "matrici/coperturaorbite.h"
 
 #include <algorithm>
 #include <chrono>
 
-#include "generatorematrici.h"
+#include "matrici/generatorematrici.h"
 
 namespace {
 using Orologio = std::chrono::steady_clock;

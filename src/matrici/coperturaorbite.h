@@ -8,10 +8,10 @@
 #include <random>
 #include <vector>
 
-#include "gruppociclico.h"
-#include "insiemeindici.h"
-#include "orbite.h"
-#include "verificamatrice.h"
+#include "matrici/gruppociclico.h"
+#include "matrici/insiemeindici.h"
+#include "matrici/orbite.h"
+#include "model/verificamatrice.h"
 
 // Searches a matrix that a group leaves invariant. Coverage is invariant too, so a block orbit
 // covers the whole orbit of a subset or none of it: the design becomes a choice of block orbits

@@ -1,4 +1,4 @@
-#include "generatorematrici.h"
+#include "matrici/generatorematrici.h"
 
 #include <algorithm>
 #include <bit>

@@ -7,8 +7,8 @@
 #include <random>
 #include <vector>
 
-#include "insiemeindici.h"
-#include "verificamatrice.h"
+#include "matrici/insiemeindici.h"
+#include "model/verificamatrice.h"
 
 // Builds a small matrix for one set of parameters. Blocks are masks of free positions (bit i is
 // position F+1+i). The search keeps the block count fixed and moves one point of one block at a

@@ -1,4 +1,4 @@
-#include "gruppociclico.h"
+#include "matrici/gruppociclico.h"
 
 #include <numeric>
 
@@ -43,9 +43,7 @@ TGruppoCiclico::TGruppoCiclico(int punti, const TSceltaGruppo& scelta) {
     if (!Errore(punti, scelta).isEmpty())
         return;
     const int n = punti - scelta.Fisse;
-    const auto per = [&](int a, int x) {
-        return scelta.Campo ? ProdottoNelCampo(a, x, n) : a * x % n;
-    };
+    const auto per = [&](int a, int x) { return scelta.Campo ? ProdottoNelCampo(a, x, n) : a * x % n; };
     const auto piu = [&](int x, int b) { return scelta.Campo ? x ^ b : (x + b) % n; };
     // The powers of a until they come back to 1: with the shifts they make the group.
     std::vector<int> potenze{1};

@@ -1,4 +1,4 @@
-#include "officinamatrici.h"
+#include "matrici/officinamatrici.h"
 
 #include <algorithm>
 #include <bit>
@@ -12,11 +12,11 @@
 #include <QRegularExpression>
 #include <QTextStream>
 
-#include "cartelle.h"
-#include "coperturaorbite.h"
-#include "fileatomico.h"
-#include "generatorematrici.h"
-#include "statomiglioramento.h"
+#include "base/cartelle.h"
+#include "base/fileatomico.h"
+#include "matrici/coperturaorbite.h"
+#include "matrici/generatorematrici.h"
+#include "matrici/statomiglioramento.h"
 
 std::vector<TParametriMatrice> ParametriSpediti() {
     std::vector<TParametriMatrice> tutti;

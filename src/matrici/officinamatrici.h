@@ -8,8 +8,8 @@
 #include <optional>
 #include <vector>
 
-#include "gruppociclico.h"
-#include "verificamatrice.h"
+#include "matrici/gruppociclico.h"
+#include "model/verificamatrice.h"
 
 // What the command line does with matrix files: generate or improve one, import a design given as
 // text, and compare a folder of matrices with the known covering sizes.

@@ -1,8 +1,8 @@
-#include "orbite.h"
+#include "matrici/orbite.h"
 
 #include <algorithm>
 
-#include "gruppociclico.h"
+#include "matrici/gruppociclico.h"
 
 TOrbite::TOrbite(const TGruppoCiclico& gruppo, int punti, int r) : Gruppo(gruppo) {
     Numero.assign(std::size_t{1} << punti, -1);

@@ -1,9 +1,9 @@
-#include "statomiglioramento.h"
+#include "matrici/statomiglioramento.h"
 
 #include <QFile>
 #include <QTextStream>
 
-#include "fileatomico.h"
+#include "base/fileatomico.h"
 
 std::optional<TStatoMiglioramento> TStatoMiglioramento::Leggi(const QString& nomeFile) {
     QFile file(nomeFile);

@@ -1,6 +1,6 @@
-#include "abbonamento.h"
+#include "model/abbonamento.h"
 
-#include "binario.h"
+#include "base/binario.h"
 
 void TAbbonamentoConcorsi::Salva(TScrittoreBinario& w) const {
     w.ScriviInt32(AbbonamentoDaUna);

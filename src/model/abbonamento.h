@@ -29,7 +29,7 @@ public:
     // "Di oggi", "Di oggi e domani", "Per 7 giorni"; -1 when nothing is selected.
     std::int32_t AbbonamentoDaUna = 0;
     std::array<bool, OraMassima - OraMinima + 1> AbbonamentoOra{}; // 8..20
-    std::array<bool, 7> AbbonamentoGiorno{};                      // Monday..Sunday
+    std::array<bool, 7> AbbonamentoGiorno{};                       // Monday..Sunday
 
     void Copia(const TAbbonamentoConcorsi& a) { *this = a; }
     bool Ora(int h) const { return AbbonamentoOra[static_cast<std::size_t>(h - OraMinima)]; }

@@ -1,4 +1,4 @@
-#include "casuale.h"
+#include "model/casuale.h"
 
 #include <chrono>
 

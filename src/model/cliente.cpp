@@ -1,8 +1,9 @@
-#include "cliente.h"
+#include "model/cliente.h"
 
-#include "binario.h"
+#include "base/binario.h"
 
-TCliente::TCliente(const QString& nome, const QString& indirizzo, const QString& telefono, const QString& note)
+TCliente::TCliente(const QString& nome, const QString& indirizzo, const QString& telefono,
+                   const QString& note)
     : Nome(nome.left(LunghezzaCampo)), Indirizzo(indirizzo.left(LunghezzaCampo)),
       Telefono(telefono.left(LunghezzaCampo)), Note(note.left(LunghezzaCampo)) {}
 

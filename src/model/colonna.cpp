@@ -1,4 +1,4 @@
-#include "colonna.h"
+#include "model/colonna.h"
 
 int LunghezzaColonna(const T_Colonna& col) {
     for (int i = 0; i < 14; ++i)
@@ -35,14 +35,16 @@ QString TestoColonna(const T_Colonna& col, bool allinea) {
 T_Colonna CombinazioneInColonna(const TCombinazione& comb) {
     T_Colonna col{};
     for (int i = 1; i <= comb.NumeroDiNumeri && i <= 14; ++i)
-        col[static_cast<std::size_t>(i - 1)] = static_cast<std::uint8_t>(comb.Numeri[static_cast<std::size_t>(i)]);
+        col[static_cast<std::size_t>(i - 1)] =
+            static_cast<std::uint8_t>(comb.Numeri[static_cast<std::size_t>(i)]);
     return col;
 }
 
 T_Colonna10 CombinazioneInColonna10(const TCombinazione& comb) {
     T_Colonna10 col{};
     for (int i = 1; i <= comb.NumeroDiNumeri && i <= 10; ++i)
-        col[static_cast<std::size_t>(i - 1)] = static_cast<std::uint8_t>(comb.Numeri[static_cast<std::size_t>(i)]);
+        col[static_cast<std::size_t>(i - 1)] =
+            static_cast<std::uint8_t>(comb.Numeri[static_cast<std::size_t>(i)]);
     return col;
 }
 

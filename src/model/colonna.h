@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "combinazione.h"
+#include "model/combinazione.h"
 
 // A playable entry: a column of 10 numbers or an integral entry of 11 to 14, ascending in the
 // first positions, then zeros. Index 0 here is position 1 of the entry.

@@ -1,10 +1,10 @@
-#include "combinazione.h"
+#include "model/combinazione.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "binario.h"
-#include "casuale.h"
+#include "base/binario.h"
+#include "model/casuale.h"
 
 TCombinazione::TCombinazione(std::int16_t conteggio) : NumeroDiNumeri(conteggio) {}
 

@@ -1,9 +1,9 @@
-#include "costi.h"
+#include "model/costi.h"
 
 #include <QLocale>
 
-#include "combinazione.h"
-#include "numeriitaliani.h"
+#include "base/numeriitaliani.h"
+#include "model/combinazione.h"
 
 double CostoSviluppo(int n, bool puntata1Euro, const TAbbonamentoConcorsi* abbonamento, bool schedinaDaUna) {
     double costo = static_cast<double>(NumeroCombinazioni(n, 10)) * (puntata1Euro ? 1 : 2);
@@ -51,7 +51,8 @@ double Colonne(const TParametriCosto& p, bool ridotto, int garanzia, int l, int 
 
 } // namespace
 
-double CostoRidottoOrtogonale(const TCruciverba& cruciverba, bool ridotto, int garanzia, const TParametriCosto& p) {
+double CostoRidottoOrtogonale(const TCruciverba& cruciverba, bool ridotto, int garanzia,
+                              const TParametriCosto& p) {
     double costo = 0;
     for (int l = TCruciverba::LineaMinima; l <= TCruciverba::LatoMassimo; ++l) {
         const int linee = cruciverba.Lunghezze[static_cast<std::size_t>(l)];
@@ -61,7 +62,8 @@ double CostoRidottoOrtogonale(const TCruciverba& cruciverba, bool ridotto, int g
     return costo;
 }
 
-double CostoLineaSviluppata(int lunghezza, const TElaborazioneCombinazione& scelta, int fisse, const TParametriCosto& p) {
+double CostoLineaSviluppata(int lunghezza, const TElaborazioneCombinazione& scelta, int fisse,
+                            const TParametriCosto& p) {
     if (scelta.Ridotto)
         return CostoColonna(p) * Colonne(p, true, scelta.GaranziaRid, lunghezza, fisse);
     if (scelta.Ortogonale)
@@ -69,14 +71,17 @@ double CostoLineaSviluppata(int lunghezza, const TElaborazioneCombinazione& scel
     return CostoLinea(lunghezza, p);
 }
 
-double CostoCustom(const TCruciverba& cruciverba, const TElaborazioneCruciverba& elab, const TParametriCosto& p) {
+double CostoCustom(const TCruciverba& cruciverba, const TElaborazioneCruciverba& elab,
+                   const TParametriCosto& p) {
     double costo = 0;
     for (const TCruciCombinazione& linea : cruciverba.Combinazioni)
-        costo += CostoLineaSviluppata(linea.Lunghezza(), elab.ElaborazioneLinea(linea), cruciverba.NumFisse, p);
+        costo +=
+            CostoLineaSviluppata(linea.Lunghezza(), elab.ElaborazioneLinea(linea), cruciverba.NumFisse, p);
     return costo;
 }
 
-std::vector<TCostoLunghezza> CostiPerLunghezza(const TCruciverba& cruciverba, const TElaborazioneCruciverba& elab,
+std::vector<TCostoLunghezza> CostiPerLunghezza(const TCruciverba& cruciverba,
+                                               const TElaborazioneCruciverba& elab,
                                                const TParametriCosto& p) {
     std::vector<TCostoLunghezza> righe;
     for (int l = TCruciverba::LineaMinima; l <= TCruciverba::LatoMassimo; ++l) {
@@ -105,7 +110,6 @@ double Costo(const TCruciverba& cruciverba, const TElaborazioneCruciverba& elab,
 QString FormattaImporto(double importo) {
     return FormattaDecimale(importo, 2);
 }
-
 
 QString TestoCostoSoci(bool breve, double importo, int partecipanti) {
     if (partecipanti < 2)

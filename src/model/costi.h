@@ -4,10 +4,10 @@
 
 #include <vector>
 
-#include "abbonamento.h"
-#include "cruciverba.h"
-#include "elaborazionecruciverba.h"
-#include "matricecosti.h"
+#include "model/abbonamento.h"
+#include "model/cruciverba.h"
+#include "model/elaborazionecruciverba.h"
+#include "model/matricecosti.h"
 
 // What a price depends on beyond the grid: the system's stake and subscription, and the
 // configuration's playslip kind and matrix counts.
@@ -28,15 +28,18 @@ double CostoColonna(const TParametriCosto& p);
 // The grid's lines, each played whole.
 double CostoIntegrale(const TCruciverba& cruciverba, const TParametriCosto& p);
 // Every line reduced (or orthogonal) with one guarantee, priced by the matrix counts.
-double CostoRidottoOrtogonale(const TCruciverba& cruciverba, bool ridotto, int garanzia, const TParametriCosto& p);
+double CostoRidottoOrtogonale(const TCruciverba& cruciverba, bool ridotto, int garanzia,
+                              const TParametriCosto& p);
 // Every line priced after its own development choice.
-double CostoCustom(const TCruciverba& cruciverba, const TElaborazioneCruciverba& elab, const TParametriCosto& p);
+double CostoCustom(const TCruciverba& cruciverba, const TElaborazioneCruciverba& elab,
+                   const TParametriCosto& p);
 // The price of the grid under its development setting. The grid must be explored.
 double Costo(const TCruciverba& cruciverba, const TElaborazioneCruciverba& elab, const TParametriCosto& p);
 
 // One line of `lunghezza` numbers developed by `scelta` with `fisse` fixed numbers: reduced or
 // orthogonal by the matrix counts (0 when the matrix is missing), otherwise in full.
-double CostoLineaSviluppata(int lunghezza, const TElaborazioneCombinazione& scelta, int fisse, const TParametriCosto& p);
+double CostoLineaSviluppata(int lunghezza, const TElaborazioneCombinazione& scelta, int fisse,
+                            const TParametriCosto& p);
 
 // The lines of one length of a grid and their price under a development setting.
 struct TCostoLunghezza {
@@ -48,8 +51,8 @@ struct TCostoLunghezza {
 // Every length 10..26 in order, each priced by the setting's choice for that length
 // (`TElaborazioneCruciverba::ElaborazioneLunghezza`) with the grid's fixed numbers. The grid must
 // be explored.
-std::vector<TCostoLunghezza> CostiPerLunghezza(const TCruciverba& cruciverba, const TElaborazioneCruciverba& elab,
-                                               const TParametriCosto& p);
+std::vector<TCostoLunghezza> CostiPerLunghezza(const TCruciverba& cruciverba,
+                                               const TElaborazioneCruciverba& elab, const TParametriCosto& p);
 
 // The amount in the user's number format, with thousands separators and two decimals.
 QString FormattaImporto(double importo);

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "combinazione.h"
+#include "model/combinazione.h"
 
 struct TPunto {
     std::int32_t X = 0;

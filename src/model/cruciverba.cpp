@@ -1,6 +1,6 @@
-#include "cruciverba.h"
+#include "model/cruciverba.h"
 
-#include "lineeschema.h"
+#include "model/lineeschema.h"
 
 std::uint8_t LineeConSchema(const TProprietaSchema& schema, std::uint8_t richieste) {
     auto linee = static_cast<std::uint8_t>(richieste & (TCruciverba::UsaRighe | TCruciverba::UsaColonne));
@@ -13,7 +13,7 @@ std::uint8_t LineeConSchema(const TProprietaSchema& schema, std::uint8_t richies
 
 #include <algorithm>
 
-#include "insiemenumeri.h"
+#include "model/insiemenumeri.h"
 
 namespace {
 
@@ -267,6 +267,7 @@ void TCruciverba::ImpostaComeSivince(QString& s, int& n, bool breve) const {
 }
 
 QString TCruciverba::MessaggioIncompleto() {
-    return QStringLiteral("Il Cruciverba non è completo. Utilizzare la sezione \"Numeri in Gioco\" per inserire i "
-                          "numeri all'interno del Cruciverba.");
+    return QStringLiteral(
+        "Il Cruciverba non è completo. Utilizzare la sezione \"Numeri in Gioco\" per inserire i "
+        "numeri all'interno del Cruciverba.");
 }

@@ -6,12 +6,12 @@
 #include <array>
 #include <cstdint>
 
-#include "casella.h"
-#include "combinazione.h"
-#include "crucicombinazione.h"
-#include "esito.h"
-#include "gioco.h"
-#include "insiemenumeri.h"
+#include "base/esito.h"
+#include "model/casella.h"
+#include "model/combinazione.h"
+#include "model/crucicombinazione.h"
+#include "model/gioco.h"
+#include "model/insiemenumeri.h"
 
 class TLettoreBinario;
 class TScrittoreBinario;

@@ -1,12 +1,12 @@
 // The grid's files: the schema file and the grid record inside a system file.
-#include "cruciverba.h"
+#include "model/cruciverba.h"
 
 #include <QFile>
 
-#include "binario.h"
-#include "cartelle.h"
-#include "fileatomico.h"
-#include "valoriprocesso.h"
+#include "base/binario.h"
+#include "base/cartelle.h"
+#include "base/fileatomico.h"
+#include "base/valoriprocesso.h"
 
 namespace {
 

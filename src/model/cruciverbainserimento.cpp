@@ -1,11 +1,11 @@
 // Placing numbers in the grid: which numbers a cell may not take, where the next free cell is,
 // and the automatic filling of the whole grid.
-#include "cruciverba.h"
+#include "model/cruciverba.h"
 
 #include <algorithm>
 
-#include "casuale.h"
-#include "insiemenumeri.h"
+#include "model/casuale.h"
+#include "model/insiemenumeri.h"
 
 void TCruciverba::NumeriInteressati(int x, int y, TCombinazione& comb) const {
     comb.Svuota();

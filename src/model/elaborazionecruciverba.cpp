@@ -1,7 +1,7 @@
-#include "elaborazionecruciverba.h"
+#include "model/elaborazionecruciverba.h"
 
-#include "binario.h"
-#include "crucicombinazione.h"
+#include "base/binario.h"
+#include "model/crucicombinazione.h"
 
 TElaborazioneCruciverba::TElaborazioneCruciverba() {
     Data.Preset = true;

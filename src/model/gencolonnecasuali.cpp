@@ -1,8 +1,8 @@
-#include "gencolonnecasuali.h"
+#include "model/gencolonnecasuali.h"
 
 #include <cmath>
 
-#include "casuale.h"
+#include "model/casuale.h"
 
 void TGenColonneCasuali::PreparaPesi(bool casuale, bool statistica, const TCombinazione& numeri) {
     Pesi.fill(0);
@@ -19,8 +19,8 @@ void TGenColonneCasuali::PreparaPesi(bool casuale, bool statistica, const TCombi
             if (eventi.NumeroDiEventi == 0 || e.SettimaneDiAssenza <= 0)
                 w = 1;
             else
-                w = static_cast<std::int32_t>(std::nearbyint(static_cast<double>(e.Uscite) / eventi.NumeroDiEventi *
-                                                             e.SettimaneDiAssenza * 10));
+                w = static_cast<std::int32_t>(std::nearbyint(
+                    static_cast<double>(e.Uscite) / eventi.NumeroDiEventi * e.SettimaneDiAssenza * 10));
         }
         if (numeri.NumeroDiNumeri > 0)
             w = numeri.Contiene(i) ? 1 : 0;

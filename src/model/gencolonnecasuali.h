@@ -3,9 +3,9 @@
 #include <array>
 #include <cstdint>
 
-#include "archivio.h"
-#include "combinazione.h"
-#include "gestore20numeri.h"
+#include "archive/archivio.h"
+#include "archive/gestore20numeri.h"
+#include "model/combinazione.h"
 
 // Random sets of distinct numbers 1..20 drawn with probabilities proportional to twenty weights:
 // uniform, limited to picked numbers, or favouring numbers by their history in the archive.

@@ -1,11 +1,11 @@
-#include "gestorelistacolonne.h"
+#include "model/gestorelistacolonne.h"
 
 #include <QFile>
 
 #include <new>
 
-#include "fileatomico.h"
-#include "interazione.h"
+#include "base/fileatomico.h"
+#include "base/interazione.h"
 
 namespace {
 
@@ -73,7 +73,8 @@ bool T_GestoreListaColonne::CaricaRecord(QIODevice& file, int dimensione) {
             const qint64 n = file.read(blocco.data() + letti, blocco.size() - letti);
             if (n < 0) {
                 Lista.clear();
-                Interazione().Messaggio(QStringLiteral("Errore Di Lettura Sul File. Impossibile Leggere le Colonne."));
+                Interazione().Messaggio(
+                    QStringLiteral("Errore Di Lettura Sul File. Impossibile Leggere le Colonne."));
                 return false;
             }
             if (n == 0)
@@ -105,7 +106,8 @@ bool T_GestoreListaColonne::CaricaDaFileFN(const QString& nome) {
     QFile file(nome);
     if (!file.open(QIODevice::ReadOnly) || !CaricaDaFile(file)) {
         Lista.clear();
-        Interazione().Messaggio(QStringLiteral("Impossibile Caricare Il File Colonnare"), TTipoMessaggio::Errore);
+        Interazione().Messaggio(QStringLiteral("Impossibile Caricare Il File Colonnare"),
+                                TTipoMessaggio::Errore);
         return false;
     }
     return true;
@@ -136,11 +138,7 @@ TEsito T_GestoreListaColonne::EsportaCmb(const QString& nome) const {
 }
 
 QString T_GestoreListaColonne::NomeMatrice(int n, int f, int g, int e) {
-    return QStringLiteral("N%1F%2G%3V1E%4L10.Cmb")
-        .arg(n, 2, 10, QLatin1Char('0'))
-        .arg(f)
-        .arg(g)
-        .arg(e);
+    return QStringLiteral("N%1F%2G%3V1E%4L10.Cmb").arg(n, 2, 10, QLatin1Char('0')).arg(f).arg(g).arg(e);
 }
 
 bool T_GestoreListaColonne::AggiungiMatriceMappata(const T_GestoreListaColonne& matrice,
@@ -156,7 +154,8 @@ bool T_GestoreListaColonne::AggiungiMatriceMappata(const T_GestoreListaColonne& 
         const int lunghezza = LunghezzaColonna(col);
         for (int i = 0; i < lunghezza; ++i) {
             const int v = col[static_cast<std::size_t>(i)];
-            col[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(disposti.Numeri[static_cast<std::size_t>(v)] & 0xFF);
+            col[static_cast<std::size_t>(i)] =
+                static_cast<std::uint8_t>(disposti.Numeri[static_cast<std::size_t>(v)] & 0xFF);
         }
         OrdinaColonna(col);
         AggiungiColonna(col);

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "colonna.h"
-#include "esito.h"
+#include "base/esito.h"
+#include "model/colonna.h"
 
 // The playable entries of a system in append order, which is the printing and checking order.
 // Entries are kept contiguously: appending is amortised constant time with no allocation per entry.

@@ -3,7 +3,7 @@
 #include <bit>
 #include <cstdint>
 
-#include "combinazione.h"
+#include "model/combinazione.h"
 
 // A set of cell values 0..255 as a 256-bit mask. Exploration and placement collect numbers in it
 // instead of sorting a combination after every cell; written out, it gives the same ascending

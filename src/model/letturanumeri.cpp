@@ -1,6 +1,6 @@
-#include "letturanumeri.h"
+#include "model/letturanumeri.h"
 
-#include "traduttore.h"
+#include "base/traduttore.h"
 
 namespace {
 

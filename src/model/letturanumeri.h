@@ -3,16 +3,16 @@
 #include <QString>
 #include <QStringList>
 
-#include "combinazione.h"
+#include "model/combinazione.h"
 
 // How a row of number boxes is read: the winning combination, the fixed numbers of the insertion
 // dialogs and the archive entries all go through these rules.
 struct TRegoleNumeri {
-    bool Obbligatori = true;        // an empty box is an error (otherwise it reads as 0)
+    bool Obbligatori = true; // an empty box is an error (otherwise it reads as 0)
     int MinNumero = 0;
     int MaxNumero = 20;
     bool ConsentiDuplicati = false;
-    bool Ammetti99 = true;          // 99 passes the range and the duplicate checks
+    bool Ammetti99 = true; // 99 passes the range and the duplicate checks
 };
 
 struct TEsitoLettura {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "cruciverba.h"
+#include "model/cruciverba.h"
 
 // The lines a schema is played on once chosen, from the directions asked for: rows and columns
 // only; a staggered schema in its one direction (rows when staggered across, columns when

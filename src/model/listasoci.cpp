@@ -1,6 +1,6 @@
-#include "listasoci.h"
+#include "model/listasoci.h"
 
-#include "binario.h"
+#include "base/binario.h"
 
 void TListaSoci_Common::Clear() {
     Clienti.clear();

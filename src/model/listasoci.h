@@ -2,7 +2,7 @@
 
 #include <QList>
 
-#include "cliente.h"
+#include "model/cliente.h"
 
 class TLettoreBinario;
 class TScrittoreBinario;

@@ -1,10 +1,10 @@
-#include "logoprospetto.h"
+#include "model/logoprospetto.h"
 
 #include <QFileInfo>
 
-#include "binario.h"
-#include "cartelle.h"
-#include "casuale.h"
+#include "base/binario.h"
+#include "base/cartelle.h"
+#include "model/casuale.h"
 
 namespace {
 bool SegnoValido(int segno) {
@@ -22,8 +22,9 @@ void TLogoProspetto::Copia(const TLogoProspetto& src) {
 }
 
 QString TLogoProspetto::NomeSegno(int segno) {
-    static const char* const nomi[] = {"Ariete",   "Toro",     "Gemelli",   "Cancro",     "Leone",    "Vergine",
-                                       "Bilancia", "Scorpione", "Sagittario", "Capricorno", "Acquario", "Pesci"};
+    static const char* const nomi[] = {"Ariete",     "Toro",       "Gemelli",  "Cancro",
+                                       "Leone",      "Vergine",    "Bilancia", "Scorpione",
+                                       "Sagittario", "Capricorno", "Acquario", "Pesci"};
     return SegnoValido(segno) ? QLatin1String(nomi[segno - 1]) : QString();
 }
 
@@ -31,7 +32,8 @@ void TLogoProspetto::ScegliSegno() {
     if (Tipo != SegnoZodiacale)
         return;
     // A sign outside 1..12 (a damaged file) is drawn like the random choice.
-    SegnoCorrente = SegnoValido(Segno) ? Segno : static_cast<std::uint8_t>(GeneratoreCasuale().Intero(12) + 1);
+    SegnoCorrente =
+        SegnoValido(Segno) ? Segno : static_cast<std::uint8_t>(GeneratoreCasuale().Intero(12) + 1);
 }
 
 QString TLogoProspetto::FileImmagine(bool biancoNero) const {
@@ -41,8 +43,8 @@ QString TLogoProspetto::FileImmagine(bool biancoNero) const {
     QString percorso;
     switch (Tipo) {
     case SegnoZodiacale:
-        percorso = CartellaImmagini() + QStringLiteral("/Segni Zodiacali/Tipo") + QString::number(Serie) + u'/' +
-                   NomeSegno(SegnoCorrente) + QStringLiteral(".bmp");
+        percorso = CartellaImmagini() + QStringLiteral("/Segni Zodiacali/Tipo") + QString::number(Serie) +
+                   u'/' + NomeSegno(SegnoCorrente) + QStringLiteral(".bmp");
         break;
     case SquadraDelCuore:
         percorso = CartellaImmagini() + QStringLiteral("/Loghi Squadre/") + nome;
@@ -115,7 +117,8 @@ void TLogoProspetto::Salva(TScrittoreBinario& w) const {
 }
 
 bool TLogoProspetto::Carica(TLettoreBinario& r) {
-    const TScelta letta{r.LeggiUInt8(), r.LeggiUInt8(), r.LeggiUInt8(), r.LeggiBool(), r.LeggiTesto(LunghezzaNomeFile)};
+    const TScelta letta{r.LeggiUInt8(), r.LeggiUInt8(), r.LeggiUInt8(), r.LeggiBool(),
+                        r.LeggiTesto(LunghezzaNomeFile)};
     if (r.Corto())
         return false;
     Applica(letta);

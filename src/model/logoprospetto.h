@@ -22,7 +22,7 @@ public:
     std::uint8_t Segno = 8;         // 1..12; 0 draws a sign at every print
     std::uint8_t SegnoCorrente = 0; // the sign being printed
     bool NessunLogo = false;
-    QString NomeFile;               // picture of kinds 2 and 3, at most 50 characters
+    QString NomeFile; // picture of kinds 2 and 3, at most 50 characters
 
     // Zodiac sign 8 of set 1, a logo to print; SegnoCorrente is left alone.
     void Reset();

@@ -30,8 +30,8 @@ private:
     }
     // Outside the table (a longer line, more fixed numbers) there is no matrix: 0 columns.
     static double Valore(const TTabella& t, int g, int n, int f) {
-        return Dentro(g, n, f) ? t[static_cast<std::size_t>(g - GaranziaMin)][static_cast<std::size_t>(n - LunghezzaMin)]
-                                  [static_cast<std::size_t>(f)]
+        return Dentro(g, n, f) ? t[static_cast<std::size_t>(g - GaranziaMin)]
+                                  [static_cast<std::size_t>(n - LunghezzaMin)][static_cast<std::size_t>(f)]
                                : 0.0;
     }
     static double& Cella(TTabella& t, int g, int n, int f) {

@@ -1,9 +1,9 @@
-#include "matriciiniziali.h"
+#include "model/matriciiniziali.h"
 
 #include <QDir>
 #include <QFileInfo>
 
-#include "cartelle.h"
+#include "base/cartelle.h"
 
 namespace {
 QString& MatriciInstallate() {

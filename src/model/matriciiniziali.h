@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "copiainiziale.h"
+#include "base/copiainiziale.h"
 
 // The reduction matrices shipped in the program folder's "Matrici" are copied into the user's
 // matrix folder on the first run, that is when that folder does not exist yet. An existing

@@ -1,9 +1,9 @@
-#include "schemiiniziali.h"
+#include "model/schemiiniziali.h"
 
 #include <QDir>
 #include <QFile>
 
-#include "cartelle.h"
+#include "base/cartelle.h"
 
 namespace {
 
@@ -36,7 +36,8 @@ TEsitoCopiaIniziale CopiaSchemiIniziali() {
         const QString finale = Percorso(destinazione, nome);
         const QString temporaneo = finale + QStringLiteral(".tmp");
         QFile::remove(temporaneo);
-        if (!QFile::copy(Percorso(CartellaSchemiProgramma(), nome), temporaneo) || !QFile::rename(temporaneo, finale)) {
+        if (!QFile::copy(Percorso(CartellaSchemiProgramma(), nome), temporaneo) ||
+            !QFile::rename(temporaneo, finale)) {
             QFile::remove(temporaneo);
             esito.Ok = false;
             esito.Errore = QStringLiteral("Impossibile copiare lo schema ") + nome;

@@ -1,19 +1,19 @@
-#include "sistema.h"
+#include "model/sistema.h"
 
 #include <algorithm>
 
 #include <QBuffer>
 #include <QFile>
 
-#include "binario.h"
-#include "cartelle.h"
-#include "codifica.h"
-#include "fileatomico.h"
-#include "interazione.h"
-#include "matriciiniziali.h"
-#include "orologio.h"
-#include "tdate.h"
-#include "valoriprocesso.h"
+#include "base/binario.h"
+#include "base/cartelle.h"
+#include "base/codifica.h"
+#include "base/fileatomico.h"
+#include "base/interazione.h"
+#include "base/orologio.h"
+#include "base/tdate.h"
+#include "base/valoriprocesso.h"
+#include "model/matriciiniziali.h"
 
 namespace {
 
@@ -111,7 +111,9 @@ TEsito TSistema::Carica(QIODevice& file) {
     TSistema letto(ProssimoConcorso);
     letto.Abbonamento.Copia(Abbonamento); // an old file's short block keeps the hours and days
     TLettoreBinario r(&file);
-    const auto rifiuta = [] { return TEsito::Fallito(QStringLiteral("File di sistema non valido o incompleto")); };
+    const auto rifiuta = [] {
+        return TEsito::Fallito(QStringLiteral("File di sistema non valido o incompleto"));
+    };
 
     const std::int32_t versione = r.LeggiInt32();
     letto.NumeroConcorso = r.LeggiInt32();
@@ -119,7 +121,8 @@ TEsito TSistema::Carica(QIODevice& file) {
     letto.Puntata1Euro = r.LeggiBool();
     if (!r.Completo())
         return rifiuta();
-    const bool abbonamento = versione <= 103 ? letto.Abbonamento.CaricaSoloDaUna(r) : letto.Abbonamento.Carica(r);
+    const bool abbonamento =
+        versione <= 103 ? letto.Abbonamento.CaricaSoloDaUna(r) : letto.Abbonamento.Carica(r);
     if (!abbonamento || !letto.Elaborazione.Carica(r))
         return rifiuta();
     letto.SenzaSchema = r.LeggiBool();
@@ -169,9 +172,11 @@ bool TSistema::SvuotaNumeri(TModificaSistema modifica) {
     case TModificaSistema::Schema:
     case TModificaSistema::Dimensioni:
     case TModificaSistema::Fisse:
-    case TModificaSistema::Linee: return true;
+    case TModificaSistema::Linee:
+        return true;
     case TModificaSistema::Sviluppo:
-    case TModificaSistema::Garanzia: return false;
+    case TModificaSistema::Garanzia:
+        return false;
     }
     return false;
 }
@@ -192,7 +197,8 @@ TCombinazione TSistema::DisponiFisse(const TCombinazione& linea, const TCombinaz
     if (resto + spostamento > TCombinazione::Capacita)
         return linea;
     for (int i = resto; i >= 1; --i)
-        disposti.Numeri[static_cast<std::size_t>(i + spostamento)] = disposti.Numeri[static_cast<std::size_t>(i)];
+        disposti.Numeri[static_cast<std::size_t>(i + spostamento)] =
+            disposti.Numeri[static_cast<std::size_t>(i)];
     for (int i = 1; i <= spostamento; ++i)
         disposti.Numeri[static_cast<std::size_t>(i)] = fisse.Numeri[static_cast<std::size_t>(i)];
     disposti.NumeroDiNumeri = static_cast<std::int16_t>(resto + spostamento);
@@ -215,8 +221,9 @@ TEsito TSistema::SviluppaColonne(T_GestoreListaColonne& colonne, const QString& 
         if ((!scelta.Ridotto && !scelta.Ortogonale) || l == 10) {
             // An entry holds at most 14 numbers: a longer line cannot be played whole.
             if (linea.Comb.NumeroDiNumeri > LunghezzaMassimaColonna) {
-                return TEsito::Fallito(QStringLiteral("Non è possibile sviluppare integralmente combinazioni di ") +
-                                       QString::number(l) + QStringLiteral(" numeri !"));
+                return TEsito::Fallito(
+                    QStringLiteral("Non è possibile sviluppare integralmente combinazioni di ") +
+                    QString::number(l) + QStringLiteral(" numeri !"));
             }
             colonne.AggiungiColonna(CombinazioneInColonna(linea.Comb));
             continue;
@@ -238,8 +245,8 @@ TEsito TSistema::SviluppaColonne(T_GestoreListaColonne& colonne, const QString& 
         if (matrice == nullptr) {
             QFile file(FileMatrice(cartella, nome));
             if (!file.open(QIODevice::ReadOnly)) {
-                return TEsito::Fallito(QStringLiteral("Non è possibile ridurre combinazioni di ") + QString::number(l) +
-                                       QStringLiteral(" numeri !"));
+                return TEsito::Fallito(QStringLiteral("Non è possibile ridurre combinazioni di ") +
+                                       QString::number(l) + QStringLiteral(" numeri !"));
             }
             if (!letta.CaricaMatriceDaFile(file))
                 return TEsito::Fallito(LetturaColonne);

@@ -8,15 +8,15 @@
 #include <functional>
 #include <map>
 
-#include "abbonamento.h"
-#include "combinazione.h"
-#include "costi.h"
-#include "cruciverba.h"
-#include "elaborazionecruciverba.h"
-#include "esito.h"
-#include "gestorelistacolonne.h"
-#include "listasoci.h"
-#include "logoprospetto.h"
+#include "base/esito.h"
+#include "model/abbonamento.h"
+#include "model/combinazione.h"
+#include "model/costi.h"
+#include "model/cruciverba.h"
+#include "model/elaborazionecruciverba.h"
+#include "model/gestorelistacolonne.h"
+#include "model/listasoci.h"
+#include "model/logoprospetto.h"
 
 // The edits of the first step that change the system, each by its control.
 enum class TModificaSistema { Schema, Dimensioni, Fisse, Linee, Sviluppo, Garanzia };
@@ -52,7 +52,9 @@ public:
     void Modifica(TModificaSistema modifica);
     static bool SvuotaNumeri(TModificaSistema modifica);
 
-    void ImpostaProssimoConcorso(TProssimoConcorso prossimoConcorso) { ProssimoConcorso = std::move(prossimoConcorso); }
+    void ImpostaProssimoConcorso(TProssimoConcorso prossimoConcorso) {
+        ProssimoConcorso = std::move(prossimoConcorso);
+    }
 
     // The empty default system: 10 x 10 without schema, rows and columns, every line integral,
     // 1 euro, the next draw on the next Tuesday, Thursday or Saturday. The subscription and the
@@ -73,7 +75,7 @@ public:
     // A line that cannot be developed stops the building: unless `silent` the user is told, and
     // the result is false with the entries built so far.
     bool ImpostaColonne(T_GestoreListaColonne& colonne, bool silent,
-                        const QString& cartellaMatrici = QString()) ;
+                        const QString& cartellaMatrici = QString());
     // The same, telling nobody: a failure comes back with the message the user would be shown.
     // With `lette`, matrices are read from disk once and kept there by file name for later calls
     // (the best-distribution search develops the same lines thousands of times).

@@ -1,4 +1,4 @@
-#include "verificamatrice.h"
+#include "model/verificamatrice.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -46,11 +46,7 @@ bool TParametriMatrice::Ammessa() const {
 }
 
 QString TParametriMatrice::NomeFile() const {
-    return QStringLiteral("N%1F%2G%3V1E%4L10.Cmb")
-        .arg(N, 2, 10, QLatin1Char('0'))
-        .arg(F)
-        .arg(G)
-        .arg(E);
+    return QStringLiteral("N%1F%2G%3V1E%4L10.Cmb").arg(N, 2, 10, QLatin1Char('0')).arg(F).arg(G).arg(E);
 }
 
 std::optional<TParametriMatrice> TParametriMatrice::DaNomeFile(const QString& nome) {
@@ -79,7 +75,8 @@ TRecordMatrice RecordDaMaschera(const TParametriMatrice& parametri, std::uint32_
     return record;
 }
 
-std::optional<std::uint32_t> MascheraDaRecord(const TParametriMatrice& parametri, const TRecordMatrice& record) {
+std::optional<std::uint32_t> MascheraDaRecord(const TParametriMatrice& parametri,
+                                              const TRecordMatrice& record) {
     std::uint32_t presenti = 0;
     for (const std::uint8_t posizione : record) {
         if (posizione < 1 || posizione > parametri.N)
@@ -95,7 +92,8 @@ std::optional<std::uint32_t> MascheraDaRecord(const TParametriMatrice& parametri
     return presenti >> parametri.F;
 }
 
-TEsitoVerifica VerificaMatrice(const TParametriMatrice& parametri, const std::vector<TRecordMatrice>& record) {
+TEsitoVerifica VerificaMatrice(const TParametriMatrice& parametri,
+                               const std::vector<TRecordMatrice>& record) {
     TEsitoVerifica esito;
     esito.Record = static_cast<qint64>(record.size());
     if (!parametri.Ammessa()) {

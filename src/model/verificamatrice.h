@@ -21,9 +21,9 @@ struct TParametriMatrice {
     int E = 0;
 
     bool Ridotta() const { return E == 10; }
-    int Liberi() const { return N - F; }                    // v
-    int PerRecord() const { return 10 - F; }                // k
-    int Soglia() const { return G - F; }                    // t
+    int Liberi() const { return N - F; }                                 // v
+    int PerRecord() const { return 10 - F; }                             // k
+    int Soglia() const { return G - F; }                                 // t
     int Bersaglio() const { return Ridotta() ? PerRecord() : Soglia(); } // m: the subsets to cover
 
     // N 10..20, F 0..2, G 7..9, E = 10 or E = G.
@@ -37,11 +37,11 @@ struct TParametriMatrice {
 using TRecordMatrice = std::array<std::uint8_t, 10>;
 
 struct TEsitoVerifica {
-    QString Errore;             // a malformed file or record; empty when the records are well formed
+    QString Errore; // a malformed file or record; empty when the records are well formed
     qint64 Record = 0;
-    qint64 Sottoinsiemi = 0;    // how many subsets the guarantee asks for
-    qint64 Scoperti = 0;        // how many of them no record covers
-    QList<int> Esempio;         // positions 1..N of one uncovered subset, fixed positions included
+    qint64 Sottoinsiemi = 0; // how many subsets the guarantee asks for
+    qint64 Scoperti = 0;     // how many of them no record covers
+    QList<int> Esempio;      // positions 1..N of one uncovered subset, fixed positions included
 
     bool Valida() const { return Errore.isEmpty() && Scoperti == 0 && Record > 0; }
 };
@@ -61,11 +61,11 @@ std::int64_t Binomiale(int n, int r);
 std::int64_t RangoColex(std::uint32_t maschera);
 TRecordMatrice RecordDaMaschera(const TParametriMatrice& parametri, std::uint32_t liberi);
 // The free-position mask of a record, or nullopt when the record breaks the rules above.
-std::optional<std::uint32_t> MascheraDaRecord(const TParametriMatrice& parametri, const TRecordMatrice& record);
+std::optional<std::uint32_t> MascheraDaRecord(const TParametriMatrice& parametri,
+                                              const TRecordMatrice& record);
 
 // Calls f(mask) for every r-subset of the bits of `insieme`.
-template <class Funzione>
-void PerOgniSottoinsieme(std::uint32_t insieme, int r, Funzione&& f) {
+template <class Funzione> void PerOgniSottoinsieme(std::uint32_t insieme, int r, Funzione&& f) {
     int punti[32];
     int n = 0;
     for (std::uint32_t resto = insieme; resto != 0; resto &= resto - 1)

@@ -1,4 +1,4 @@
-#include "disegnaanteprima.h"
+#include "printing/disegnaanteprima.h"
 
 #include <algorithm>
 #include <climits>
@@ -8,8 +8,8 @@
 #include <QFontMetrics>
 #include <QPainter>
 
-#include "combinazione.h"
-#include "cruciverba.h"
+#include "model/combinazione.h"
+#include "model/cruciverba.h"
 
 namespace {
 
@@ -24,8 +24,8 @@ bool ConCornice(const TCruciverba& c) {
 
 QRect RettangoloCella(const TCruciverba& c, int ox, int oy, int s, int x, int y) {
     const TProprietaSchema& ps = c.ProprietaSchema;
-    return {ox + x * s + y * ps.SfasamentoOrizzontale * (s / 2), oy + y * s + x * ps.SfasamentoVerticale * (s / 2),
-            s, s};
+    return {ox + x * s + y * ps.SfasamentoOrizzontale * (s / 2),
+            oy + y * s + x * ps.SfasamentoVerticale * (s / 2), s, s};
 }
 
 // A font whose line (ascent + descent) is `altezza` pixels, as a font height is given.
@@ -142,8 +142,9 @@ void DisegnaAnteprima(QPainter& canvas, const TCruciverba& c, const TOpzioniAnte
             if (nera)
                 riempimento = Qt::black;
             else if (opzioni.CombVin != nullptr)
-                riempimento = cella.Numero != 0 && opzioni.CombVin->Contiene(cella.Numero) ? QColor(Qt::red)
-                                                                                          : QColor(Qt::white);
+                riempimento = cella.Numero != 0 && opzioni.CombVin->Contiene(cella.Numero)
+                                  ? QColor(Qt::red)
+                                  : QColor(Qt::white);
             else if (diagonaliGrigie && (X == Y || Y == c.Larghezza() - X + 1))
                 riempimento = opzioni.AColori ? QColor(Qt::green) : QColor(128, 128, 128);
 

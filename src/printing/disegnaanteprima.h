@@ -8,13 +8,13 @@ class TCruciverba;
 
 // How the picture of a grid is drawn.
 struct TOpzioniAnteprima {
-    QRect Rect;                              // the box to fill
-    bool Stampa = false;                     // the printed look: black lines, bold numbers
-    bool AColori = false;                    // colour print: main diagonals green, not grey
-    bool Numeri = false;                     // write the cells' numbers
-    bool Orizzontale = true;                 // false: the grid turned a quarter turn clockwise
-    const TCombinazione* CombVin = nullptr;  // numbers whose cells are filled red
-    bool EvidenzaDiagonali = true;           // the settings' choice to mark the diagonals
+    QRect Rect;                             // the box to fill
+    bool Stampa = false;                    // the printed look: black lines, bold numbers
+    bool AColori = false;                   // colour print: main diagonals green, not grey
+    bool Numeri = false;                    // write the cells' numbers
+    bool Orizzontale = true;                // false: the grid turned a quarter turn clockwise
+    const TCombinazione* CombVin = nullptr; // numbers whose cells are filled red
+    bool EvidenzaDiagonali = true;          // the settings' choice to mark the diagonals
 };
 
 // Where the cells go: cell (x, y), both from 0, has its top-left corner at
@@ -22,7 +22,7 @@ struct TOpzioniAnteprima {
 struct TGeometriaAnteprima {
     int Colonne = 0; // the picture's extent in cells
     int Righe = 0;
-    int Lato = 0;    // s, always even
+    int Lato = 0; // s, always even
     int OX = 0;
     int OY = 0;
 };

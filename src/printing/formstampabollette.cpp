@@ -1,4 +1,4 @@
-#include "formstampabollette.h"
+#include "printing/formstampabollette.h"
 
 #include <memory>
 
@@ -6,20 +6,20 @@
 #include <QImage>
 #include <QPrinter>
 
-#include "costi.h"
-#include "disegnaanteprima.h"
-#include "interazione.h"
-#include "logostampa.h"
-#include "mmprinter.h"
-#include "moduloschedina.h"
-#include "posizionischedina.h"
-#include "registratorepagine.h"
-#include "schedinawinforlife.h"
-#include "scritturapdf.h"
-#include "sistema.h"
-#include "taraturaschedine.h"
-#include "uscitapagine.h"
-#include "valoriprocesso.h"
+#include "base/interazione.h"
+#include "base/valoriprocesso.h"
+#include "model/costi.h"
+#include "model/sistema.h"
+#include "printing/disegnaanteprima.h"
+#include "printing/logostampa.h"
+#include "printing/mmprinter.h"
+#include "printing/moduloschedina.h"
+#include "printing/posizionischedina.h"
+#include "printing/registratorepagine.h"
+#include "printing/schedinawinforlife.h"
+#include "printing/scritturapdf.h"
+#include "printing/taraturaschedine.h"
+#include "printing/uscitapagine.h"
 
 namespace {
 
@@ -60,7 +60,8 @@ TFormStampaBollette::TFormStampaBollette(T_TaraturaSchedine& taratura) : Taratur
 
 void TFormStampaBollette::ImpostaTutto() {
     CurrTipo = qBound(1, Opzioni.TipoSchedina, 4);
-    Opzioni.ColonnePerSchedina = qBound(1, Opzioni.ColonnePerSchedina, TOpzioniStampa::MassimoColonne(CurrTipo));
+    Opzioni.ColonnePerSchedina =
+        qBound(1, Opzioni.ColonnePerSchedina, TOpzioniStampa::MassimoColonne(CurrTipo));
     MaxSchedine = TOpzioniStampa::MaxSchedine(Colonne.NumeroDiColonne(), Opzioni.ColonnePerSchedina);
     if (Opzioni.Cedolina || CedolaPerProspetto)
         ImpostaCedolaGenerale();
@@ -72,8 +73,9 @@ void TFormStampaBollette::ImpostaCedolaGenerale() {
     const TCruciverba& c = Sistema->Cruciverba;
     TCombinazione numeri;
     c.NumeriSelezionati(numeri);
-    Ced_NumerieFisse = QString::number(c.Larghezza()) + u'x' + QString::number(c.Altezza()) + QStringLiteral(" con ") +
-                       QString::number(numeri.NumeroDiNumeri) + QStringLiteral(" Numeri");
+    Ced_NumerieFisse = QString::number(c.Larghezza()) + u'x' + QString::number(c.Altezza()) +
+                       QStringLiteral(" con ") + QString::number(numeri.NumeroDiNumeri) +
+                       QStringLiteral(" Numeri");
     const int fisse = c.Fisse.NumeroDiNumeri;
     if (fisse == 1)
         Ced_NumerieFisse += QStringLiteral(" e 1 Fissa");
@@ -88,8 +90,9 @@ void TFormStampaBollette::ImpostaCedolaGenerale() {
     } else {
         Ced_Garanzia = QStringLiteral("Cruciverba con riduzioni pers.");
     }
-    Ced_Concorso = Opzioni.StampaConcorso ? QStringLiteral("Conc.Nº ") + QString::number(Sistema->NumeroConcorso)
-                                          : QString();
+    Ced_Concorso = Opzioni.StampaConcorso
+                       ? QStringLiteral("Conc.Nº ") + QString::number(Sistema->NumeroConcorso)
+                       : QString();
 }
 
 bool TFormStampaBollette::PreparaSelezione() {
@@ -129,7 +132,8 @@ bool TFormStampaBollette::Stampa(bool previewMode) {
     };
     if (StampanteScelta != nullptr && StampanteScelta->outputFormat() == QPrinter::NativeFormat)
         return suStampante(*StampanteScelta);
-    if (StampanteScelta == nullptr && !Opzioni.Stampante.isEmpty() && Opzioni.Stampante != TOpzioniStampa::StampantePdf()) {
+    if (StampanteScelta == nullptr && !Opzioni.Stampante.isEmpty() &&
+        Opzioni.Stampante != TOpzioniStampa::StampantePdf()) {
         QPrinter stampante(QPrinter::HighResolution);
         stampante.setPrinterName(Opzioni.Stampante);
         return suStampante(stampante);
@@ -240,8 +244,9 @@ bool TFormStampaBollette::StampaSuTabulato(TmmPrinter& prn) {
     const double ch = h + h / 5;
     // A narrow block still holds its header: playslip numbers reach four digits on large systems.
     const int ultima = (static_cast<int>(n) + p - 1) / p;
-    const double bw = qMax(cw * p * 1.06 + (TOpzioniStampa::DaUna(CurrTipo) ? 2 : 0),
-                           prn.TextWidthMM((p == 5 ? QStringLiteral("Sc.Nº ") : QString()) + QString::number(ultima)) + 1);
+    const double bw =
+        qMax(cw * p * 1.06 + (TOpzioniStampa::DaUna(CurrTipo) ? 2 : 0),
+             prn.TextWidthMM((p == 5 ? QStringLiteral("Sc.Nº ") : QString()) + QString::number(ultima)) + 1);
     const double bh = ch * righe * 1.06;
     const double hh = prn.TextHeightMM(QStringLiteral("Sch. Nº")) * 1.3;
     // The page number of a numbered job sits at the foot: the blocks stay above it.
@@ -270,7 +275,8 @@ bool TFormStampaBollette::StampaSuTabulato(TmmPrinter& prn) {
             const T_Colonna& col = Colonne[i];
             const int numeri = LunghezzaColonna(col);
             for (int r = 0; r < numeri; ++r) {
-                const QString numero = QStringLiteral("%1").arg(col[static_cast<std::size_t>(r)], 2, 10, QLatin1Char('0'));
+                const QString numero =
+                    QStringLiteral("%1").arg(col[static_cast<std::size_t>(r)], 2, 10, QLatin1Char('0'));
                 prn.TextOutMM(numero, x + j * cw + ox, y + hh + oy + r * ch);
             }
         }
@@ -432,9 +438,10 @@ void TFormStampaBollette::SegnaAbbonamento(TmmPrinter& prn, const TPosizioniSche
     } else {
         for (int d = 0; d < 7; ++d)
             for (int h = 0; h < 13; ++h) {
-                const bool segnato = StampaDiTaratura ? (h == 0 || h == 12)
-                                                      : Opzioni.Abbonamento.AbbonamentoGiorno[static_cast<std::size_t>(d)] &&
-                                                            Opzioni.Abbonamento.AbbonamentoOra[static_cast<std::size_t>(h)];
+                const bool segnato =
+                    StampaDiTaratura ? (h == 0 || h == 12)
+                                     : Opzioni.Abbonamento.AbbonamentoGiorno[static_cast<std::size_t>(d)] &&
+                                           Opzioni.Abbonamento.AbbonamentoOra[static_cast<std::size_t>(h)];
                 if (segnato)
                     Segno(prn, pos.AbbonamentoOra(d, h));
             }
@@ -456,14 +463,16 @@ void TFormStampaBollette::SegnaColonna(TmmPrinter& prn, const TPosizioniSchedina
     prn.Canvas().setBrush(Qt::white);
 }
 
-void TFormStampaBollette::Scritta(TmmPrinter& prn, const TPosizioniSchedina& pos, qint32 schedina, double costo) {
+void TFormStampaBollette::Scritta(TmmPrinter& prn, const TPosizioniSchedina& pos, qint32 schedina,
+                                  double costo) {
     prn.Canvas().setBrush(Qt::white);
     prn.ImpostaFont(QStringLiteral("Arial"), 10, true);
     QString testo;
     if (StampaDiTaratura) {
         testo = QStringLiteral("Nome del Sistema Sc. Nº 1 € 2,50");
     } else {
-        testo = QStringLiteral("Sc. Nº ") + QString::number(schedina) + QStringLiteral(" € ") + FormattaImporto(costo);
+        testo = QStringLiteral("Sc. Nº ") + QString::number(schedina) + QStringLiteral(" € ") +
+                FormattaImporto(costo);
         if (SistemiAutomatici)
             testo = (CedolaPerProspetto ? QStringLiteral("Codice : ") : QStringLiteral("Sistema Nº ")) +
                     QString::number(NumeroSistema) + u' ' + testo;
@@ -494,7 +503,8 @@ void TFormStampaBollette::StampaCedola(TmmPrinter& prn) {
     opzioni.AColori = Opzioni.Colore;
     opzioni.Numeri = true;
     const auto riquadro = [&](double ax, double ay, double bx, double by) {
-        return QRect(QPoint(prn.XToDots(ax), prn.YToDots(ay)), QPoint(prn.XToDots(bx) - 1, prn.YToDots(by) - 1));
+        return QRect(QPoint(prn.XToDots(ax), prn.YToDots(ay)),
+                     QPoint(prn.XToDots(bx) - 1, prn.YToDots(by) - 1));
     };
     opzioni.Rect = orizzontale ? riquadro(y1 - 11, 40, y1 + 44, 95) : riquadro(x1, y1 - 3, x1 + 55, y1 + 52);
     DisegnaAnteprima(c, Sistema->Cruciverba, opzioni);
@@ -510,9 +520,10 @@ void TFormStampaBollette::StampaCedola(TmmPrinter& prn) {
     const int soci = Sistema->NumeroDiSoci();
     const QString testoA = TestoCostoSoci(true, costo, soci);
     const QString testoB = TestoCostoSoci(false, costo, soci);
-    const QStringList righe = {
-        QStringLiteral("Tessara WinForLife ") + VersioneProgramma() + QStringLiteral(" - ") + EtichettaSistema(),
-        Ced_NumerieFisse, Ced_Garanzia, QStringLiteral("€ ") + testoA + u' ' + Ced_Concorso};
+    const QStringList righe = {QStringLiteral("Tessara WinForLife ") + VersioneProgramma() +
+                                   QStringLiteral(" - ") + EtichettaSistema(),
+                               Ced_NumerieFisse, Ced_Garanzia,
+                               QStringLiteral("€ ") + testoA + u' ' + Ced_Concorso};
     // Lines go down the page, or across it turned a quarter turn on a horizontal feed.
     const auto scrivi = [&](const QString& testo, double lungo, double traverso) {
         if (orizzontale)

@@ -4,10 +4,10 @@
 
 #include <functional>
 
-#include "gestorelistacolonne.h"
-#include "imptabulato.h"
-#include "opzionistampa.h"
-#include "parserstampa.h"
+#include "model/gestorelistacolonne.h"
+#include "printing/imptabulato.h"
+#include "printing/opzionistampa.h"
+#include "printing/parserstampa.h"
 
 class QPaintDevice;
 class QPrinter;
@@ -36,8 +36,8 @@ public:
     T_GestoreListaColonne Colonne; // the developed columns to print
     qint32 MaxSchedine = 0;
     qint32 CurrTipo = 1;
-    qint32 NumeroSistema = 0;      // number (or code) of an automatic system
-    QString NomeDelSistema;        // empty: the system file's name; emptied after every job
+    qint32 NumeroSistema = 0; // number (or code) of an automatic system
+    QString NomeDelSistema;   // empty: the system file's name; emptied after every job
     bool StampaDiTaratura = false;
     bool SistemiAutomatici = false;
     bool CedolaPerProspetto = false;

@@ -1,4 +1,4 @@
-#include "generazioneautomatica.h"
+#include "printing/generazioneautomatica.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,13 +7,13 @@
 
 #include <algorithm>
 
-#include "cartelle.h"
-#include "casuale.h"
-#include "formstampabollette.h"
-#include "gencolonnecasuali.h"
-#include "registratorepagine.h"
-#include "scritturapdf.h"
-#include "sistema.h"
+#include "base/cartelle.h"
+#include "model/casuale.h"
+#include "model/gencolonnecasuali.h"
+#include "model/sistema.h"
+#include "printing/formstampabollette.h"
+#include "printing/registratorepagine.h"
+#include "printing/scritturapdf.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <functional>
 #include <optional>
 
-#include "combinazione.h"
-#include "esito.h"
-#include "gestorelistacolonne.h"
-#include "logoprospetto.h"
+#include "base/esito.h"
+#include "model/combinazione.h"
+#include "model/gestorelistacolonne.h"
+#include "model/logoprospetto.h"
 
 class TArchivio;
 class TFormStampaBollette;

@@ -1,4 +1,4 @@
-#include "graficoprobabilita.h"
+#include "printing/graficoprobabilita.h"
 
 #include <QFont>
 #include <QPainter>
@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "probabilita.h"
+#include "checking/probabilita.h"
 
 namespace {
 

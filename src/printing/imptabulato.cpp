@@ -1,4 +1,4 @@
-#include "imptabulato.h"
+#include "printing/imptabulato.h"
 
 namespace {
 const QString Tabulato = QStringLiteral("Tabulato");
@@ -46,7 +46,8 @@ void TImpProspetto::Salva(TFileIni& ini) const {
 }
 
 void TImpProspetto::Carica(const TFileIni& ini) {
-    ColoreBordiCommento = ini.LeggiIntero(Prospetto, QStringLiteral("ColoreBordiCommento"), ColoreBordiCommento);
+    ColoreBordiCommento =
+        ini.LeggiIntero(Prospetto, QStringLiteral("ColoreBordiCommento"), ColoreBordiCommento);
     ColoreBordiIntestazione =
         ini.LeggiIntero(Prospetto, QStringLiteral("ColoreBordiIntestazione"), ColoreBordiIntestazione);
     CaricaFont(ini, Prospetto, FontCommento);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "fileini.h"
-#include "font.h"
-#include "valoriprocesso.h"
+#include "base/fileini.h"
+#include "base/font.h"
+#include "base/valoriprocesso.h"
 
 // Stores a font under "Font Name", "Font Color", "Font Size", "Font Bold", "Font Italic",
 // "Font Underline", "Font StrikeOut" of a section.
@@ -12,10 +12,10 @@ void CaricaFont(const TFileIni& ini, const QString& sezione, TFont& font);
 
 // The layout of the column listing, in the section "Tabulato".
 struct TImpTabulato {
-    qint32 SpazioOriz = 4;  // mm between two blocks
-    qint32 SpazioVert = 2;  // mm between two rows of blocks
+    qint32 SpazioOriz = 4;     // mm between two blocks
+    qint32 SpazioVert = 2;     // mm between two rows of blocks
     TFont Font = FontStampa(); // the print font
-    qint32 ColoreBordi = 0; // 0x00BBGGRR
+    qint32 ColoreBordi = 0;    // 0x00BBGGRR
 
     void Copia(const TImpTabulato& i) { *this = i; }
     void Salva(TFileIni& ini) const;

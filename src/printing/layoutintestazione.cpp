@@ -1,4 +1,4 @@
-#include "layoutintestazione.h"
+#include "printing/layoutintestazione.h"
 
 TColonneProspetto::TColonneProspetto(double larghezzaPagina) {
     R = larghezzaPagina - 5;

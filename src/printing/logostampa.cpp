@@ -1,11 +1,11 @@
-#include "logostampa.h"
+#include "printing/logostampa.h"
 
 #include <QFileInfo>
 #include <QTransform>
 
-#include "cartelle.h"
-#include "logoprospetto.h"
-#include "mmprinter.h"
+#include "base/cartelle.h"
+#include "model/logoprospetto.h"
+#include "printing/mmprinter.h"
 
 QColor ColoreWindows(qint32 bbggrr) {
     return QColor(bbggrr & 0xFF, (bbggrr >> 8) & 0xFF, (bbggrr >> 16) & 0xFF);
@@ -40,8 +40,8 @@ QImage ImmagineLogo(const TLogoProspetto& logo, bool colore) {
     return colore ? LeggiImmagine(percorso) : ImmagineBiancoNero(percorso);
 }
 
-bool StampaLogo(const TLogoProspetto& logo, bool colore, TmmPrinter& prn, int verso, bool diritto, double altezza,
-                double larghezza, double top, double left) {
+bool StampaLogo(const TLogoProspetto& logo, bool colore, TmmPrinter& prn, int verso, bool diritto,
+                double altezza, double larghezza, double top, double left) {
     QImage immagine = ImmagineLogo(logo, colore);
     if (immagine.isNull())
         return false;

@@ -23,5 +23,5 @@ QImage ImmagineLogo(const TLogoProspetto& logo, bool colore);
 // Draws the logo's picture stretched into the rectangle (left, top, width, height) in mm; not
 // upright, it is first turned a quarter turn, counter-clockwise for `verso` 0 and clockwise
 // otherwise. False, with nothing drawn, when there is no picture to draw.
-bool StampaLogo(const TLogoProspetto& logo, bool colore, TmmPrinter& prn, int verso, bool diritto, double altezza,
-                double larghezza, double top, double left);
+bool StampaLogo(const TLogoProspetto& logo, bool colore, TmmPrinter& prn, int verso, bool diritto,
+                double altezza, double larghezza, double top, double left);

@@ -1,4 +1,4 @@
-#include "mmprinter.h"
+#include "printing/mmprinter.h"
 
 #include <cmath>
 

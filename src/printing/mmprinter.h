@@ -6,8 +6,8 @@
 
 #include <memory>
 
-#include "font.h"
-#include "registratorepagine.h"
+#include "base/font.h"
+#include "printing/registratorepagine.h"
 
 class QPaintDevice;
 class TUscitaPagine;

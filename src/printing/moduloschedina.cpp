@@ -1,12 +1,12 @@
-#include "moduloschedina.h"
+#include "printing/moduloschedina.h"
 
 #include <QPainter>
 #include <QStringList>
 
-#include "mmprinter.h"
-#include "posizionischedina.h"
-#include "registratorepagine.h"
-#include "taraturastampante.h"
+#include "printing/mmprinter.h"
+#include "printing/posizionischedina.h"
+#include "printing/registratorepagine.h"
+#include "printing/taraturastampante.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "opzionistampa.h"
+#include "printing/opzionistampa.h"
 
 #include <QtGlobal>
 

@@ -1,4 +1,4 @@
-#include "parserstampa.h"
+#include "printing/parserstampa.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "posizionischedina.h"
+#include "printing/posizionischedina.h"
 
 #include <QtGlobal>
 

@@ -3,7 +3,7 @@
 #include <QPointF>
 #include <QRectF>
 
-#include "schedinawinforlife.h"
+#include "printing/schedinawinforlife.h"
 
 // Where the boxes of one playslip kind lie on the page, in millimetres from the top-left corner of
 // the printable area: the rectangle a mark fills. The marks of a job and the drawn playslip form

@@ -1,11 +1,11 @@
-#include "registratorepagine.h"
+#include "printing/registratorepagine.h"
 
 #include <QImage>
 #include <QPagedPaintDevice>
 #include <QPainter>
 
-#include "mmprinter.h"
-#include "uscitapagine.h"
+#include "printing/mmprinter.h"
+#include "printing/uscitapagine.h"
 
 QPicture& TRegistratorePagine::NuovaPagina() {
     ++Totale;
@@ -50,8 +50,10 @@ void TRegistratorePagine::DisegnaPagina(QPainter& p, const QPicture& pagina, dou
     // A picture plays itself scaled by the device's resolution over the one it was recorded at;
     // the painter's scale takes that back out so that the caller's scale is the one that counts.
     const QPaintDevice* d = p.device();
-    const double compensaX = d != nullptr && d->logicalDpiX() > 0 ? 1.0 * pagina.logicalDpiX() / d->logicalDpiX() : 1.0;
-    const double compensaY = d != nullptr && d->logicalDpiY() > 0 ? 1.0 * pagina.logicalDpiY() / d->logicalDpiY() : 1.0;
+    const double compensaX =
+        d != nullptr && d->logicalDpiX() > 0 ? 1.0 * pagina.logicalDpiX() / d->logicalDpiX() : 1.0;
+    const double compensaY =
+        d != nullptr && d->logicalDpiY() > 0 ? 1.0 * pagina.logicalDpiY() / d->logicalDpiY() : 1.0;
     p.save();
     p.scale(scalaX * compensaX, scalaY * compensaY);
     p.drawPicture(0, 0, pagina);

@@ -1,4 +1,4 @@
-#include "schedinawinforlife.h"
+#include "printing/schedinawinforlife.h"
 
 void TSchedinaWinforLife::Copia(const TSchedinaWinforLife& s) {
     XPrimaCol = s.XPrimaCol;

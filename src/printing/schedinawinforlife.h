@@ -1,6 +1,6 @@
 #pragma once
 
-#include "binario.h"
+#include "base/binario.h"
 
 // Where the marks of one playslip kind fall on one printer, in millimetres from the top-left
 // corner of the printable area. The mark grid's pitch is the gap plus the mark's size.
@@ -17,8 +17,8 @@ public:
     double DistanzaSegniVert = 0; // gap between neighbouring rows of marks
     double ScrittaX = 0;          // caption line
     double ScrittaY = 0;
-    double DistanzaColonne = 0;   // five-column playslips: from one column's number 1 to the next
-    double LargOvale = 0;         // mark size
+    double DistanzaColonne = 0; // five-column playslips: from one column's number 1 to the next
+    double LargOvale = 0;       // mark size
     double AltOvale = 0;
 
     bool DaUna() const { return UnaColonna; }

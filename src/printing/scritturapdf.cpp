@@ -1,4 +1,4 @@
-#include "scritturapdf.h"
+#include "printing/scritturapdf.h"
 
 #include <cstdio>
 
@@ -18,8 +18,9 @@ void PreparaStampantePdf(QPrinter& stampante, const QString& nomeFile) {
     if (!nomeFile.isEmpty())
         stampante.setOutputFileName(nomeFile);
     stampante.setFullPage(false);
-    stampante.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
-                                        QPageLayout::Millimeter, QMarginsF(0, 0, 0, 0)));
+    stampante.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                        QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter,
+                                        QMarginsF(0, 0, 0, 0)));
 }
 
 namespace {
@@ -33,7 +34,7 @@ void RimuoviTemporaneiAbbandonati(const QFileInfo& destinazione) {
     const QString prefisso = u'.' + destinazione.fileName() + u'.';
     const QDateTime limite = QDateTime::currentDateTime().addSecs(-SecondiFermo);
     const QFileInfoList vecchi = cartella.entryInfoList({prefisso + QStringLiteral("??????")},
-                                                       QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+                                                        QDir::Files | QDir::Hidden | QDir::NoSymLinks);
     for (const QFileInfo& f : vecchi)
         if (f.fileName().size() == prefisso.size() + 6 && f.lastModified() < limite)
             QFile::remove(f.absoluteFilePath());
@@ -50,7 +51,8 @@ TEsito ScriviPdf(const QString& nomeFile, const std::function<bool(QPrinter&)>& 
     RimuoviTemporaneiAbbandonati(destinazione);
     QString temporaneo;
     {
-        QTemporaryFile file(cartella + QStringLiteral("/.") + destinazione.fileName() + QStringLiteral(".XXXXXX"));
+        QTemporaryFile file(cartella + QStringLiteral("/.") + destinazione.fileName() +
+                            QStringLiteral(".XXXXXX"));
         if (!file.open())
             return TEsito::Fallito(file.errorString());
         file.setAutoRemove(false);
@@ -66,10 +68,11 @@ TEsito ScriviPdf(const QString& nomeFile, const std::function<bool(QPrinter&)>& 
         QFile::remove(temporaneo);
         return TEsito::Fallito(QStringLiteral("il documento non è stato scritto"));
     }
-    QFile::setPermissions(temporaneo, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
-                                          QFileDevice::ReadOther);
+    QFile::setPermissions(temporaneo, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                          QFileDevice::ReadGroup | QFileDevice::ReadOther);
     // rename() replaces the old file in one step, so a reader never sees half a document.
-    if (std::rename(QFile::encodeName(temporaneo).constData(), QFile::encodeName(nomeFile).constData()) != 0) {
+    if (std::rename(QFile::encodeName(temporaneo).constData(), QFile::encodeName(nomeFile).constData()) !=
+        0) {
         QFile::remove(temporaneo);
         return TEsito::Fallito(QStringLiteral("impossibile scrivere ") + QDir::toNativeSeparators(nomeFile));
     }
@@ -77,10 +80,12 @@ TEsito ScriviPdf(const QString& nomeFile, const std::function<bool(QPrinter&)>& 
 }
 
 QString MessaggioPdfSalvato(const QString& nomeFile) {
-    return QStringLiteral("PDF salvato in ") + QDir::toNativeSeparators(QFileInfo(nomeFile).absoluteFilePath());
+    return QStringLiteral("PDF salvato in ") +
+           QDir::toNativeSeparators(QFileInfo(nomeFile).absoluteFilePath());
 }
 
 QString MessaggioStampaInviata(const QString& stampante, int pagine) {
     return QStringLiteral("Stampa inviata a ") + stampante +
-           (pagine == 1 ? QStringLiteral(" (1 pagina)") : QStringLiteral(" (") + QString::number(pagine) + QStringLiteral(" pagine)"));
+           (pagine == 1 ? QStringLiteral(" (1 pagina)")
+                        : QStringLiteral(" (") + QString::number(pagine) + QStringLiteral(" pagine)"));
 }

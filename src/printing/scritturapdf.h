@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "esito.h"
+#include "base/esito.h"
 
 class QPrinter;
 

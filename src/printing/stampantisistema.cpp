@@ -1,4 +1,4 @@
-#include "stampantisistema.h"
+#include "printing/stampantisistema.h"
 
 #include <QPrinter>
 #include <QPrinterInfo>

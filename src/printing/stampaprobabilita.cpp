@@ -1,10 +1,10 @@
-#include "stampaprobabilita.h"
+#include "printing/stampaprobabilita.h"
 
 #include <QFileInfo>
 
-#include "graficoprobabilita.h"
-#include "mmprinter.h"
-#include "probabilita.h"
+#include "checking/probabilita.h"
+#include "printing/graficoprobabilita.h"
+#include "printing/mmprinter.h"
 
 namespace {
 

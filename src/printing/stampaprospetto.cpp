@@ -1,36 +1,36 @@
-#include "stampaprospetto.h"
+#include "printing/stampaprospetto.h"
 
 #include <QFileInfo>
 #include <QPrinter>
 
 #include <cmath>
 
-#include "cartelle.h"
-#include "costi.h"
-#include "disegnaanteprima.h"
-#include "formstampabollette.h"
-#include "interazione.h"
-#include "layoutintestazione.h"
-#include "logostampa.h"
-#include "mmprinter.h"
-#include "registratorepagine.h"
-#include "scritturapdf.h"
-#include "sistema.h"
-#include "uscitapagine.h"
-#include "valoriprocesso.h"
+#include "base/cartelle.h"
+#include "base/interazione.h"
+#include "base/valoriprocesso.h"
+#include "model/costi.h"
+#include "model/sistema.h"
+#include "printing/disegnaanteprima.h"
+#include "printing/formstampabollette.h"
+#include "printing/layoutintestazione.h"
+#include "printing/logostampa.h"
+#include "printing/mmprinter.h"
+#include "printing/registratorepagine.h"
+#include "printing/scritturapdf.h"
+#include "printing/uscitapagine.h"
 
-const QString TStampaProspetto::MessaggioErrore = QStringLiteral("Impossibile Stampare il Prospetto del Sistema");
+const QString TStampaProspetto::MessaggioErrore =
+    QStringLiteral("Impossibile Stampare il Prospetto del Sistema");
 
 namespace {
 
 const QString Carattere = QStringLiteral("Times New Roman");
 constexpr double PuntiMinimi = 5; // below this a text is cut instead of shrunk further
 
-
 // Writes the text at (x, y) in the current font at `punti` or smaller, so that it stays within
 // `larghezza` and `altezza`; what is still too wide at the smallest size is cut with "...".
-void ScriviIn(TmmPrinter& prn, QString testo, double x, double y, double larghezza, double altezza, double punti,
-              double minimo = PuntiMinimi) {
+void ScriviIn(TmmPrinter& prn, QString testo, double x, double y, double larghezza, double altezza,
+              double punti, double minimo = PuntiMinimi) {
     prn.ImpostaDimensioneFont(punti);
     while (punti > minimo &&
            (prn.TextWidthMM(testo) > larghezza || (altezza > 0 && prn.TextHeightMM(testo) > altezza))) {
@@ -85,12 +85,14 @@ int TStampaProspetto::NumeroCopie() const {
 }
 
 QString TStampaProspetto::Titolo() const {
-    return Opzioni.Formato == TFormatoProspetto::CedoleA4 ? QStringLiteral("Stampa delle cedoline del Sistema")
-                                                            : QStringLiteral("Stampa del Prospetto del Sistema");
+    return Opzioni.Formato == TFormatoProspetto::CedoleA4
+               ? QStringLiteral("Stampa delle cedoline del Sistema")
+               : QStringLiteral("Stampa del Prospetto del Sistema");
 }
 
 double TStampaProspetto::CostoTotale() const {
-    return Costo(Sistema.Cruciverba, Sistema.Elaborazione, Sistema.ParametriCosto(Opzioni.SchedinaDaUna, Opzioni.Matrice));
+    return Costo(Sistema.Cruciverba, Sistema.Elaborazione,
+                 Sistema.ParametriCosto(Opzioni.SchedinaDaUna, Opzioni.Matrice));
 }
 
 QString TStampaProspetto::RigaCopia(int copia) const {
@@ -103,11 +105,13 @@ QString TStampaProspetto::RigaCopia(int copia) const {
 void TStampaProspetto::Casella(TmmPrinter& prn, double x1, double y1, double x2, double y2) {
     QPainter& c = prn.Canvas();
     const QPen testo = c.pen();
-    const QColor colore = Opzioni.Colore ? ColoreWindows(Opzioni.Impostazioni.ColoreBordiIntestazione) : QColor(Qt::black);
+    const QColor colore =
+        Opzioni.Colore ? ColoreWindows(Opzioni.Impostazioni.ColoreBordiIntestazione) : QColor(Qt::black);
     c.setPen(QPen(colore, prn.XToDotsF(0.5), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
     const QBrush pennello = c.brush();
     c.setBrush(Qt::NoBrush);
-    c.drawRect(QRectF(QPointF(prn.XToDotsF(x1), prn.YToDotsF(y1)), QPointF(prn.XToDotsF(x2), prn.YToDotsF(y2))));
+    c.drawRect(
+        QRectF(QPointF(prn.XToDotsF(x1), prn.YToDotsF(y1)), QPointF(prn.XToDotsF(x2), prn.YToDotsF(y2))));
     c.setBrush(pennello);
     c.setPen(testo);
 }
@@ -163,7 +167,8 @@ void TStampaProspetto::DisegnaLogoProdotto(TmmPrinter& prn, const TLayoutIntesta
     prn.ImpostaFont(Carattere, 10, true);
     prn.FitFont(testo, colonna - 2, altezza * 0.6);
     c.setPen(QPen(Opzioni.Colore ? QColor(0, 90, 160) : QColor(Qt::black), 0));
-    prn.TextOutMM(testo, lay.X2 + (colonna - prn.TextWidthMM(testo)) / 2, top + (altezza - prn.TextHeightMM(testo)) / 2);
+    prn.TextOutMM(testo, lay.X2 + (colonna - prn.TextWidthMM(testo)) / 2,
+                  top + (altezza - prn.TextHeightMM(testo)) / 2);
     c.setPen(QPen(Qt::black, 0));
 }
 
@@ -174,8 +179,9 @@ void TStampaProspetto::DisegnaCaratteristiche(TmmPrinter& prn, const TLayoutInte
            lay.TitoloCaratteristiche.y());
     Casella(prn, box);
     QStringList righe;
-    righe << (Opzioni.StampaConcorso ? QStringLiteral("Concorso Nº ") + QString::number(Opzioni.NumeroConcorso)
-                                     : QString());
+    righe << (Opzioni.StampaConcorso
+                  ? QStringLiteral("Concorso Nº ") + QString::number(Opzioni.NumeroConcorso)
+                  : QString());
     righe << QStringLiteral("Nome : ") + QFileInfo(Sistema.NomeSistema).completeBaseName();
     TCombinazione numeri;
     cruciverba.NumeriSelezionati(numeri);
@@ -236,7 +242,8 @@ void TStampaProspetto::DisegnaNumeri(TmmPrinter& prn, const TLayoutIntestazione&
     const double x0 = box.left() + (box.width() - perRiga * cw) / 2 + 1;
     for (int i = 0; i < quanti; ++i) {
         const QString n = QString::number(numeri.Numeri[static_cast<std::size_t>(i + 1)]);
-        prn.TextOutMM(n, x0 + (i % perRiga) * cw + (cw / 1.4 - prn.TextWidthMM(n)) / 2, box.top() + 1 + (i / perRiga) * ch);
+        prn.TextOutMM(n, x0 + (i % perRiga) * cw + (cw / 1.4 - prn.TextWidthMM(n)) / 2,
+                      box.top() + 1 + (i / perRiga) * ch);
     }
 
     // The fixed numbers: their label, then their box to the column's end.
@@ -245,7 +252,8 @@ void TStampaProspetto::DisegnaNumeri(TmmPrinter& prn, const TLayoutIntestazione&
     prn.ImpostaFont(Carattere, 10);
     const QString etichetta = QStringLiteral("Numeri fissi");
     const double w = prn.TextWidthMM(etichetta);
-    prn.TextOutMM(etichetta, riga.left(), riga.top() + (hf - prn.TextHeightMM(QStringLiteral("Nu"))) / 2 - 0.3);
+    prn.TextOutMM(etichetta, riga.left(),
+                  riga.top() + (hf - prn.TextHeightMM(QStringLiteral("Nu"))) / 2 - 0.3);
     Casella(prn, riga.left() + w + 3, riga.top(), riga.right(), riga.bottom());
     prn.ImpostaFont(Carattere, 14, true);
     c.setPen(QPen(Opzioni.Colore ? QColor(Qt::red) : QColor(Qt::black), 0));
@@ -274,7 +282,8 @@ void TStampaProspetto::DisegnaFigura(TmmPrinter& prn, const TLayoutIntestazione&
     opzioni.Stampa = true;
     opzioni.AColori = Opzioni.Colore;
     opzioni.Numeri = true;
-    opzioni.Rect = Riquadro(prn, lay.Figura.left(), lay.Figura.top(), lay.Figura.right(), lay.Figura.bottom());
+    opzioni.Rect =
+        Riquadro(prn, lay.Figura.left(), lay.Figura.top(), lay.Figura.right(), lay.Figura.bottom());
     DisegnaAnteprima(c, cruciverba, opzioni);
     c.setPen(QPen(Qt::black, 0));
     c.setBrush(Qt::white);
@@ -307,9 +316,11 @@ void TStampaProspetto::DisegnaCosto(TmmPrinter& prn, const TLayoutIntestazione& 
 
 void TStampaProspetto::DisegnaCredito(TmmPrinter& prn, const TLayoutIntestazione& lay) {
     const QRectF& box = lay.Credito;
-    Titolo(prn, QStringLiteral("Sistema realizzato con il software"), lay.TitoloCredito.x(), lay.TitoloCredito.y());
+    Titolo(prn, QStringLiteral("Sistema realizzato con il software"), lay.TitoloCredito.x(),
+           lay.TitoloCredito.y());
     Casella(prn, box);
-    const QString righe[2] = {QStringLiteral("Tessara WinForLife ") + VersioneProgramma() + QStringLiteral(" - Valdoria"),
+    const QString righe[2] = {QStringLiteral("Tessara WinForLife ") + VersioneProgramma() +
+                                  QStringLiteral(" - Valdoria"),
                               QStringLiteral("Sistemi a cruciverba per WinForLife")};
     const double passo = (box.height() - 2) / 2;
     prn.ImpostaFont(Carattere, 12);
@@ -331,7 +342,8 @@ void TStampaProspetto::DisegnaLogoSistema(TmmPrinter& prn, const TLayoutIntestaz
         Casella(prn, box);
         const double larghezza = qMin(colonna - 1, 1.18 * g);
         const double top = box.top() + 0.01 * g + 1;
-        c.drawImage(prn.RettangoloDots(box.left() + (colonna - larghezza) / 2, top, larghezza, box.top() + 0.98 * g - top),
+        c.drawImage(prn.RettangoloDots(box.left() + (colonna - larghezza) / 2, top, larghezza,
+                                       box.top() + 0.98 * g - top),
                     immagine);
         return;
     }
@@ -444,12 +456,15 @@ double TStampaProspetto::DisegnaCommento(TmmPrinter& prn, double y) {
             break;
     }
     if (tagliato)
-        prn.TextOutMM(QStringLiteral("..."), k.R - 0.5 - 2 - prn.TextWidthMM(QStringLiteral("...")), y - passo);
+        prn.TextOutMM(QStringLiteral("..."), k.R - 0.5 - 2 - prn.TextWidthMM(QStringLiteral("...")),
+                      y - passo);
     y += 0.5;
-    const QColor colore = Opzioni.Colore ? ColoreWindows(Opzioni.Impostazioni.ColoreBordiCommento) : QColor(Qt::black);
+    const QColor colore =
+        Opzioni.Colore ? ColoreWindows(Opzioni.Impostazioni.ColoreBordiCommento) : QColor(Qt::black);
     c.setPen(QPen(colore, prn.XToDotsF(0.5)));
     c.setBrush(Qt::NoBrush);
-    c.drawRect(QRectF(QPointF(prn.XToDotsF(6), prn.YToDotsF(top)), QPointF(prn.XToDotsF(k.R - 0.5), prn.YToDotsF(y))));
+    c.drawRect(QRectF(QPointF(prn.XToDotsF(6), prn.YToDotsF(top)),
+                      QPointF(prn.XToDotsF(k.R - 0.5), prn.YToDotsF(y))));
     c.setPen(QPen(Qt::black, 0));
     return y + 3;
 }
@@ -460,10 +475,14 @@ void TStampaProspetto::DisegnaRiduzioni(TmmPrinter& prn, double top) {
     QStringList righe;
     const QString rientro = QStringLiteral("  ");
     if (p.UsaRCD) {
-        righe << QStringLiteral("Sviluppo delle righe :") << rientro + NomeElaborazione(p.PerRCD.Righe) << QString();
-        righe << QStringLiteral("Sviluppo delle colonne :") << rientro + NomeElaborazione(p.PerRCD.Colonne) << QString();
-        if (cruciverba.UtilizzoCombinazioni & (TCruciverba::UsaDiagonaliPrincipali | TCruciverba::UsaDiagonaliSecondarie))
-            righe << QStringLiteral("Sviluppo delle diagonali :") << rientro + NomeElaborazione(p.PerRCD.Diagonali);
+        righe << QStringLiteral("Sviluppo delle righe :") << rientro + NomeElaborazione(p.PerRCD.Righe)
+              << QString();
+        righe << QStringLiteral("Sviluppo delle colonne :") << rientro + NomeElaborazione(p.PerRCD.Colonne)
+              << QString();
+        if (cruciverba.UtilizzoCombinazioni &
+            (TCruciverba::UsaDiagonaliPrincipali | TCruciverba::UsaDiagonaliSecondarie))
+            righe << QStringLiteral("Sviluppo delle diagonali :")
+                  << rientro + NomeElaborazione(p.PerRCD.Diagonali);
     } else {
         for (int l = TCustomized::LunghezzaMinima; l <= TCustomized::LunghezzaMassima; ++l) {
             const int c = cruciverba.Lunghezze[static_cast<std::size_t>(l)];
@@ -471,7 +490,8 @@ void TStampaProspetto::DisegnaRiduzioni(TmmPrinter& prn, double top) {
                 continue;
             righe << QStringLiteral("Sviluppo") +
                          (c == 1 ? QStringLiteral(" della combinazione ")
-                                 : QStringLiteral(" delle ") + QString::number(c) + QStringLiteral(" combinazioni ")) +
+                                 : QStringLiteral(" delle ") + QString::number(c) +
+                                       QStringLiteral(" combinazioni ")) +
                          QStringLiteral("di lunghezza ") + QString::number(l) + QStringLiteral(" :");
             righe << rientro + NomeElaborazione(p.PerLunghezza(l)) << QString();
         }
@@ -499,9 +519,9 @@ bool TStampaProspetto::DisegnaFoglio(TmmPrinter& prn, int copia) {
     DisegnaIntestazione(prn, 5, 85, true, copia);
     double t2 = 0;
     double y = DisegnaBanda(prn, t2);
-    const bool commento = Opzioni.Commento &&
-                          std::any_of(Sistema.Commento.cbegin(), Sistema.Commento.cend(),
-                                      [](const QString& r) { return !r.trimmed().isEmpty(); });
+    const bool commento =
+        Opzioni.Commento && std::any_of(Sistema.Commento.cbegin(), Sistema.Commento.cend(),
+                                        [](const QString& r) { return !r.trimmed().isEmpty(); });
     const double top = commento ? DisegnaCommento(prn, y) : t2;
     const bool personalizzato = !Sistema.Elaborazione.Data.Preset;
 

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "imptabulato.h"
+#include "printing/imptabulato.h"
 
 class QPaintDevice;
 class QPrinter;
@@ -23,19 +23,19 @@ enum class TFormatoProspetto { FoglioA4, CedoleA4, Cedolina };
 // settings the sheet reads.
 struct TOpzioniProspetto {
     TFormatoProspetto Formato = TFormatoProspetto::FoglioA4;
-    int CedolePerFoglio = 3;           // "3 cedole per foglio" / "4 cedole per foglio"
-    bool Commento = true;              // "Commento al sistema"
-    bool Tabulato = false;             // "Stampa il Tabulato "
+    int CedolePerFoglio = 3;                // "3 cedole per foglio" / "4 cedole per foglio"
+    bool Commento = true;                   // "Commento al sistema"
+    bool Tabulato = false;                  // "Stampa il Tabulato "
     QString Iniziale = QStringLiteral("0"); // the playslips' serial numbers
     QString Finale = QStringLiteral("0");
-    bool Colore = true;                // "Stampa a Colori"
-    int NumeroConcorso = 1;            // "Nº"
-    bool CopiaPerPartecipante = true;  // "Stampa una Copia per ogni partecipante"; false: Copie
-    int Copie = 1;                     // "Specifica il numero di Copie"
+    bool Colore = true;               // "Stampa a Colori"
+    int NumeroConcorso = 1;           // "Nº"
+    bool CopiaPerPartecipante = true; // "Stampa una Copia per ogni partecipante"; false: Copie
+    int Copie = 1;                    // "Specifica il numero di Copie"
 
     // From the configuration.
     bool StampaConcorso = true;
-    QString Intestazione;              // the retailer's data
+    QString Intestazione; // the retailer's data
     QString Indirizzo;
     QString Citta;
     QString Telefono;
@@ -69,7 +69,8 @@ public:
     // a preview (stubs on A4: every stub; a preview keeps the first pages of a long listing).
     // With `uscita` every page is sent there as soon as it is done instead of being kept.
     // False after the message.
-    bool Registra(QPaintDevice& modello, bool anteprima, TRegistratorePagine& pagine, TUscitaPagine* uscita = nullptr);
+    bool Registra(QPaintDevice& modello, bool anteprima, TRegistratorePagine& pagine,
+                  TUscitaPagine* uscita = nullptr);
     // Prints every copy on `stampante`. False after the message.
     bool Stampa(QPrinter& stampante);
     // Every copy into a PDF file (A4, no margins); nothing is written when the job fails.

@@ -1,13 +1,13 @@
-#include "stamparapportospoglio.h"
+#include "printing/stamparapportospoglio.h"
 
 #include <QFileInfo>
 
 #include <algorithm>
 
-#include "combinazione.h"
-#include "cruciverba.h"
-#include "disegnaanteprima.h"
-#include "mmprinter.h"
+#include "model/combinazione.h"
+#include "model/cruciverba.h"
+#include "printing/disegnaanteprima.h"
+#include "printing/mmprinter.h"
 
 namespace {
 
@@ -22,7 +22,9 @@ void StampaRapportoSpoglio(TmmPrinter& p, const QString& nomeSistema, const TCom
                            const TCruciverba& cruciverba, const TConteggi& ris) {
     p.PageNumbering = false;
     p.ImpostaFont(QStringLiteral("Times New Roman"), 20, true);
-    p.CenterText(QStringLiteral("Risultati dello spoglio del sistema ") + QFileInfo(nomeSistema).completeBaseName(), 15);
+    p.CenterText(QStringLiteral("Risultati dello spoglio del sistema ") +
+                     QFileInfo(nomeSistema).completeBaseName(),
+                 15);
     p.TextOutMM(QStringLiteral("Combinazione vincente : ") + vincente.Testo(false), Sinistra, 30);
 
     TOpzioniAnteprima opzioni;

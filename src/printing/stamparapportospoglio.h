@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "punteggio.h"
+#include "checking/punteggio.h"
 
 class TCombinazione;
 class TCruciverba;

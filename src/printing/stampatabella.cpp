@@ -1,4 +1,4 @@
-#include "stampatabella.h"
+#include "printing/stampatabella.h"
 
 #include <QAbstractItemModel>
 #include <QBrush>
@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-#include "mmprinter.h"
+#include "printing/mmprinter.h"
 
 namespace {
 

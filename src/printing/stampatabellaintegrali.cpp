@@ -1,9 +1,9 @@
-#include "stampatabellaintegrali.h"
+#include "printing/stampatabellaintegrali.h"
 
 #include <QStringList>
 
-#include "mmprinter.h"
-#include "tabellaintegrali.h"
+#include "checking/tabellaintegrali.h"
+#include "printing/mmprinter.h"
 
 namespace {
 
@@ -15,7 +15,8 @@ constexpr double AltezzaRiga = 8.0;
 constexpr double Alto = 32.0; // top of the header
 
 // The text centred in the box (x, y, w, h), shrunk when it does not fit.
-void TestoCentrato(TmmPrinter& p, const QString& testo, double x, double y, double w, double h, double punti) {
+void TestoCentrato(TmmPrinter& p, const QString& testo, double x, double y, double w, double h,
+                   double punti) {
     p.ImpostaDimensioneFont(punti);
     if (p.TextWidthMM(testo) > w - 1.0)
         p.FitFont(testo, w - 1.0, h);
@@ -40,16 +41,18 @@ void StampaTabellaIntegrali(TmmPrinter& p) {
     const TGruppo gruppi[] = {
         {QStringLiteral("3 Estratti"), {QStringLiteral("Tre")}},
         {QStringLiteral("4 Estratti"), {QStringLiteral("Tre"), QStringLiteral("Quattro")}},
-        {QStringLiteral("5 Estratti"), {QStringLiteral("Tre"), QStringLiteral("Quattro"), QStringLiteral("Cinque")}},
+        {QStringLiteral("5 Estratti"),
+         {QStringLiteral("Tre"), QStringLiteral("Quattro"), QStringLiteral("Cinque")}},
         {QStringLiteral("6 Estratti"),
          {QStringLiteral("Tre"), QStringLiteral("Quattro"), QStringLiteral("Cinque"), QStringLiteral("Sei")}},
     };
 
     p.ImpostaFont(QStringLiteral("Arial"), 9, true);
     Cella(p, Sinistra, Alto, LarghezzaPrima, 2 * AltezzaIntestazione);
-    TestoCentrato(p, QStringLiteral("Lunghezza"), Sinistra, Alto + 1.5, LarghezzaPrima, AltezzaIntestazione - 2, 9);
-    TestoCentrato(p, QStringLiteral("Combinazioni"), Sinistra, Alto + AltezzaIntestazione - 0.5, LarghezzaPrima,
+    TestoCentrato(p, QStringLiteral("Lunghezza"), Sinistra, Alto + 1.5, LarghezzaPrima,
                   AltezzaIntestazione - 2, 9);
+    TestoCentrato(p, QStringLiteral("Combinazioni"), Sinistra, Alto + AltezzaIntestazione - 0.5,
+                  LarghezzaPrima, AltezzaIntestazione - 2, 9);
     double x = Sinistra + LarghezzaPrima;
     for (const TGruppo& g : gruppi) {
         const double larghezza = LarghezzaValore * static_cast<double>(g.Punti.size());

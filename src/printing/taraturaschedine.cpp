@@ -1,13 +1,13 @@
-#include "taraturaschedine.h"
+#include "printing/taraturaschedine.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 
-#include "cartelle.h"
-#include "codifica.h"
-#include "fileatomico.h"
-#include "interazione.h"
+#include "base/cartelle.h"
+#include "base/codifica.h"
+#include "base/fileatomico.h"
+#include "base/interazione.h"
 
 namespace {
 // The form in which a name is compared: as the file can hold it (255 Windows-1252 characters),
@@ -106,7 +106,8 @@ bool T_TaraturaSchedine::CaricaFile(const QString& nome) {
     QFile file(info.filePath());
     const bool ok = file.open(QIODevice::ReadOnly) && Carica(file);
     if (!ok)
-        Interazione().Messaggio(QStringLiteral("Impossibile caricare i dati sulla taratura"), TTipoMessaggio::Errore);
+        Interazione().Messaggio(QStringLiteral("Impossibile caricare i dati sulla taratura"),
+                                TTipoMessaggio::Errore);
     AggiornaElenco();
     return ok;
 }
@@ -121,6 +122,7 @@ bool T_TaraturaSchedine::SalvaFile(const QString& nome) const {
     // A file copied from Windows under other letter case is the one loading finds: replace it.
     if (SalvaAtomico(TrovaFile(nome), scrittura))
         return true;
-    Interazione().Messaggio(QStringLiteral("Impossibile salvare i dati sulla taratura"), TTipoMessaggio::Errore);
+    Interazione().Messaggio(QStringLiteral("Impossibile salvare i dati sulla taratura"),
+                            TTipoMessaggio::Errore);
     return false;
 }

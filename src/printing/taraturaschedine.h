@@ -4,9 +4,9 @@
 #include <QList>
 #include <QString>
 
-#include "schedinawinforlife.h"
-#include "stampantisistema.h"
-#include "taraturastampante.h"
+#include "printing/schedinawinforlife.h"
+#include "printing/stampantisistema.h"
+#include "printing/taraturastampante.h"
 
 // The playslip calibration of every printer the program has seen, and its file "Taratura.cfg":
 // two 32-bit integers (the number of printer records, ColPerSched) and the 485-byte records.

@@ -1,4 +1,4 @@
-#include "taraturastampante.h"
+#include "printing/taraturastampante.h"
 
 #include <QtGlobal>
 

@@ -4,8 +4,8 @@
 
 #include <array>
 
-#include "binario.h"
-#include "schedinawinforlife.h"
+#include "base/binario.h"
+#include "printing/schedinawinforlife.h"
 
 // The calibration of one printer: a geometry for each of the four playslip kinds, the ink use
 // of the marks and whether the caption line is printed.
@@ -17,8 +17,8 @@ public:
     // Factory values.
     T_TaraturaStampante();
 
-    QString NomeStampante;     // as the system lists it, at most 255 characters
-    qint32 Consumo = 2;        // 0 "Basso", 1 "Medio", 2 "Alto"
+    QString NomeStampante; // as the system lists it, at most 255 characters
+    qint32 Consumo = 2;    // 0 "Basso", 1 "Medio", 2 "Alto"
     bool StampaScritta = true;
 
     // Kinds 1..4: 1 and 2 are one-column playslips, 2 and 4 are fed horizontally.

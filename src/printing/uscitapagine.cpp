@@ -1,11 +1,11 @@
-#include "uscitapagine.h"
+#include "printing/uscitapagine.h"
 
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPicture>
 
-#include "mmprinter.h"
-#include "registratorepagine.h"
+#include "printing/mmprinter.h"
+#include "printing/registratorepagine.h"
 
 TUscitaPagine::TUscitaPagine(QPagedPaintDevice& dispositivo) : Dispositivo(dispositivo) {}
 

@@ -1,13 +1,13 @@
-#include "agenda.h"
+#include "records/agenda.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
-#include "binario.h"
-#include "cartelle.h"
-#include "fileatomico.h"
-#include "orologio.h"
+#include "base/binario.h"
+#include "base/cartelle.h"
+#include "base/fileatomico.h"
+#include "base/orologio.h"
 
 QString TAgenda::NomeFilePredefinito() {
     return Percorso(CartellaAgenda(), QStringLiteral("DatiAgenda.Dat"));
@@ -52,17 +52,21 @@ TEsito TAgenda::Carica(QIODevice& file) {
         if (!g.Carica(r, troppoLungo)) {
             CaricamentoIncompleto = true;
             const QString motivo = file.errorString();
-            return TEsito::Fallito(
-                QStringLiteral("il file si interrompe a metà della giocata n. %1; le %2 giocate precedenti sono state lette")
-                    .arg(ListaGiocate.size() + 1)
-                    .arg(ListaGiocate.size()) +
-                (motivo.isEmpty() || motivo == QStringLiteral("Unknown error") ? QString() : QStringLiteral(" (") + motivo + u')'));
+            return TEsito::Fallito(QStringLiteral("il file si interrompe a metà della giocata n. %1; le %2 "
+                                                  "giocate precedenti sono state lette")
+                                       .arg(ListaGiocate.size() + 1)
+                                       .arg(ListaGiocate.size()) +
+                                   (motivo.isEmpty() || motivo == QStringLiteral("Unknown error")
+                                        ? QString()
+                                        : QStringLiteral(" (") + motivo + u')'));
         }
         ListaGiocate.append(g);
         if (troppoLungo)
-            Avvisi.append(QStringLiteral("La giocata n. %1 ha un testo più lungo di %2 caratteri: ne sono stati letti %2.")
-                              .arg(ListaGiocate.size())
-                              .arg(TGiocataInAgenda::LunghezzaTesto));
+            Avvisi.append(
+                QStringLiteral(
+                    "La giocata n. %1 ha un testo più lungo di %2 caratteri: ne sono stati letti %2.")
+                    .arg(ListaGiocate.size())
+                    .arg(TGiocataInAgenda::LunghezzaTesto));
     }
     return TEsito::Riuscito();
 }
@@ -78,14 +82,16 @@ bool TAgenda::Salva(QIODevice& file) const {
 TEsito TAgenda::Salva(const QString& nomeFile) {
     const QString nome = TrovaFile(nomeFile);
     if (CaricamentoIncompleto && QFileInfo::exists(nome) && CopiaDiSicurezza.isEmpty()) {
-        const QString base = nome + u'.' + Adesso().toString(QStringLiteral("yyyyMMdd-HHmmss")) + QStringLiteral(".bak");
+        const QString base =
+            nome + u'.' + Adesso().toString(QStringLiteral("yyyyMMdd-HHmmss")) + QStringLiteral(".bak");
         QString copia = base;
         for (int i = 2; QFileInfo::exists(copia); ++i)
             copia = base + u'-' + QString::number(i);
         QFile originale(nome);
         if (!originale.copy(copia))
-            return TEsito::Fallito(QStringLiteral("impossibile conservare una copia del file non letto per intero: ") +
-                                   originale.errorString());
+            return TEsito::Fallito(
+                QStringLiteral("impossibile conservare una copia del file non letto per intero: ") +
+                originale.errorString());
         CopiaDiSicurezza = copia;
     }
     const TEsito esito = SalvaAtomico(nome, [this](QIODevice& f) { return Salva(f); });

@@ -5,8 +5,8 @@
 #include <QString>
 #include <QStringList>
 
-#include "esito.h"
-#include "giocatainagenda.h"
+#include "base/esito.h"
+#include "records/giocatainagenda.h"
 
 // The play agenda and its file "DatiAgenda.Dat": a 4-byte header (written as 100, ignored when
 // read) followed by one 731-byte record per play, in list order.
@@ -16,7 +16,7 @@ public:
 
     QList<TGiocataInAgenda> ListaGiocate; // in file order
 
-    static QString NomeFilePredefinito(); // CartellaAgenda()/DatiAgenda.Dat
+    static QString NomeFilePredefinito();  // CartellaAgenda()/DatiAgenda.Dat
     static QString MessaggioCaricamento(); // "Errore durante il caricamento dell'agenda delle giocate"
     static QString MessaggioSalvataggio(); // "Errore durante il salvataggio dell'agenda delle giocate"
 

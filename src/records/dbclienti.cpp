@@ -1,4 +1,4 @@
-#include "dbclienti.h"
+#include "records/dbclienti.h"
 
 #include <atomic>
 #include <functional>
@@ -13,8 +13,8 @@
 #include <QSqlQuery>
 #include <QVariant>
 
-#include "cartelle.h"
-#include "orologio.h"
+#include "base/cartelle.h"
+#include "base/orologio.h"
 
 namespace {
 
@@ -73,9 +73,11 @@ TEsito InTransazione(const QSqlDatabase& db, const std::function<TEsito()>& lavo
 
 TEsito Inserisci(const QSqlDatabase& db, TRigaCliente& riga) {
     QSqlQuery q(db);
-    const TEsito e = Esegui(q, QStringLiteral("INSERT INTO Clienti (Nome, Telefono, Indirizzo, Note) "
-                                           "VALUES (ifnull(?, ''), ifnull(?, ''), ifnull(?, ''), ifnull(?, ''))"),
-                            Valori(riga));
+    const TEsito e =
+        Esegui(q,
+               QStringLiteral("INSERT INTO Clienti (Nome, Telefono, Indirizzo, Note) "
+                              "VALUES (ifnull(?, ''), ifnull(?, ''), ifnull(?, ''), ifnull(?, ''))"),
+               Valori(riga));
     if (e)
         riga.Id = q.lastInsertId().toLongLong();
     return e;
@@ -221,16 +223,18 @@ bool TDbClienti::MettiDaParte(QString& errore) {
 QString TDbClienti::MessaggioMessoDaParte() const {
     if (MessoDaParte.isEmpty())
         return {};
-    return MessaggioAccesso() + QStringLiteral("\n\nIl file \"%1\" non è un archivio clienti leggibile: è stato "
-                                               "conservato come \"%2\" e si inizia un archivio nuovo.")
-                                    .arg(QDir::toNativeSeparators(NomeFile), QDir::toNativeSeparators(MessoDaParte));
+    return MessaggioAccesso() +
+           QStringLiteral("\n\nIl file \"%1\" non è un archivio clienti leggibile: è stato "
+                          "conservato come \"%2\" e si inizia un archivio nuovo.")
+               .arg(QDir::toNativeSeparators(NomeFile), QDir::toNativeSeparators(MessoDaParte));
 }
 
 TEsito TDbClienti::Apri() {
     MessoDaParte.clear();
     const QString cartella = QFileInfo(NomeFile).absolutePath();
     if (!QDir().mkpath(cartella))
-        return TEsito::Fallito(QStringLiteral("impossibile creare la cartella %1").arg(QDir::toNativeSeparators(cartella)));
+        return TEsito::Fallito(
+            QStringLiteral("impossibile creare la cartella %1").arg(QDir::toNativeSeparators(cartella)));
     // What the file looked like when examined: if another program has meanwhile moved it aside
     // and started a fresh register, that new register must not be moved aside in turn.
     const auto impronta = [this] {
@@ -255,7 +259,8 @@ TEsito TDbClienti::Apri() {
             Chiudi();
         }
         if (!MettiDaParte(errore))
-            return TEsito::Fallito(QStringLiteral("il file non è un archivio clienti e non si può spostare: ") + errore);
+            return TEsito::Fallito(
+                QStringLiteral("il file non è un archivio clienti e non si può spostare: ") + errore);
         esito = ApriConnessione();
         if (!esito)
             return esito;
@@ -349,9 +354,11 @@ TEsito TDbClienti::SalvaModifiche(const QList<TRigaCliente>& lette, QList<TRigaC
             if (prima.value(r.Id) == r)
                 continue;
             QSqlQuery q(db);
-            TEsito e = Esegui(q, QStringLiteral("UPDATE Clienti SET Nome = ifnull(?, ''), Telefono = ifnull(?, ''), "
-                                                "Indirizzo = ifnull(?, ''), Note = ifnull(?, '') WHERE Id = ?"),
-                              Valori(r) << r.Id);
+            TEsito e =
+                Esegui(q,
+                       QStringLiteral("UPDATE Clienti SET Nome = ifnull(?, ''), Telefono = ifnull(?, ''), "
+                                      "Indirizzo = ifnull(?, ''), Note = ifnull(?, '') WHERE Id = ?"),
+                       Valori(r) << r.Id);
             if (!e)
                 return e;
             if (q.numRowsAffected() == 0) {

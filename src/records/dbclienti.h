@@ -3,8 +3,8 @@
 #include <QList>
 #include <QString>
 
-#include "esito.h"
-#include "rigacliente.h"
+#include "base/esito.h"
+#include "records/rigacliente.h"
 
 // The customer register: the file "DbClienti.bin" of the customers folder, an SQLite database
 // with one table of four texts. The folder may be shared by several programs, so every change is
@@ -13,7 +13,7 @@
 // written to: Apri moves it aside under a new name and starts a fresh register.
 class TDbClienti {
 public:
-    static constexpr int AttesaPredefinita = 2000; // milliseconds a busy register is waited for
+    static constexpr int AttesaPredefinita = 2000;    // milliseconds a busy register is waited for
     static constexpr int IdApplicazione = 0x57464C43; // "WFLC", in the database header
 
     explicit TDbClienti(const QString& nomeFile = NomeFilePredefinito(), int attesaMs = AttesaPredefinita);

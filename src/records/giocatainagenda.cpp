@@ -1,8 +1,8 @@
-#include "giocatainagenda.h"
+#include "records/giocatainagenda.h"
 
-#include "binario.h"
-#include "codifica.h"
-#include "orologio.h"
+#include "base/binario.h"
+#include "base/codifica.h"
+#include "base/orologio.h"
 
 namespace {
 // A text field read by hand rather than with LeggiTesto, so that a length byte above the width

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "tdate.h"
+#include "base/tdate.h"
 
 class TLettoreBinario;
 class TScrittoreBinario;
@@ -13,7 +13,8 @@ class TGiocataInAgenda {
 public:
     static constexpr int LunghezzaTesto = 100;
     static constexpr int DimensioneRiservata = 400;
-    static constexpr int DimensioneFile = 3 * (1 + LunghezzaTesto) + 8 + 8 + 4 + 8 + DimensioneRiservata; // 731
+    static constexpr int DimensioneFile =
+        3 * (1 + LunghezzaTesto) + 8 + 8 + 4 + 8 + DimensioneRiservata; // 731
 
     // Dated today.
     TGiocataInAgenda();

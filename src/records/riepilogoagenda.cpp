@@ -1,4 +1,4 @@
-#include "riepilogoagenda.h"
+#include "records/riepilogoagenda.h"
 
 #include <QtGlobal>
 

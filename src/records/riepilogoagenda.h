@@ -2,7 +2,7 @@
 
 #include <QList>
 
-#include "giocatainagenda.h"
+#include "records/giocatainagenda.h"
 
 // The balance line of the agenda: money spent, money won, their difference and the counts.
 struct TRiepilogoAgenda {

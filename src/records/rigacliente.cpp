@@ -1,4 +1,4 @@
-#include "rigacliente.h"
+#include "records/rigacliente.h"
 
 TRigaCliente TRigaCliente::Limitata() const {
     TRigaCliente r = *this;

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "cliente.h"
+#include "model/cliente.h"
 
 // One row of the customer register. The register keeps longer texts than a participant does:
 // a row copied into a TCliente has each text cut to 80 characters.

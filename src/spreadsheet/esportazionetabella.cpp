@@ -1,10 +1,10 @@
-#include "esportazionetabella.h"
+#include "spreadsheet/esportazionetabella.h"
 
 #include <QAbstractItemModel>
 
-#include "fileatomico.h"
-#include "foglioxlsx.h"
-#include "numerocella.h"
+#include "base/fileatomico.h"
+#include "spreadsheet/foglioxlsx.h"
+#include "spreadsheet/numerocella.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "esito.h"
+#include "base/esito.h"
 
 class QAbstractItemModel;
 

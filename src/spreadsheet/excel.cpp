@@ -1,10 +1,10 @@
-#include "excel.h"
+#include "spreadsheet/excel.h"
 
 #include <QDateTime>
 #include <QFileInfo>
 #include <QLocale>
 
-#include "conversazione.h"
+#include "spreadsheet/conversazione.h"
 
 const QString TExcel::NonConnesso = QStringLiteral("Excel not connected");
 const QString TExcel::NonRisponde = QStringLiteral("Excel not responding");
@@ -218,11 +218,12 @@ TEsito TExcel::InviaBlocco(int righe) {
     if (!Conv.Apri(Servizio, foglio)) {
         esito = TEsito::Fallito(QStringLiteral("Excel cannot linked"));
     } else {
-        const QString area = QString::asprintf("%s%d%s%d:%s%d%s%d", qPrintable(letteraRiga), r1,
-                                               qPrintable(letteraColonna), OrigineColonna, qPrintable(letteraRiga), r2,
-                                               qPrintable(letteraColonna), ColonnaMassima);
+        const QString area = QString::asprintf(
+            "%s%d%s%d:%s%d%s%d", qPrintable(letteraRiga), r1, qPrintable(letteraColonna), OrigineColonna,
+            qPrintable(letteraRiga), r2, qPrintable(letteraColonna), ColonnaMassima);
         if (!Conv.Invia(area, Blocco) && !Conv.Invia(area, Blocco))
-            esito = TEsito::Fallito(QStringLiteral("\"Block ") + area + QStringLiteral("\" not accepted by Excel"));
+            esito = TEsito::Fallito(QStringLiteral("\"Block ") + area +
+                                    QStringLiteral("\" not accepted by Excel"));
     }
     if (!Conv.Apri(Servizio, Sistema)) {
         FConnesso = false;

@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "esito.h"
+#include "base/esito.h"
 
 class TConversazione;
 
@@ -62,8 +62,8 @@ public:
     // The item's value; "*** No Reply ***" when the program does not answer.
     TEsito Request(const QString& voce, QString& valore);
 
-    static const QString NonConnesso;   // "Excel not connected"
-    static const QString NonRisponde;   // "Excel not responding"
+    static const QString NonConnesso;     // "Excel not connected"
+    static const QString NonRisponde;     // "Excel not responding"
     static const QString NessunaRisposta; // "*** No Reply ***"
 
 private:

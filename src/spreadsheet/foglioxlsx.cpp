@@ -1,4 +1,4 @@
-#include "foglioxlsx.h"
+#include "spreadsheet/foglioxlsx.h"
 
 #include <algorithm>
 
@@ -8,7 +8,7 @@
 
 #include <xlsxwriter.h>
 
-#include "fileatomico.h"
+#include "base/fileatomico.h"
 
 const QString TFoglioXlsx::NomeFoglio = QStringLiteral("Foglio1");
 const QString TFoglioXlsx::Argomento = QStringLiteral("[Cartella1]Foglio1");
@@ -78,7 +78,8 @@ bool TFoglioXlsx::Invia(const QString& voce, const QStringList& righe) {
         return false;
     const QStringList estremi = voce.split(u':');
     int r1 = 0, c1 = 0, r2 = 0, c2 = 0;
-    if (estremi.size() != 2 || !LeggiCella(estremi[0], r1, c1) || !LeggiCella(estremi[1], r2, c2) || r2 < r1 || c2 < c1)
+    if (estremi.size() != 2 || !LeggiCella(estremi[0], r1, c1) || !LeggiCella(estremi[1], r2, c2) ||
+        r2 < r1 || c2 < c1)
         return false;
     for (qsizetype i = 0; i < righe.size() && r1 + i <= r2; ++i) {
         const QStringList celle = righe[i].split(u'\t');

@@ -4,9 +4,9 @@
 #include <QPair>
 #include <QString>
 
-#include "conversazione.h"
-#include "esito.h"
-#include "numerocella.h"
+#include "base/esito.h"
+#include "spreadsheet/conversazione.h"
+#include "spreadsheet/numerocella.h"
 
 // The desktop's spreadsheet: a conversation that answers the link itself. It carries out the
 // macros the link sends (selecting a cell, writing a cell), answers "Status" and "Selection", takes
@@ -14,8 +14,8 @@
 // spreadsheet program then opens.
 class TFoglioXlsx : public TConversazione {
 public:
-    static const QString NomeFoglio;  // "Foglio1"
-    static const QString Argomento;   // "[Cartella1]Foglio1": the sheet's topic
+    static const QString NomeFoglio; // "Foglio1"
+    static const QString Argomento;  // "[Cartella1]Foglio1": the sheet's topic
 
     bool Apri(const QString& servizio, const QString& argomento) override;
     void Chiudi() override { Aperta = false; }

@@ -1,4 +1,4 @@
-#include "numerocella.h"
+#include "spreadsheet/numerocella.h"
 
 #include <QRegularExpression>
 

@@ -4,7 +4,7 @@
 #include <QFileInfo>
 #include <QTest>
 
-#include "configurazione.h"
+#include "app/configurazione.h"
 #include "interazioneregistrata.h"
 #include "radicitemporanee.h"
 
@@ -87,9 +87,11 @@ private slots:
         Scrivi(CartellaMatrici() + QStringLiteral("/N12F0G8V1E10L10.Cmb"), QByteArray(2300, '\1'));
         Scrivi(TConfigurazione::PercorsoFile(),
                "[Varie]\r\nSfondo=/non/esiste.bmp\r\nTipoSchedina=3\r\nCostoGrande=0\r\n"
-               "[DatiRicevitoria]\r\nIntestazione=" + QByteArray(70, 'x') + "\r\n"
-               "[DownloadArchivi]\r\nNomeUtente=mario\r\nPassword=segreta\r\n"
-               "[Mio]\r\nChiave=valore\r\n");
+               "[DatiRicevitoria]\r\nIntestazione=" +
+                   QByteArray(70, 'x') +
+                   "\r\n"
+                   "[DownloadArchivi]\r\nNomeUtente=mario\r\nPassword=segreta\r\n"
+                   "[Mio]\r\nChiave=valore\r\n");
         TConfigurazione c(segreti, stampanti);
         QCOMPARE(c.MatriceCostiRO.Ridotti(8, 12, 0), 230.0);
         QCOMPARE(c.Tiposchedina, 3);
@@ -106,7 +108,8 @@ private slots:
         c.Internet.Password = QStringLiteral("nuova");
         // A proxy may be a host name longer than the old 15-character address field.
         c.Internet.Proxy.Indirizzo = QStringLiteral("proxy.negozio-centrale.esempio.invalid");
-        c.Internet.Servizio = QStringLiteral("https://servizi.esempio.invalid/UsersServices/UsersServices.asmx");
+        c.Internet.Servizio =
+            QStringLiteral("https://servizi.esempio.invalid/UsersServices/UsersServices.asmx");
         QVERIFY(c.Salva());
         const QByteArray file = Leggi(TConfigurazione::PercorsoFile());
         QVERIFY(!file.contains("nuova"));
@@ -117,7 +120,8 @@ private slots:
         QCOMPARE(riletta.Tiposchedina, 4);
         QCOMPARE(riletta.DatiRicevitoria.Intestazione, QString(60, u'x'));
         QCOMPARE(riletta.Internet.Proxy.Indirizzo, QStringLiteral("proxy.negozio-centrale.esempio.invalid"));
-        QCOMPARE(riletta.Internet.Servizio, QStringLiteral("https://servizi.esempio.invalid/UsersServices/UsersServices.asmx"));
+        QCOMPARE(riletta.Internet.Servizio,
+                 QStringLiteral("https://servizi.esempio.invalid/UsersServices/UsersServices.asmx"));
         QCOMPARE(riletta.Internet.SpazioNomi, QStringLiteral("http://tempuri.org/"));
     }
 
@@ -164,15 +168,17 @@ private slots:
                 chiavi << QString::fromLatin1(riga.trimmed());
             else if (riga.contains('='))
                 chiavi << QString::fromLatin1(riga.left(riga.indexOf('=')).trimmed());
-        QCOMPARE(chiavi.mid(0, 16),
-                 (QStringList{QStringLiteral("[Varie]"), QStringLiteral("Sfondo"), QStringLiteral("CostoGrande"),
-                              QStringLiteral("EvidenzaDiagonali"), QStringLiteral("StampaConcorso"),
-                              QStringLiteral("TipoSchedina"), QStringLiteral("[DatiRicevitoria]"),
-                              QStringLiteral("Intestazione"), QStringLiteral("Citta"), QStringLiteral("Indirizzo"),
-                              QStringLiteral("Telefono"), QStringLiteral("[DownloadArchivi]"),
-                              QStringLiteral("NomeUtente"), QStringLiteral("[Proxy]"), QStringLiteral("UsaProxy"),
-                              QStringLiteral("Indirizzo")}));
-        QVERIFY(chiavi.contains(QStringLiteral("[Tabulato]")) && chiavi.contains(QStringLiteral("[Prospetto]")));
+        QCOMPARE(
+            chiavi.mid(0, 16),
+            (QStringList{QStringLiteral("[Varie]"), QStringLiteral("Sfondo"), QStringLiteral("CostoGrande"),
+                         QStringLiteral("EvidenzaDiagonali"), QStringLiteral("StampaConcorso"),
+                         QStringLiteral("TipoSchedina"), QStringLiteral("[DatiRicevitoria]"),
+                         QStringLiteral("Intestazione"), QStringLiteral("Citta"), QStringLiteral("Indirizzo"),
+                         QStringLiteral("Telefono"), QStringLiteral("[DownloadArchivi]"),
+                         QStringLiteral("NomeUtente"), QStringLiteral("[Proxy]"), QStringLiteral("UsaProxy"),
+                         QStringLiteral("Indirizzo")}));
+        QVERIFY(chiavi.contains(QStringLiteral("[Tabulato]")) &&
+                chiavi.contains(QStringLiteral("[Prospetto]")));
         QVERIFY(QFileInfo::exists(CartellaImpostazioni() + QStringLiteral("/Taratura.cfg")));
     }
 

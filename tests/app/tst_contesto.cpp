@@ -3,11 +3,11 @@
 #include <QFileInfo>
 #include <QTest>
 
-#include "contesto.h"
+#include "app/contesto.h"
+#include "base/orologio.h"
+#include "base/valoriprocesso.h"
 #include "interazioneregistrata.h"
-#include "orologio.h"
 #include "radicitemporanee.h"
-#include "valoriprocesso.h"
 
 class TstContesto : public QObject {
     Q_OBJECT
@@ -27,8 +27,10 @@ private slots:
         // Installation data beside the program, copied into the user's folders on the first run.
         QVERIFY(QDir().mkpath(programma + QStringLiteral("/Immagini/Sfondi")));
         QVERIFY(QDir().mkpath(programma + QStringLiteral("/Matrici")));
-        QVERIFY(QFile(programma + QStringLiteral("/Immagini/Sfondi/yello032.bmp")).open(QIODevice::WriteOnly));
-        const QStringList loghi{QStringLiteral("Loghi Squadre/Aquile.bmp"), QStringLiteral("Altri Loghi/Sole.bmp"),
+        QVERIFY(
+            QFile(programma + QStringLiteral("/Immagini/Sfondi/yello032.bmp")).open(QIODevice::WriteOnly));
+        const QStringList loghi{QStringLiteral("Loghi Squadre/Aquile.bmp"),
+                                QStringLiteral("Altri Loghi/Sole.bmp"),
                                 QStringLiteral("Segni Zodiacali/Tipo2/Toro.bmp")};
         for (const QString& logo : loghi) {
             QVERIFY(QDir().mkpath(QFileInfo(programma + QStringLiteral("/Immagini/") + logo).path()));
@@ -53,7 +55,8 @@ private slots:
             QCOMPARE(esito.CartelleCreate.size(), 9);
             QCOMPARE(esito.CartelleCreate.first(), CartellaCondivisa());
             QCOMPARE(esito.CartelleCreate.last(), CartellaSchemi());
-            QCOMPARE(Tradotto(QStringLiteral("Non sono stati inseriti tutti i numeri.")), QStringLiteral("Mancano numeri"));
+            QCOMPARE(Tradotto(QStringLiteral("Non sono stati inseriti tutti i numeri.")),
+                     QStringLiteral("Mancano numeri"));
             QCOMPARE(Rivenditori(), QStringList{QStringLiteral("https://esempio.invalid/")});
             QCOMPARE(VersioneLetta(), 100);
             QVERIFY(Contesto() == &contesto);

@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "depositosegreti.h"
+#include "app/depositosegreti.h"
 #include "interazioneregistrata.h"
 
 class TstDepositoSegreti : public QObject {

@@ -3,8 +3,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "cartelle.h"
-#include "opzioniavvio.h"
+#include "app/opzioniavvio.h"
+#include "base/cartelle.h"
 
 using namespace Qt::StringLiterals;
 
@@ -23,13 +23,16 @@ private slots:
         QTest::newRow("un sistema") << QStringList{u"Primo.TSY"_s} << A << QString();
         QTest::newRow("due parole") << QStringList{u"a.TSY"_s, u"b.TSY"_s} << A << QString();
         QTest::newRow("versione") << QStringList{u"--version"_s} << TAzioneAvvio::Versione << QString();
-        QTest::newRow("versione breve") << QStringList{u"x.TSY"_s, u"-v"_s} << TAzioneAvvio::Versione << QString();
+        QTest::newRow("versione breve")
+            << QStringList{u"x.TSY"_s, u"-v"_s} << TAzioneAvvio::Versione << QString();
         QTest::newRow("aiuto") << QStringList{u"--help"_s} << TAzioneAvvio::Aiuto << QString();
         QTest::newRow("aiuto breve") << QStringList{u"-h"_s} << TAzioneAvvio::Aiuto << QString();
         QTest::newRow("sconosciuta") << QStringList{u"--stampa"_s} << TAzioneAvvio::Errore << u"--stampa"_s;
-        QTest::newRow("qt con valore") << QStringList{u"-platform"_s, u"offscreen"_s, u"a.TSY"_s} << A << QString();
+        QTest::newRow("qt con valore")
+            << QStringList{u"-platform"_s, u"offscreen"_s, u"a.TSY"_s} << A << QString();
         QTest::newRow("qt con uguale") << QStringList{u"-style=fusion"_s} << A << QString();
-        QTest::newRow("qt senza valore") << QStringList{u"-platform"_s} << TAzioneAvvio::Errore << u"-platform"_s;
+        QTest::newRow("qt senza valore")
+            << QStringList{u"-platform"_s} << TAzioneAvvio::Errore << u"-platform"_s;
         QTest::newRow("qt semplice") << QStringList{u"-reverse"_s} << A << QString();
         QTest::newRow("dopo il doppio trattino")
             << QStringList{u"--"_s, u"--help"_s, u"-strano.TSY"_s} << A << QString();

@@ -3,9 +3,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "aggiornamentoarchivi.h"
+#include "archive/aggiornamentoarchivi.h"
+#include "archive/scaricatore.h"
 #include "interazioneregistrata.h"
-#include "scaricatore.h"
 #include "serverprova.h"
 
 namespace {
@@ -26,10 +26,14 @@ QByteArray Fixture() {
 }
 
 // The service's answer to an operation: its result and in-out parameters.
-QByteArray RispostaSoap(const QByteArray& operazione, const QByteArray& risultato, const QByteArray& parametri = {}) {
-    return "<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\">"
-           "<soap:Body><" + operazione + "Response xmlns=\"http://tempuri.org/\"><" + operazione + "Result>" + risultato +
-           "</" + operazione + "Result>" + parametri + "</" + operazione + "Response></soap:Body></soap:Envelope>";
+QByteArray RispostaSoap(const QByteArray& operazione, const QByteArray& risultato,
+                        const QByteArray& parametri = {}) {
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope "
+           "xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\">"
+           "<soap:Body><" +
+           operazione + "Response xmlns=\"http://tempuri.org/\"><" + operazione + "Result>" + risultato +
+           "</" + operazione + "Result>" + parametri + "</" + operazione +
+           "Response></soap:Body></soap:Envelope>";
 }
 
 struct TBanco {
@@ -47,11 +51,12 @@ struct TBanco {
     }
     // The service grants the archive and points at the server's folder "/archivi".
     void Concede(const QByteArray& installatore = {}) {
-        Server.Risposte.insert("/UsersServices/UsersServices.asmx",
-                               {RispostaSoap("RichiestaArchivi2", "",
-                                             "<urlArchivi>" + Server.Indirizzo(QStringLiteral("/archivi/")).toEncoded() +
-                                                 "</urlArchivi><updateUrlFileName>" + installatore +
-                                                 "</updateUrlFileName><dataScadenza>31/12/2027</dataScadenza><intestazione/>")});
+        Server.Risposte.insert(
+            "/UsersServices/UsersServices.asmx",
+            {RispostaSoap("RichiestaArchivi2", "",
+                          "<urlArchivi>" + Server.Indirizzo(QStringLiteral("/archivi/")).toEncoded() +
+                              "</urlArchivi><updateUrlFileName>" + installatore +
+                              "</updateUrlFileName><dataScadenza>31/12/2027</dataScadenza><intestazione/>")});
     }
     QString File() const { return Dir.filePath(QStringLiteral("EstrazioniWinForLifeC.dat")); }
     QStringList Elenco() const { return QDir(Dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot); }
@@ -80,9 +85,10 @@ private slots:
         const TServerProva::TRichiesta& soap = b.Server.Richieste.first();
         QCOMPARE(soap.Metodo, QByteArray("POST"));
         QVERIFY(soap.Intestazioni.contains("SOAPAction: \"http://tempuri.org/RichiestaArchivi2\""));
-        QVERIFY(soap.Corpo.contains("<codiceUtente>C123</codiceUtente><password>p&lt;&amp;&gt;w</password>"
-                                    "<nomeProgramma>TessaraWinForLife</nomeProgramma><codServizio>15</codServizio>"
-                                    "<versioneProgramma>1</versioneProgramma></softPar>"));
+        QVERIFY(soap.Corpo.contains(
+            "<codiceUtente>C123</codiceUtente><password>p&lt;&amp;&gt;w</password>"
+            "<nomeProgramma>TessaraWinForLife</nomeProgramma><codServizio>15</codServizio>"
+            "<versioneProgramma>1</versioneProgramma></softPar>"));
         QVERIFY(!soap.Intestazioni.contains("p<&>w"));
 
         int passi = 0;
@@ -102,11 +108,13 @@ private slots:
         QTest::addColumn<int>("stato");
         QTest::addColumn<QString>("messaggio");
         const QString firewall = TAggiornamentoArchivi::TestoErroreConnessione;
-        QTest::newRow("rifiuto") << RispostaSoap("RichiestaArchivi2", "Abbonamento scaduto il 01/01/2026") << 200
-                                 << QStringLiteral("Abbonamento scaduto il 01/01/2026");
-        QTest::newRow("fault") << QByteArray("<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body>"
-                                             "<soap:Fault><faultstring>x</faultstring></soap:Fault></soap:Body></soap:Envelope>")
-                               << 500 << firewall;
+        QTest::newRow("rifiuto") << RispostaSoap("RichiestaArchivi2", "Abbonamento scaduto il 01/01/2026")
+                                 << 200 << QStringLiteral("Abbonamento scaduto il 01/01/2026");
+        QTest::newRow("fault")
+            << QByteArray(
+                   "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body>"
+                   "<soap:Fault><faultstring>x</faultstring></soap:Fault></soap:Body></soap:Envelope>")
+            << 500 << firewall;
         QTest::newRow("non xml") << QByteArray("<html>Service Unavailable") << 200 << firewall;
         QTest::newRow("altra operazione") << RispostaSoap("UrlUpdateFile", "") << 200 << firewall;
         QTest::newRow("reindirizzata") << QByteArray() << 302 << firewall;
@@ -117,7 +125,8 @@ private slots:
         QFETCH(QString, messaggio);
         TInterazioneRegistrata ui;
         TBanco b;
-        b.Server.Risposte.insert("/UsersServices/UsersServices.asmx", {corpo, TServerProva::TModo::Intero, stato});
+        b.Server.Risposte.insert("/UsersServices/UsersServices.asmx",
+                                 {corpo, TServerProva::TModo::Intero, stato});
         TAggiornamentoArchivi agg(b.Scaricatore, b.Account);
         QCOMPARE(agg.ChiediServizio(15).Errore, messaggio);
     }
@@ -147,12 +156,16 @@ private slots:
         const int intero = static_cast<int>(TServerProva::TModo::Intero);
         QByteArray conNumero21 = Fixture();
         conNumero21[221 + 5] = 21;
-        QTest::newRow("not found") << QByteArray("<h1>File nOT fOUnd</h1>") << intero << 200 << QStringLiteral("non ha trovato");
-        QTest::newRow("not found in coda") << Fixture() + "not found" << intero << 200 << QStringLiteral("non ha trovato");
+        QTest::newRow("not found") << QByteArray("<h1>File nOT fOUnd</h1>") << intero << 200
+                                   << QStringLiteral("non ha trovato");
+        QTest::newRow("not found in coda")
+            << Fixture() + "not found" << intero << 200 << QStringLiteral("non ha trovato");
         QTest::newRow("vuoto") << QByteArray() << intero << 200 << QStringLiteral("vuoto");
         QTest::newRow("404") << QByteArray("missing") << intero << 404 << QString();
-        QTest::newRow("troncato") << Fixture() << static_cast<int>(TServerProva::TModo::Troncato) << 200 << QString();
-        QTest::newRow("record parziale") << Fixture().left(2 * 221 + 5) << intero << 200 << QStringLiteral("incompleto");
+        QTest::newRow("troncato") << Fixture() << static_cast<int>(TServerProva::TModo::Troncato) << 200
+                                  << QString();
+        QTest::newRow("record parziale")
+            << Fixture().left(2 * 221 + 5) << intero << 200 << QStringLiteral("incompleto");
         QTest::newRow("concorso non valido") << conNumero21 << intero << 200 << QStringLiteral("posizione 2");
         QTest::newRow("piu corto") << Fixture().left(221) << intero << 200 << QStringLiteral("più corto");
     }
@@ -164,15 +177,17 @@ private slots:
         TInterazioneRegistrata ui;
         TBanco b;
         b.Concede();
-        b.Server.Risposte.insert("/archivi/EstrazioniWinForLifeC.dat", {corpo, static_cast<TServerProva::TModo>(modo), stato});
+        b.Server.Risposte.insert("/archivi/EstrazioniWinForLifeC.dat",
+                                 {corpo, static_cast<TServerProva::TModo>(modo), stato});
         const QByteArray vecchio = Fixture().left(2 * 221);
         Scrivi(b.File(), vecchio);
         TAggiornamentoArchivi agg(b.Scaricatore, b.Account);
         QVERIFY(agg.ChiediServizio(15).Ok);
         const TEsito esito = agg.ScaricaArchivio(b.File());
         QVERIFY(!esito.Ok);
-        QVERIFY2(esito.Errore.startsWith(TAggiornamentoArchivi::TestoErroreTrasferimento + QStringLiteral("\n\n")),
-                 qPrintable(esito.Errore));
+        QVERIFY2(
+            esito.Errore.startsWith(TAggiornamentoArchivi::TestoErroreTrasferimento + QStringLiteral("\n\n")),
+            qPrintable(esito.Errore));
         QVERIFY2(esito.Errore.contains(motivo), qPrintable(esito.Errore));
         QCOMPARE(Leggi(b.File()), vecchio);
         QCOMPARE(b.Elenco(), QStringList{QStringLiteral("EstrazioniWinForLifeC.dat")});
@@ -183,7 +198,8 @@ private slots:
         TBanco b;
         b.Concede();
         b.Scaricatore.ImpostaTempoMassimo(300);
-        b.Server.Risposte.insert("/archivi/EstrazioniWinForLifeC.dat", {Fixture(), TServerProva::TModo::Lento});
+        b.Server.Risposte.insert("/archivi/EstrazioniWinForLifeC.dat",
+                                 {Fixture(), TServerProva::TModo::Lento});
         Scrivi(b.File(), Fixture().left(221));
         TAggiornamentoArchivi agg(b.Scaricatore, b.Account);
         QVERIFY(agg.ChiediServizio(15).Ok);
@@ -195,10 +211,11 @@ private slots:
         // "Annulla" while data arrives; the time-out is long and plays no part.
         b.Scaricatore.Riprendi();
         b.Scaricatore.ImpostaTempoMassimo(60000);
-        QObject::connect(&b.Scaricatore, &TScaricatore::Avanzamento, &b.Scaricatore, [&b](qint64 ricevuti, qint64) {
-            if (ricevuti > 0)
-                b.Scaricatore.Annulla();
-        });
+        QObject::connect(&b.Scaricatore, &TScaricatore::Avanzamento, &b.Scaricatore,
+                         [&b](qint64 ricevuti, qint64) {
+                             if (ricevuti > 0)
+                                 b.Scaricatore.Annulla();
+                         });
         const TEsito esito = agg.ScaricaArchivio(b.File());
         QCOMPARE(esito.Errore, QStringLiteral("Trasferimento interrotto"));
         QVERIFY(!esito.Errore.contains(TAggiornamentoArchivi::TestoErroreTrasferimento));
@@ -213,7 +230,8 @@ private slots:
         QTest::newRow("uguale") << QStringLiteral("Setup110.exe") << QStringLiteral("1.10") << false;
         QTest::newRow("2.00 diventa 2.0") << QStringLiteral("Setup200.exe") << QStringLiteral("2.0") << true;
         QTest::newRow("1.20") << QStringLiteral("Setup120.exe") << QStringLiteral("1.20") << true;
-        QTest::newRow("1.05 piu vecchia") << QStringLiteral("Setup105.exe") << QStringLiteral("1.05") << false;
+        QTest::newRow("1.05 piu vecchia")
+            << QStringLiteral("Setup105.exe") << QStringLiteral("1.05") << false;
         QTest::newRow("1.00 diventa 1.0") << QStringLiteral("Setup100.exe") << QStringLiteral("1.0") << false;
         QTest::newRow("lettere") << QStringLiteral("Setup.exe") << QString() << false;
         QTest::newRow("corto") << QStringLiteral("S1.exe") << QString() << false;
@@ -223,8 +241,11 @@ private slots:
         QFETCH(QString, offerta);
         QFETCH(bool, piuNuova);
         QCOMPARE(TAggiornamentoArchivi::VersioneOfferta(installatore), offerta);
-        QCOMPARE(!offerta.isEmpty() && TAggiornamentoArchivi::VersionePiuNuova(QStringLiteral("1.10"), offerta), piuNuova);
-        QCOMPARE(TAggiornamentoArchivi::NomeInstallatore(QStringLiteral("http://h/a\\b/") + installatore), installatore);
+        QCOMPARE(!offerta.isEmpty() &&
+                     TAggiornamentoArchivi::VersionePiuNuova(QStringLiteral("1.10"), offerta),
+                 piuNuova);
+        QCOMPARE(TAggiornamentoArchivi::NomeInstallatore(QStringLiteral("http://h/a\\b/") + installatore),
+                 installatore);
     }
 
     void controlloAggiornamento() {
@@ -234,20 +255,25 @@ private slots:
         QVERIFY(QDir().mkpath(dati));
         Scrivi(dati + QStringLiteral("/version.txt"), "1");
         const QByteArray installatore = "MZ un installatore";
-        b.Server.Risposte.insert("/UsersServices/UsersServices.asmx",
-                                 {RispostaSoap("UrlUpdateFile", "",
-                                               "<urlUpdateFilename>" + b.Server.Indirizzo(QStringLiteral("/up/Setup200.exe")).toEncoded() +
-                                                   "</urlUpdateFilename>")});
+        b.Server.Risposte.insert(
+            "/UsersServices/UsersServices.asmx",
+            {RispostaSoap("UrlUpdateFile", "",
+                          "<urlUpdateFilename>" +
+                              b.Server.Indirizzo(QStringLiteral("/up/Setup200.exe")).toEncoded() +
+                              "</urlUpdateFilename>")});
         b.Server.Risposte.insert("/up/Setup200.exe", {installatore});
         TAggiornamentoArchivi agg(b.Scaricatore, b.Account);
         QVERIFY(agg.ChiediServizio(99).Ok);
-        QVERIFY(b.Server.Richieste.first().Corpo.contains("<nomeProgramma>TessaraWinForLife</nomeProgramma><versione>1</versione>"));
+        QVERIFY(b.Server.Richieste.first().Corpo.contains(
+            "<nomeProgramma>TessaraWinForLife</nomeProgramma><versione>1</versione>"));
         QVERIFY(!b.Server.Richieste.first().Corpo.contains("C123"));
 
         // No: nothing is fetched.
         ui.ProssimaRisposta(TRisposta::No);
         QVERIFY(agg.ControllaAggiornamento(dati, false).Ok);
-        QCOMPARE(ui.Registro, QStringList{QStringLiteral("Domanda: E' disponibile la versione 2.0 del programma. Procedere al download ? ")});
+        QCOMPARE(ui.Registro,
+                 QStringList{QStringLiteral(
+                     "Domanda: E' disponibile la versione 2.0 del programma. Procedere al download ? ")});
         QCOMPARE(b.Server.Richieste.size(), 1);
         QVERIFY(!QFile::exists(dati + QStringLiteral("/version.txt")));
 
@@ -256,15 +282,19 @@ private slots:
         ui.ProssimaRisposta(TRisposta::Si);
         QVERIFY(agg.ControllaAggiornamento(dati, true).Ok);
         QCOMPARE(Leggi(dati + QStringLiteral("/Update/Setup200.exe")), installatore);
-        QCOMPARE(QDir(dati + QStringLiteral("/Update")).entryList(QDir::Files), QStringList{QStringLiteral("Setup200.exe")});
+        QCOMPARE(QDir(dati + QStringLiteral("/Update")).entryList(QDir::Files),
+                 QStringList{QStringLiteral("Setup200.exe")});
         QCOMPARE(ui.Messaggi().size(), 1);
         QVERIFY(ui.Messaggi().first().startsWith(QStringLiteral("Download completato.")));
-        QCOMPARE(ui.IndirizziAperti, QStringList{QUrl::fromLocalFile(dati + QStringLiteral("/Update")).toString()});
+        QCOMPARE(ui.IndirizziAperti,
+                 QStringList{QUrl::fromLocalFile(dati + QStringLiteral("/Update")).toString()});
         QVERIFY(!(QFile::permissions(dati + QStringLiteral("/Update/Setup200.exe")) & QFileDevice::ExeUser));
 
         // The running version: a silent check says nothing, one with messages says so.
-        b.Server.Risposte.insert("/UsersServices/UsersServices.asmx",
-                                 {RispostaSoap("UrlUpdateFile", "", "<urlUpdateFilename>http://127.0.0.1:1/Setup110.exe</urlUpdateFilename>")});
+        b.Server.Risposte.insert(
+            "/UsersServices/UsersServices.asmx",
+            {RispostaSoap("UrlUpdateFile", "",
+                          "<urlUpdateFilename>http://127.0.0.1:1/Setup110.exe</urlUpdateFilename>")});
         QVERIFY(agg.ChiediServizio(99).Ok);
         ui.Registro.clear();
         QVERIFY(agg.ControllaAggiornamento(dati, true).Ok);
@@ -277,8 +307,11 @@ private slots:
         TInterazioneRegistrata ui;
         TScaricatore s;
         TAccountServizio account;
-        QVERIFY(TAggiornamentoArchivi(s, account).ControllaIndirizzo().Errore.contains(QStringLiteral("non è impostato")));
-        account.Indirizzo = QStringLiteral("https://servizi.esempio.invalid/UsersServices/UsersServices.asmx");
+        QVERIFY(TAggiornamentoArchivi(s, account)
+                    .ControllaIndirizzo()
+                    .Errore.contains(QStringLiteral("non è impostato")));
+        account.Indirizzo =
+            QStringLiteral("https://servizi.esempio.invalid/UsersServices/UsersServices.asmx");
         QVERIFY(TAggiornamentoArchivi(s, account).ControllaIndirizzo().Ok);
         QVERIFY(ui.Registro.isEmpty());
         // Plain http to another host needs the user's word; no is the default answer.

@@ -4,11 +4,11 @@
 #include <QLockFile>
 #include <QTest>
 
-#include "archivio.h"
-#include "bloccoarchivio.h"
-#include "cartelle.h"
+#include "archive/archivio.h"
+#include "archive/bloccoarchivio.h"
+#include "base/cartelle.h"
+#include "base/orologio.h"
 #include "interazioneregistrata.h"
-#include "orologio.h"
 #include "radicitemporanee.h"
 
 namespace {
@@ -33,7 +33,9 @@ QString FileArchivio() {
 class TstArchivio : public QObject {
     Q_OBJECT
 private slots:
-    void init() { ImpostaOrologio([] { return QDateTime(QDate(2026, 12, 13), QTime(15, 42)); }); }
+    void init() {
+        ImpostaOrologio([] { return QDateTime(QDate(2026, 12, 13), QTime(15, 42)); });
+    }
     void cleanup() { ImpostaOrologio({}); }
 
     void caricaESalvaRiproduconoIlFile() {
@@ -107,8 +109,9 @@ private slots:
         ui.ProssimoFile(copie);
         QVERIFY(archivio.Backup());
         QCOMPARE(Leggi(copie + QStringLiteral("/EstrazioniWinForLifeC.dat")), Fixture());
-        QCOMPARE(ui.Registro, (QStringList{QStringLiteral("ScegliCartella: Selezionare la directory di destinazione"),
-                                           QStringLiteral("Messaggio: Backup effettuato con successo.")}));
+        QCOMPARE(ui.Registro,
+                 (QStringList{QStringLiteral("ScegliCartella: Selezionare la directory di destinazione"),
+                              QStringLiteral("Messaggio: Backup effettuato con successo.")}));
 
         // Restore from a copy holding only the first draw, named as a Windows copy might be.
         ui.Registro.clear();
@@ -118,7 +121,8 @@ private slots:
         QVERIFY(archivio.Ripristina());
         QCOMPARE(archivio.Estrazioni.size(), std::size_t(1));
         QCOMPARE(Leggi(FileArchivio()), Fixture().left(221));
-        QCOMPARE(ui.Messaggi(), QStringList{QStringLiteral("Gli archivi sono stati ripristinati correttamente.")});
+        QCOMPARE(ui.Messaggi(),
+                 QStringList{QStringLiteral("Gli archivi sono stati ripristinati correttamente.")});
     }
 
     void ripristinoFallitoRicaricaLArchivio() {

@@ -4,10 +4,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "archivio.h"
-#include "bloccoarchivio.h"
-#include "cartelle.h"
-#include "csvarchivio.h"
+#include "archive/archivio.h"
+#include "archive/bloccoarchivio.h"
+#include "archive/csvarchivio.h"
+#include "base/cartelle.h"
 #include "interazioneregistrata.h"
 #include "radicitemporanee.h"
 
@@ -44,15 +44,18 @@ class TstCsvArchivio : public QObject {
 private slots:
     void intestazioneERigaScritta() {
         const QString intestazione = TCsvArchivio::Intestazione();
-        QVERIFY(intestazione.startsWith(QStringLiteral("concorso;data;ora;n1;n2;n3;n4;n5;n6;n7;n8;n9;n10;numerone;montepremi;"
-                                                       "vincitori Tre+;quota Tre+;vincitori Due+;quota Due+;")));
-        QVERIFY(intestazione.endsWith(QStringLiteral(";vincitori Otto+;quota Otto+;vincitori Sette+;quota Sette+")));
+        QVERIFY(intestazione.startsWith(
+            QStringLiteral("concorso;data;ora;n1;n2;n3;n4;n5;n6;n7;n8;n9;n10;numerone;montepremi;"
+                           "vincitori Tre+;quota Tre+;vincitori Due+;quota Due+;")));
+        QVERIFY(intestazione.endsWith(
+            QStringLiteral(";vincitori Otto+;quota Otto+;vincitori Sette+;quota Sette+")));
         QCOMPARE(intestazione.count(u';'), 46);
         // 45000.875 is 15/03/2023 at 21:00; Zero+ (code -1) holds 3000 x 2, Dieci (10) 1 x 500000,
         // Sette (7) 12 x 250,5, Sette+ (14) 7 x 1,25.
-        QCOMPARE(Righe(Draws(Fixture())).first(),
-                 QByteArray("1234;15/03/2023;21:00;5;1;20;7;9;11;13;15;17;19;6;1000000;"
-                            "0;0;0;0;0;0;3000;2;0;0;0;0;0;0;0;0;12;250,5;0;0;0;0;1;500000;0;0;0;0;0;0;7;1,25"));
+        QCOMPARE(
+            Righe(Draws(Fixture())).first(),
+            QByteArray("1234;15/03/2023;21:00;5;1;20;7;9;11;13;15;17;19;6;1000000;"
+                       "0;0;0;0;0;0;3000;2;0;0;0;0;0;0;0;0;12;250,5;0;0;0;0;1;500000;0;0;0;0;0;0;7;1,25"));
     }
 
     void esportaEImportaRiproduconoIlFile() {
@@ -69,7 +72,8 @@ private slots:
         e.Quote.Categoria(12) = {3, 123456789012.34567};
         estrazioni.push_back(e);
         e.Numero = 8;
-        e.Data = TDateDaDataOra(QDateTime(QDate(2024, 2, 29), QTime(16, 20, 35, 250), Qt::UTC)); // not a whole minute
+        e.Data = TDateDaDataOra(
+            QDateTime(QDate(2024, 2, 29), QTime(16, 20, 35, 250), Qt::UTC)); // not a whole minute
         estrazioni.push_back(e);
         TArchivio archivio(TArchivio::Vuoto{});
         archivio.Estrazioni = estrazioni;
@@ -103,19 +107,29 @@ private slots:
         QTest::addColumn<int>("campo"); // -1: the whole line is `valore`
         QTest::addColumn<QString>("valore");
         QTest::addColumn<QString>("motivo");
-        QTest::newRow("campi mancanti") << -1 << QStringLiteral("1;15/03/2023;21:00") << QStringLiteral("riga 3: 3 campi invece di 47");
-        QTest::newRow("concorso 0") << 0 << QStringLiteral("0") << QStringLiteral("riga 3: concorso non valido");
-        QTest::newRow("concorso oltre 16 bit") << 0 << QStringLiteral("65536") << QStringLiteral("riga 3: concorso non valido");
-        QTest::newRow("concorso non numerico") << 0 << QStringLiteral("12a") << QStringLiteral("riga 3: concorso non valido");
-        QTest::newRow("data inesistente") << 1 << QStringLiteral("30/02/2023") << QStringLiteral("riga 3: data non valida");
-        QTest::newRow("data rovesciata") << 1 << QStringLiteral("2023-03-14") << QStringLiteral("riga 3: data non valida");
+        QTest::newRow("campi mancanti")
+            << -1 << QStringLiteral("1;15/03/2023;21:00") << QStringLiteral("riga 3: 3 campi invece di 47");
+        QTest::newRow("concorso 0") << 0 << QStringLiteral("0")
+                                    << QStringLiteral("riga 3: concorso non valido");
+        QTest::newRow("concorso oltre 16 bit")
+            << 0 << QStringLiteral("65536") << QStringLiteral("riga 3: concorso non valido");
+        QTest::newRow("concorso non numerico")
+            << 0 << QStringLiteral("12a") << QStringLiteral("riga 3: concorso non valido");
+        QTest::newRow("data inesistente")
+            << 1 << QStringLiteral("30/02/2023") << QStringLiteral("riga 3: data non valida");
+        QTest::newRow("data rovesciata")
+            << 1 << QStringLiteral("2023-03-14") << QStringLiteral("riga 3: data non valida");
         QTest::newRow("ora") << 2 << QStringLiteral("24:00") << QStringLiteral("riga 3: ora non valida");
         QTest::newRow("numero 21") << 5 << QStringLiteral("21") << QStringLiteral("riga 3: n3 non valido");
         QTest::newRow("numero vuoto") << 12 << QString() << QStringLiteral("riga 3: n10 non valido");
-        QTest::newRow("numero ripetuto") << 4 << QStringLiteral("5") << QStringLiteral("riga 3: il numero 5 è ripetuto");
-        QTest::newRow("numerone 0") << 13 << QStringLiteral("0") << QStringLiteral("riga 3: numerone non valido");
-        QTest::newRow("montepremi negativo") << 14 << QStringLiteral("-10,5") << QStringLiteral("riga 3: montepremi negativo");
-        QTest::newRow("punto decimale") << 16 << QStringLiteral("2.5") << QStringLiteral("riga 3: quota Tre+ non valido");
+        QTest::newRow("numero ripetuto")
+            << 4 << QStringLiteral("5") << QStringLiteral("riga 3: il numero 5 è ripetuto");
+        QTest::newRow("numerone 0") << 13 << QStringLiteral("0")
+                                    << QStringLiteral("riga 3: numerone non valido");
+        QTest::newRow("montepremi negativo")
+            << 14 << QStringLiteral("-10,5") << QStringLiteral("riga 3: montepremi negativo");
+        QTest::newRow("punto decimale")
+            << 16 << QStringLiteral("2.5") << QStringLiteral("riga 3: quota Tre+ non valido");
         QTest::newRow("NUL nel numero") << 3
                                         << QString::fromUtf8("2\0"
                                                              "99",
@@ -128,7 +142,8 @@ private slots:
                                            << QStringLiteral("riga 3: vincitori Tre+ non valido");
         QTest::newRow("campi senza fine")
             << -1 << QString(1000000, u';') << QStringLiteral("riga 3: più di 47 campi");
-        QTest::newRow("vincitori negativi") << 45 << QStringLiteral("-1") << QStringLiteral("riga 3: vincitori Sette+ non valido");
+        QTest::newRow("vincitori negativi")
+            << 45 << QStringLiteral("-1") << QStringLiteral("riga 3: vincitori Sette+ non valido");
     }
     void rigaErrata() {
         QFETCH(int, campo);
@@ -163,7 +178,8 @@ private slots:
         campi[1] = "\"1/3/2023\"";
         campi[2] = "8:00";
         campi[14] = "1.250.000,5";
-        const QByteArray csv = "\xEF\xBB\xBF" + TCsvArchivio::Intestazione().toUpper().toUtf8() + "\r\n\r\n" + campi.join(';') + "\r\n";
+        const QByteArray csv = "\xEF\xBB\xBF" + TCsvArchivio::Intestazione().toUpper().toUtf8() + "\r\n\r\n" +
+                               campi.join(';') + "\r\n";
         std::vector<TCsvArchivio::TRiga> lette;
         const TEsito esito = TCsvArchivio::Leggi(QByteArrayView(csv), lette);
         QVERIFY2(esito.Ok, qPrintable(esito.Errore));
@@ -173,7 +189,8 @@ private slots:
         QCOMPARE(lette[0].Estrazione.Quote.Montepremi, 1250000.5);
 
         const QByteArray senza = "1;2;3\n";
-        QCOMPARE(TCsvArchivio::Leggi(QByteArrayView(senza), lette).Errore.left(31), QStringLiteral("riga 1: manca l'intestazione co"));
+        QCOMPARE(TCsvArchivio::Leggi(QByteArrayView(senza), lette).Errore.left(31),
+                 QStringLiteral("riga 1: manca l'intestazione co"));
         QVERIFY(!TCsvArchivio::Leggi(QByteArrayView(), lette).Ok);
     }
 
@@ -200,7 +217,8 @@ private slots:
         Scrivi(csv, Csv({righe[1], campi.join(';')}));
         TEsito esito = TCsvArchivio::ImportaFile(csv, dat, false);
         QVERIFY(!esito.Ok);
-        QVERIFY2(esito.Errore.startsWith(QStringLiteral("riga 3: il concorso 1234 del 15/03/2023 21:00 non è nell'archivio")),
+        QVERIFY2(esito.Errore.startsWith(
+                     QStringLiteral("riga 3: il concorso 1234 del 15/03/2023 21:00 non è nell'archivio")),
                  qPrintable(esito.Errore));
         QCOMPARE(Leggi(dat), Fixture());
         std::vector<TEstrazione> risultato;
@@ -224,7 +242,8 @@ private slots:
         const QString csv = dir.filePath(QStringLiteral("a.csv"));
         Scrivi(dat, Fixture().left(221 + 5));
         Scrivi(csv, Csv({Righe(Draws(Fixture()))[2]}));
-        QVERIFY(TCsvArchivio::ImportaFile(csv, dat, false).Errore.contains(QStringLiteral("multiplo di 221")));
+        QVERIFY(
+            TCsvArchivio::ImportaFile(csv, dat, false).Errore.contains(QStringLiteral("multiplo di 221")));
         QCOMPARE(Leggi(dat), Fixture().left(221 + 5));
         QVERIFY(!TCsvArchivio::ImportaFile(dir.filePath(QStringLiteral("manca.csv")), dat, false).Ok);
     }

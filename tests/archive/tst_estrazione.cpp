@@ -2,8 +2,8 @@
 #include <QFile>
 #include <QTest>
 
-#include "estrazione.h"
-#include "orologio.h"
+#include "archive/estrazione.h"
+#include "base/orologio.h"
 
 namespace {
 QByteArray Fixture(const char* nome) {
@@ -15,7 +15,9 @@ QByteArray Fixture(const char* nome) {
 class TstEstrazione : public QObject {
     Q_OBJECT
 private slots:
-    void init() { ImpostaOrologio([] { return QDateTime(QDate(2026, 12, 13), QTime(15, 42)); }); }
+    void init() {
+        ImpostaOrologio([] { return QDateTime(QDate(2026, 12, 13), QTime(15, 42)); });
+    }
     void cleanup() { ImpostaOrologio({}); }
 
     void predefiniti() {

@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "gestore20numeri.h"
+#include "archive/gestore20numeri.h"
 
 namespace {
 TEstrazione Estrazione(std::array<std::uint8_t, 10> numeri) {

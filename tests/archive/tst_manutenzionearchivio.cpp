@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "manutenzionearchivio.h"
+#include "archive/manutenzionearchivio.h"
 
 namespace {
 TEstrazione Draw(int numero, QDate data, int ora = 20) {

@@ -1,7 +1,7 @@
 #include <QBuffer>
 #include <QTest>
 
-#include "binario.h"
+#include "base/binario.h"
 #include "dispositivoguasto.h"
 
 class TstBinario : public QObject {
@@ -19,10 +19,16 @@ private slots:
         w.ScriviTesto(QStringLiteral("Città€"), 8);
         w.ScriviTesto(QStringLiteral("troppo lungo"), 3);
         QVERIFY(w.Ok());
-        const QByteArray atteso = QByteArray::fromHex(
-            "feff" "3412" "04030201" "000000000000f03f" "01"
-            "06" "43697474e080" "0000"
-            "03" "74726f");
+        const QByteArray atteso = QByteArray::fromHex("feff"
+                                                      "3412"
+                                                      "04030201"
+                                                      "000000000000f03f"
+                                                      "01"
+                                                      "06"
+                                                      "43697474e080"
+                                                      "0000"
+                                                      "03"
+                                                      "74726f");
         QCOMPARE(buffer.data(), atteso);
 
         buffer.close();
@@ -53,7 +59,11 @@ private slots:
     }
 
     void letturaInMemoria() {
-        const QByteArray dati = QByteArray::fromHex("feff" "04030201" "000000000000f03f" "01" "414243");
+        const QByteArray dati = QByteArray::fromHex("feff"
+                                                    "04030201"
+                                                    "000000000000f03f"
+                                                    "01"
+                                                    "414243");
         TLettoreMemoria r(dati);
         QCOMPARE(r.LeggiInt16(), std::int16_t(-2));
         QCOMPARE(r.LeggiInt32(), 0x01020304);

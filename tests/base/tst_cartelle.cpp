@@ -2,7 +2,7 @@
 #include <QFile>
 #include <QTest>
 
-#include "cartelle.h"
+#include "base/cartelle.h"
 #include "radicitemporanee.h"
 
 class TstCartelle : public QObject {
@@ -67,8 +67,8 @@ private slots:
         DeterminaCartellaProgramma(eseguibile);
         QCOMPARE(CartellaProgramma(), cartella);
         QDir::setCurrent(corrente);
-        QCOMPARE(CartellaImmaginiProgramma(), cartella == u"/" ? QStringLiteral("/Immagini")
-                                                               : cartella + QStringLiteral("/Immagini"));
+        QCOMPARE(CartellaImmaginiProgramma(),
+                 cartella == u"/" ? QStringLiteral("/Immagini") : cartella + QStringLiteral("/Immagini"));
     }
 
     // Installed, the executable sits in bin/ and its data in share/tessara-winforlife/.
@@ -88,8 +88,10 @@ private slots:
         QFile f(radici.Percorso(QStringLiteral("Reseller.TXT")));
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.close();
-        QCOMPARE(TrovaFile(radici.Percorso(QStringLiteral("reseller.txt"))), radici.Percorso(QStringLiteral("Reseller.TXT")));
-        QCOMPARE(TrovaFile(radici.Percorso(QStringLiteral("altro.txt"))), radici.Percorso(QStringLiteral("altro.txt")));
+        QCOMPARE(TrovaFile(radici.Percorso(QStringLiteral("reseller.txt"))),
+                 radici.Percorso(QStringLiteral("Reseller.TXT")));
+        QCOMPARE(TrovaFile(radici.Percorso(QStringLiteral("altro.txt"))),
+                 radici.Percorso(QStringLiteral("altro.txt")));
     }
 };
 

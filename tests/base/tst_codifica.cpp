@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "codifica.h"
+#include "base/codifica.h"
 
 class TstCodifica : public QObject {
     Q_OBJECT

@@ -7,7 +7,7 @@
 
 #include <csignal>
 
-#include "fileatomico.h"
+#include "base/fileatomico.h"
 
 namespace {
 QByteArray Contenuto(const QString& nome) {

@@ -2,7 +2,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "fileini.h"
+#include "base/fileini.h"
 
 class TstFileIni : public QObject {
     Q_OBJECT
@@ -31,13 +31,15 @@ private slots:
         QCOMPARE(ini.LeggiIntero(QStringLiteral("Varie"), QStringLiteral("Manca"), 7), 7);
         QCOMPARE(ini.LeggiIntero(QStringLiteral("Altro"), QStringLiteral("Numero"), 5), 5);
         QCOMPARE(ini.LeggiBool(QStringLiteral("Varie"), QStringLiteral("TipoSchedina"), false), true);
-        QCOMPARE(ini.LeggiTesto(QStringLiteral("Altro"), QStringLiteral("Chiave")), QStringLiteral("tra virgolette"));
+        QCOMPARE(ini.LeggiTesto(QStringLiteral("Altro"), QStringLiteral("Chiave")),
+                 QStringLiteral("tra virgolette"));
         QCOMPARE(ini.LeggiTesto(QStringLiteral("Altro"), QStringLiteral("Città")), QStringLiteral("Forlì"));
         QCOMPARE(ini.LeggiTesto(QStringLiteral("Manca"), QStringLiteral("X"), QStringLiteral("def")),
                  QStringLiteral("def"));
 
         ini.ScriviIntero(QStringLiteral("varie"), QStringLiteral("tiposchedina"), 4); // replaced in place
-        ini.ScriviBool(QStringLiteral("Varie"), QStringLiteral("CostoGrande"), true); // appended to the section
+        ini.ScriviBool(QStringLiteral("Varie"), QStringLiteral("CostoGrande"),
+                       true); // appended to the section
         ini.ScriviTesto(QStringLiteral("Proxy"), QStringLiteral("Indirizzo"), QStringLiteral("192.168.0.1"));
         ini.EliminaChiave(QStringLiteral("Altro"), QStringLiteral("Numero"));
         QVERIFY(ini.Salva());

@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "indirizzi.h"
+#include "base/indirizzi.h"
 
 class TstIndirizzi : public QObject {
     Q_OBJECT

@@ -1,7 +1,7 @@
 #include <QLocale>
 #include <QTest>
 
-#include "numeriitaliani.h"
+#include "base/numeriitaliani.h"
 
 class TstNumeriItaliani : public QObject {
     Q_OBJECT

@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "tdate.h"
+#include "base/tdate.h"
 
 class TstTDate : public QObject {
     Q_OBJECT

@@ -2,7 +2,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "traduttore.h"
+#include "base/traduttore.h"
 
 namespace {
 QString Scrivi(const QTemporaryDir& dir, const QByteArray& contenuto) {
@@ -42,10 +42,13 @@ private slots:
         QTest::newRow("inglese poi tedesco") << (QByteArray("inglese\ntedesco\n") + coppia) << 2 << Incompleti
                                              << QStringLiteral("Mancano dei numeri");
         QTest::newRow("chiave in altre maiuscole")
-            << (QByteArray("italiano\n") + coppia) << 0 << QStringLiteral("NON SONO STATI INSERITI TUTTI I NUMERI.")
+            << (QByteArray("italiano\n") + coppia) << 0
+            << QStringLiteral("NON SONO STATI INSERITI TUTTI I NUMERI.")
             << QStringLiteral("Mancano dei numeri");
-        QTest::newRow("senza riga di lingua") << coppia << 0 << Incompleti << QStringLiteral("Mancano dei numeri");
-        QTest::newRow("testo sconosciuto") << coppia << 0 << QStringLiteral("Altro") << QStringLiteral("Altro");
+        QTest::newRow("senza riga di lingua")
+            << coppia << 0 << Incompleti << QStringLiteral("Mancano dei numeri");
+        QTest::newRow("testo sconosciuto")
+            << coppia << 0 << QStringLiteral("Altro") << QStringLiteral("Altro");
         QTest::newRow("accenti e uguale nel testo")
             << QByteArray("\"Uno o pi\xf9 numeri\"=\"a=b \x80\"\n") << 0 << QStringLiteral("Uno o più numeri")
             << QStringLiteral("a=b €");

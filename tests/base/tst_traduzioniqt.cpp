@@ -2,7 +2,7 @@
 #include <QTest>
 #include <QTranslator>
 
-#include "traduzioniqt.h"
+#include "base/traduzioniqt.h"
 
 class TstTraduzioniQt : public QObject {
     Q_OBJECT

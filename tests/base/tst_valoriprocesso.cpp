@@ -2,8 +2,8 @@
 #include <QFile>
 #include <QTest>
 
+#include "base/valoriprocesso.h"
 #include "radicitemporanee.h"
-#include "valoriprocesso.h"
 
 class TstValoriProcesso : public QObject {
     Q_OBJECT

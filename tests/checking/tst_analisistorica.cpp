@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "analisistorica.h"
+#include "checking/analisistorica.h"
 
 namespace {
 TMaschera M(std::initializer_list<int> numeri) {
@@ -9,7 +9,8 @@ TMaschera M(std::initializer_list<int> numeri) {
         m |= TMaschera(1) << n;
     return m;
 }
-TEstrazione Estrazione(std::uint16_t numero, std::array<std::uint8_t, 10> comb, double quota10 = 0, double quota3 = 0) {
+TEstrazione Estrazione(std::uint16_t numero, std::array<std::uint8_t, 10> comb, double quota10 = 0,
+                       double quota3 = 0) {
     TEstrazione e;
     e.Numero = numero;
     e.Comb = comb;
@@ -54,7 +55,8 @@ private slots:
                                Estrazione(2, {11, 12, 13, 14, 15, 16, 17, 18, 19, 20}, 0, 5.5),
                                Estrazione(3, {4, 12, 13, 14, 15, 16, 17, 18, 19, 20}, 0, 5.5)};
         // The first column scores 3, 0, 1 in the three draws; the second 4, 1, 0.
-        const std::vector<TMaschera> colonne = {M({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}), M({1, 2, 3, 5, 6, 7, 8, 9, 10, 11})};
+        const std::vector<TMaschera> colonne = {M({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}),
+                                                M({1, 2, 3, 5, 6, 7, 8, 9, 10, 11})};
         TAnalisiStorica a;
         QVERIFY(a.Elabora(archivio, colonne));
         QCOMPARE(a.Freq[3].Concorsi, 1);

@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "categorie.h"
+#include "checking/categorie.h"
 
 class TstCategorie : public QObject {
     Q_OBJECT
@@ -9,9 +9,10 @@ private slots:
         QTest::addColumn<int>("codice");
         QTest::addColumn<QString>("nome");
         const QList<QPair<int, const char*>> tabella = {
-            {0, "Zero"}, {1, "Uno"}, {2, "Due"}, {3, "Tre"}, {7, "Sette"}, {8, "Otto"}, {9, "Nove"},
-            {10, "Dieci"}, {11, "Dieci+"}, {12, "Nove+"}, {13, "Otto+"}, {14, "Sette+"}, {-4, "Tre+"},
-            {-3, "Due+"}, {-2, "Uno+"}, {-1, "Zero+"}, {4, ""}, {5, ""}, {6, ""}, {-5, ""}, {15, ""}};
+            {0, "Zero"},  {1, "Uno"},    {2, "Due"},     {3, "Tre"},    {7, "Sette"},  {8, "Otto"},
+            {9, "Nove"},  {10, "Dieci"}, {11, "Dieci+"}, {12, "Nove+"}, {13, "Otto+"}, {14, "Sette+"},
+            {-4, "Tre+"}, {-3, "Due+"},  {-2, "Uno+"},   {-1, "Zero+"}, {4, ""},       {5, ""},
+            {6, ""},      {-5, ""},      {15, ""}};
         for (const auto& [codice, nome] : tabella)
             QTest::addRow("%d", codice) << codice << QString::fromLatin1(nome);
     }

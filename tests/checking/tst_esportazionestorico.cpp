@@ -4,11 +4,11 @@
 
 #include <random>
 
-#include "analisistorica.h"
 #include "archiviosintetico.h"
-#include "esportazionestorico.h"
-#include "foglioxlsx.h"
+#include "checking/analisistorica.h"
+#include "checking/esportazionestorico.h"
 #include "letturaxlsx.h"
+#include "spreadsheet/foglioxlsx.h"
 
 namespace {
 

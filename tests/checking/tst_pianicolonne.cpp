@@ -2,8 +2,8 @@
 
 #include <random>
 
-#include "analisistorica.h"
-#include "pianicolonne.h"
+#include "checking/analisistorica.h"
+#include "checking/pianicolonne.h"
 
 // The bit-plane engine against the column-by-column count it replaces, on random systems and
 // archives: every per-draw count, and every figure of the whole analysis, must be identical.
@@ -135,7 +135,8 @@ private slots:
         TAnalisiStorica nuova;
         TAnalisiStorica riferimento;
         for (int prova = 0; prova < 200; ++prova) {
-            const auto percorso = prova % 2 ? TPianiColonne::TPercorso::Semplice : TPianiColonne::TPercorso::Automatico;
+            const auto percorso =
+                prova % 2 ? TPianiColonne::TPercorso::Semplice : TPianiColonne::TPercorso::Automatico;
             TPianiColonne::ImpostaPercorso(percorso);
             const TArchivio archivio = ArchivioCasuale(caso, static_cast<int>(caso() % 401));
             const std::vector<TMaschera> colonne = ColonneCasuali(caso, caso() % 3001);

@@ -2,9 +2,9 @@
 
 #include <random>
 
-#include "archivio.h"
-#include "calcoloprobabilita.h"
-#include "combinazione.h"
+#include "archive/archivio.h"
+#include "checking/calcoloprobabilita.h"
+#include "model/combinazione.h"
 
 // The exact odds against a plain count over every possible draw: each draw built as a 20-bit set
 // of ten numbers, each entry scored column by column (an entry of k > 10 numbers through the count

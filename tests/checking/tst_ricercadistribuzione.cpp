@@ -3,7 +3,7 @@
 #include <QTest>
 
 #include "archiviosintetico.h"
-#include "ricercadistribuzione.h"
+#include "checking/ricercadistribuzione.h"
 
 namespace {
 
@@ -158,14 +158,17 @@ private slots:
         p.Seme = 3;
         QList<int> fatti;
         int nuovi = 0;
-        QVERIFY(ricerca.Avvia(s, Archivio(), QString(), p, [&](const TRicercaDistribuzione::TAvanzamento& a) {
-            fatti << a.Fatti;
-            QCOMPARE(a.Tentativi, 1000);
-            if (a.NuovoMigliore)
-                ++nuovi;
-            if (a.Fatti == 3)
-                ricerca.Interrompi();
-        }).Ok);
+        QVERIFY(ricerca
+                    .Avvia(s, Archivio(), QString(), p,
+                           [&](const TRicercaDistribuzione::TAvanzamento& a) {
+                               fatti << a.Fatti;
+                               QCOMPARE(a.Tentativi, 1000);
+                               if (a.NuovoMigliore)
+                                   ++nuovi;
+                               if (a.Fatti == 3)
+                                   ricerca.Interrompi();
+                           })
+                    .Ok);
         ricerca.Attendi();
         QCOMPARE(fatti, (QList<int>{1, 2, 3}));
         QVERIFY(nuovi >= 1);

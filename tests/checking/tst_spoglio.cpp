@@ -1,7 +1,7 @@
 #include <QTest>
 
+#include "checking/spoglio.h"
 #include "costruttori.h"
-#include "spoglio.h"
 
 class TstSpoglio : public QObject {
     Q_OBJECT
@@ -9,11 +9,11 @@ private slots:
     void conteggiPerPunti() {
         const TCombinazione vincente = Comb({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
         T_GestoreListaColonne colonne;
-        colonne.AggiungiColonna(Col({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));          // 10
-        colonne.AggiungiColonna(Col({11, 12, 13, 14, 15, 16, 17, 18, 19, 20})); // 0
-        colonne.AggiungiColonna(Col({1, 2, 3, 4, 15, 16, 17, 18, 19, 20}));     // 4
-        colonne.AggiungiColonna(Col({1, 2, 3, 4, 5, 16, 17, 18, 19, 20}));      // 5
-        colonne.AggiungiColonna(Col({1, 2, 3, 4, 5, 6, 17, 18, 19, 20}));       // 6
+        colonne.AggiungiColonna(Col({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));                 // 10
+        colonne.AggiungiColonna(Col({11, 12, 13, 14, 15, 16, 17, 18, 19, 20}));        // 0
+        colonne.AggiungiColonna(Col({1, 2, 3, 4, 15, 16, 17, 18, 19, 20}));            // 4
+        colonne.AggiungiColonna(Col({1, 2, 3, 4, 5, 16, 17, 18, 19, 20}));             // 5
+        colonne.AggiungiColonna(Col({1, 2, 3, 4, 5, 6, 17, 18, 19, 20}));              // 6
         colonne.AggiungiColonna(Col({1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14, 15})); // integral entry: 9
         const TRisultatoSpoglio r = Spoglia(colonne, vincente);
         QCOMPARE(r.Ris, (TConteggi{1, 0, 0, 0, 1, 1, 1, 0, 0, 1, 1}));

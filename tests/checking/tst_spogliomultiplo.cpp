@@ -3,8 +3,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "sistema.h"
-#include "spogliomultiplo.h"
+#include "checking/spogliomultiplo.h"
+#include "model/sistema.h"
 
 namespace {
 
@@ -48,7 +48,8 @@ private slots:
                                   Sistema(dir, QStringLiteral("ridotto.TSY"), 12, true),
                                   dir.filePath(QStringLiteral("manca.TSY")),
                                   Sistema(dir, QStringLiteral("integrale.TSY"), 12, false)};
-        const auto righe = TSpoglioMultiplo().Spoglio(file, Vincente(), dir.filePath(QStringLiteral("matrici")));
+        const auto righe =
+            TSpoglioMultiplo().Spoglio(file, Vincente(), dir.filePath(QStringLiteral("matrici")));
         QCOMPARE(righe.size(), std::size_t(4));
         QVERIFY(righe[0].Ok);
         QCOMPARE(righe[0].Conteggi[10], 1);
@@ -66,7 +67,8 @@ private slots:
         m.write(QByteArray::fromHex("0102030405060708090a"
                                     "030405060708090a0b0c"));
         m.close();
-        const auto ancora = TSpoglioMultiplo().Spoglio(file, Vincente(), dir.filePath(QStringLiteral("matrici")));
+        const auto ancora =
+            TSpoglioMultiplo().Spoglio(file, Vincente(), dir.filePath(QStringLiteral("matrici")));
         QVERIFY(ancora[1].Ok);
         QCOMPARE(ancora[1].Conteggi[10] + ancora[1].Conteggi[8], 2);
     }

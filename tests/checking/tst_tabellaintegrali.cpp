@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "tabellaintegrali.h"
+#include "checking/tabellaintegrali.h"
 
 class TstTabellaIntegrali : public QObject {
     Q_OBJECT

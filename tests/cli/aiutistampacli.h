@@ -9,9 +9,9 @@
 #include <QTemporaryDir>
 
 #include "../printing/aiutistampa.h"
-#include "gestorelistacolonne.h"
-#include "sistema.h"
-#include "taraturaschedine.h"
+#include "model/gestorelistacolonne.h"
+#include "model/sistema.h"
+#include "printing/taraturaschedine.h"
 
 constexpr double Dpi = 150;
 

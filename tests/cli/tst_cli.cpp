@@ -10,7 +10,7 @@
 #include <QTest>
 
 #include "letturaxlsx.h"
-#include "sistema.h"
+#include "model/sistema.h"
 
 namespace {
 
@@ -62,7 +62,8 @@ QString SistemaRidotto(const QTemporaryDir& dir) {
     QDir().mkpath(dir.filePath(QStringLiteral("matrici")));
     QFile m(dir.filePath(QStringLiteral("matrici/N12F0G8V1E10L10.Cmb")));
     m.open(QIODevice::WriteOnly);
-    m.write(QByteArray::fromHex("0102030405060708090a" "030405060708090a0b0c"));
+    m.write(QByteArray::fromHex("0102030405060708090a"
+                                "030405060708090a0b0c"));
     return percorso;
 }
 
@@ -82,8 +83,10 @@ private slots:
         QTest::addColumn<QStringList>("argomenti");
         QTest::newRow("nessun comando") << QStringList{};
         QTest::newRow("comando sconosciuto") << QStringList{QStringLiteral("boh")};
-        QTest::newRow("opzione sconosciuta") << QStringList{QStringLiteral("integrali"), QStringLiteral("--xyz")};
-        QTest::newRow("valore mancante") << QStringList{QStringLiteral("numeri"), QStringLiteral("--archivio")};
+        QTest::newRow("opzione sconosciuta")
+            << QStringList{QStringLiteral("integrali"), QStringLiteral("--xyz")};
+        QTest::newRow("valore mancante")
+            << QStringList{QStringLiteral("numeri"), QStringLiteral("--archivio")};
         QTest::newRow("archivio mancante") << QStringList{QStringLiteral("numeri")};
         QTest::newRow("foglio senza nome")
             << QStringList{QStringLiteral("storico"), QStringLiteral("x.TSY"), QStringLiteral("--archivio"),
@@ -108,7 +111,8 @@ private slots:
     }
 
     void numeri() {
-        const TRisultato r = Esegui({QStringLiteral("numeri"), QStringLiteral("--archivio"), Archivio3, QStringLiteral("--json")});
+        const TRisultato r = Esegui(
+            {QStringLiteral("numeri"), QStringLiteral("--archivio"), Archivio3, QStringLiteral("--json")});
         QCOMPARE(r.Codice, 0);
         const QJsonObject json = r.Json();
         QCOMPARE(json.value(QStringLiteral("concorsi")).toInt(), 3);
@@ -142,7 +146,8 @@ private slots:
 
         // The first row's numbers win: that row makes 10 points.
         const QString riga = Riga(dir, QStringLiteral("uno.TSY")).join(u' ');
-        const TRisultato spoglio = Esegui({QStringLiteral("spoglio"), file, QStringLiteral("--vincente"), riga, QStringLiteral("--json")});
+        const TRisultato spoglio = Esegui(
+            {QStringLiteral("spoglio"), file, QStringLiteral("--vincente"), riga, QStringLiteral("--json")});
         QCOMPARE(spoglio.Codice, 0);
         QCOMPARE(spoglio.Json().value(QStringLiteral("colonne")).toInt(), 20);
         const QJsonArray punti = spoglio.Json().value(QStringLiteral("punti")).toArray();
@@ -153,8 +158,9 @@ private slots:
             somma += p.toInt();
         QCOMPARE(somma, 20);
 
-        const TRisultato storico = Esegui({QStringLiteral("storico"), file, QStringLiteral("--archivio"), Archivio3,
-                                          QStringLiteral("--dettaglio"), QStringLiteral("--json")});
+        const TRisultato storico =
+            Esegui({QStringLiteral("storico"), file, QStringLiteral("--archivio"), Archivio3,
+                    QStringLiteral("--dettaglio"), QStringLiteral("--json")});
         QCOMPARE(storico.Codice, 0);
         const QJsonObject s = storico.Json();
         QCOMPARE(s.value(QStringLiteral("concorsi")).toInt(), 3);
@@ -259,8 +265,8 @@ private slots:
         const QString file = SistemaCompleto(dir, QStringLiteral("uno.TSY"));
         const int scartati = danneggiato ? 1 : 0;
 
-        const TRisultato json = Esegui({QStringLiteral("storico"), file, QStringLiteral("--archivio"), archivio,
-                                        QStringLiteral("--dettaglio"), QStringLiteral("--json")});
+        const TRisultato json = Esegui({QStringLiteral("storico"), file, QStringLiteral("--archivio"),
+                                        archivio, QStringLiteral("--dettaglio"), QStringLiteral("--json")});
         QCOMPARE(json.Codice, 0);
         const QJsonObject s = json.Json();
         QCOMPARE(s.value(QStringLiteral("scartati")).toInt(-1), scartati);
@@ -273,28 +279,35 @@ private slots:
             vincite += r.toObject().value(QStringLiteral("vincite")).toInt();
         QCOMPARE(vincite, (3 - scartati) * 20);
 
-        const TRisultato testo = Esegui({QStringLiteral("storico"), file, QStringLiteral("--archivio"), archivio});
+        const TRisultato testo =
+            Esegui({QStringLiteral("storico"), file, QStringLiteral("--archivio"), archivio});
         QCOMPARE(testo.Codice, 0);
         QCOMPARE(testo.Uscita.contains("Estrazioni danneggiate non analizzate : 1\n"), danneggiato);
-        QVERIFY(testo.Uscita.contains(QStringLiteral("Risultati del confronto con le %1 combinazioni").arg(3 - scartati).toUtf8()));
+        QVERIFY(testo.Uscita.contains(
+            QStringLiteral("Risultati del confronto con le %1 combinazioni").arg(3 - scartati).toUtf8()));
     }
 
     void sistemaRidottoConMatrici() {
         QTemporaryDir dir;
         const QString file = SistemaRidotto(dir);
         const QString matrici = dir.filePath(QStringLiteral("matrici"));
-        const TRisultato colonne = Esegui({QStringLiteral("colonne"), file, QStringLiteral("--matrici"), matrici, QStringLiteral("--json")});
+        const TRisultato colonne = Esegui({QStringLiteral("colonne"), file, QStringLiteral("--matrici"),
+                                           matrici, QStringLiteral("--json")});
         QCOMPARE(colonne.Codice, 0);
         QCOMPARE(colonne.Json().value(QStringLiteral("colonne")).toArray().size(), 2);
-        const TRisultato costo = Esegui({QStringLiteral("costo"), file, QStringLiteral("--matrici"), matrici,
-                                        QStringLiteral("--schedina"), QStringLiteral("3"), QStringLiteral("--json")});
+        const TRisultato costo =
+            Esegui({QStringLiteral("costo"), file, QStringLiteral("--matrici"), matrici,
+                    QStringLiteral("--schedina"), QStringLiteral("3"), QStringLiteral("--json")});
         QCOMPARE(costo.Codice, 0);
         QCOMPARE(costo.Json().value(QStringLiteral("costo")).toDouble(), 2.0);
         // Without the matrix the line cannot be reduced.
-        const TRisultato senza = Esegui({QStringLiteral("colonne"), file, QStringLiteral("--matrici"), dir.filePath(QStringLiteral("vuota"))});
+        const TRisultato senza = Esegui({QStringLiteral("colonne"), file, QStringLiteral("--matrici"),
+                                         dir.filePath(QStringLiteral("vuota"))});
         QCOMPARE(senza.Codice, 1);
-        QVERIFY(QString::fromUtf8(senza.Errori).contains(QStringLiteral("Non è possibile ridurre combinazioni di 12 numeri !")));
-        QVERIFY(Esegui({QStringLiteral("costo"), file, QStringLiteral("--schedina"), QStringLiteral("5")}).Codice == 2);
+        QVERIFY(QString::fromUtf8(senza.Errori)
+                    .contains(QStringLiteral("Non è possibile ridurre combinazioni di 12 numeri !")));
+        QVERIFY(Esegui({QStringLiteral("costo"), file, QStringLiteral("--schedina"), QStringLiteral("5")})
+                    .Codice == 2);
     }
 
     // A 12 x 12 Latin square: every row and column holds the numbers 1..12, so all twelve are
@@ -322,7 +335,8 @@ private slots:
         QVERIFY(s.Salva(file).Ok);
         const QString matrici = QStringLiteral(WFL_DATI_MATRICI);
 
-        const TRisultato colonne = Esegui({QStringLiteral("colonne"), file, QStringLiteral("--matrici"), matrici, QStringLiteral("--json")});
+        const TRisultato colonne = Esegui({QStringLiteral("colonne"), file, QStringLiteral("--matrici"),
+                                           matrici, QStringLiteral("--json")});
         QCOMPARE(colonne.Codice, 0);
         const QJsonArray lista = colonne.Json().value(QStringLiteral("colonne")).toArray();
         QVERIFY(!lista.isEmpty());
@@ -334,7 +348,8 @@ private slots:
             }
             QCOMPARE(numeri.size(), 10);
         }
-        const TRisultato costo = Esegui({QStringLiteral("costo"), file, QStringLiteral("--matrici"), matrici, QStringLiteral("--json")});
+        const TRisultato costo = Esegui(
+            {QStringLiteral("costo"), file, QStringLiteral("--matrici"), matrici, QStringLiteral("--json")});
         QCOMPARE(costo.Codice, 0);
         QCOMPARE(costo.Json().value(QStringLiteral("costo")).toDouble(), static_cast<double>(lista.size()));
     }
@@ -371,7 +386,8 @@ private slots:
         const QString incompleto = dir.filePath(QStringLiteral("vuoto.TSY"));
         vuoto.Salva(incompleto);
         const QString vincente = QStringLiteral("1 2 3 4 5 6 7 8 9 10");
-        const TRisultato r = Esegui({QStringLiteral("spoglio"), incompleto, QStringLiteral("--vincente"), vincente});
+        const TRisultato r =
+            Esegui({QStringLiteral("spoglio"), incompleto, QStringLiteral("--vincente"), vincente});
         QCOMPARE(r.Codice, 1);
         QVERIFY(QString::fromUtf8(r.Errori).contains(QStringLiteral("Il Cruciverba non è completo.")));
 
@@ -386,18 +402,21 @@ private slots:
 
         const QString completo = SistemaCompleto(dir, QStringLiteral("pieno.TSY"));
         const TRisultato doppio = Esegui({QStringLiteral("spoglio"), completo, QStringLiteral("--vincente"),
-                                         QStringLiteral("1 1 3 4 5 6 7 8 9 10")});
+                                          QStringLiteral("1 1 3 4 5 6 7 8 9 10")});
         QCOMPARE(doppio.Codice, 1);
-        QVERIFY(QString::fromUtf8(doppio.Errori).contains(QStringLiteral("Uno dei numeri è stato inserito più di una volta.")));
+        QVERIFY(QString::fromUtf8(doppio.Errori)
+                    .contains(QStringLiteral("Uno dei numeri è stato inserito più di una volta.")));
     }
 
     void spoglioDiPiuSistemi() {
         QTemporaryDir dir;
         const QString uno = SistemaCompleto(dir, QStringLiteral("uno.TSY"));
-        const QString due = SistemaCompleto(dir, QStringLiteral("due_con_un_nome_molto_lungo_oltre_trenta.TSY"));
+        const QString due =
+            SistemaCompleto(dir, QStringLiteral("due_con_un_nome_molto_lungo_oltre_trenta.TSY"));
         const QString manca = dir.filePath(QStringLiteral("manca.TSY"));
         const TRisultato r = Esegui({QStringLiteral("sistemi"), QStringLiteral("--vincente"),
-                                    QStringLiteral("11 12 13 14 15 16 17 18 19 20"), uno, manca, due, QStringLiteral("--json")});
+                                     QStringLiteral("11 12 13 14 15 16 17 18 19 20"), uno, manca, due,
+                                     QStringLiteral("--json")});
         QCOMPARE(r.Codice, 1); // one file could not be checked, and says so
         QVERIFY(r.Errori.contains("manca.TSY"));
         const QJsonArray sistemi = r.Json().value(QStringLiteral("sistemi")).toArray();
@@ -409,11 +428,13 @@ private slots:
         for (const auto& p : sistemi[0].toObject().value(QStringLiteral("punti")).toArray())
             somma += p.toInt();
         QCOMPARE(somma, 20);
-        QCOMPARE(sistemi[0].toObject().value(QStringLiteral("punti")), sistemi[2].toObject().value(QStringLiteral("punti")));
+        QCOMPARE(sistemi[0].toObject().value(QStringLiteral("punti")),
+                 sistemi[2].toObject().value(QStringLiteral("punti")));
     }
 
     void archivioIllegibile() {
-        const TRisultato r = Esegui({QStringLiteral("numeri"), QStringLiteral("--archivio"), QStringLiteral("/non/esiste.dat")});
+        const TRisultato r = Esegui(
+            {QStringLiteral("numeri"), QStringLiteral("--archivio"), QStringLiteral("/non/esiste.dat")});
         QCOMPARE(r.Codice, 1);
         QVERIFY(r.Errori.contains("Impossibile caricare gli archivi."));
         QVERIFY(r.Uscita.isEmpty());

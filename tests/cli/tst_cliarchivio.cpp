@@ -24,7 +24,8 @@ struct TRisultato {
 };
 
 // Runs the command while this process's event loop keeps turning, so a test server here can answer.
-TRisultato Esegui(const QStringList& argomenti, const QByteArray& ingresso = {}, const QByteArray& password = {}) {
+TRisultato Esegui(const QStringList& argomenti, const QByteArray& ingresso = {},
+                  const QByteArray& password = {}) {
     QProcess p;
     QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
     ambiente.remove(QStringLiteral("TESSARA_PASSWORD"));
@@ -58,8 +59,9 @@ const QString Archivio3 = QStringLiteral(WFL_DATI_ARCHIVIO "/archivio3.dat");
 
 QByteArray RispostaArchivi(const QByteArray& risultato, const QByteArray& url) {
     return "<?xml version=\"1.0\"?><s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body>"
-           "<RichiestaArchivi2Response xmlns=\"http://tempuri.org/\"><RichiestaArchivi2Result>" + risultato +
-           "</RichiestaArchivi2Result><urlArchivi>" + url + "</urlArchivi><updateUrlFileName/><dataScadenza>31/12/2027</dataScadenza>"
+           "<RichiestaArchivi2Response xmlns=\"http://tempuri.org/\"><RichiestaArchivi2Result>" +
+           risultato + "</RichiestaArchivi2Result><urlArchivi>" + url +
+           "</urlArchivi><updateUrlFileName/><dataScadenza>31/12/2027</dataScadenza>"
            "</RichiestaArchivi2Response></s:Body></s:Envelope>";
 }
 
@@ -86,11 +88,13 @@ private slots:
         QTest::addColumn<QStringList>("argomenti");
         QTest::newRow("senza sottocomando") << QStringList{QStringLiteral("archivio")};
         QTest::newRow("sconosciuto") << QStringList{QStringLiteral("archivio"), QStringLiteral("cancella")};
-        QTest::newRow("esporta senza csv") << QStringList{QStringLiteral("archivio"), QStringLiteral("esporta"), QStringLiteral("--archivio"), Archivio3};
-        QTest::newRow("password in riga") << QStringList{QStringLiteral("archivio"), QStringLiteral("aggiorna"), QStringLiteral("--archivio"),
-                                                          QStringLiteral("a"), QStringLiteral("--servizio"), QStringLiteral("https://x.invalid/"),
-                                                          QStringLiteral("--utente"), QStringLiteral("u"), QStringLiteral("--password"),
-                                                          QStringLiteral("p")};
+        QTest::newRow("esporta senza csv") << QStringList{
+            QStringLiteral("archivio"), QStringLiteral("esporta"), QStringLiteral("--archivio"), Archivio3};
+        QTest::newRow("password in riga") << QStringList{
+            QStringLiteral("archivio"), QStringLiteral("aggiorna"),   QStringLiteral("--archivio"),
+            QStringLiteral("a"),        QStringLiteral("--servizio"), QStringLiteral("https://x.invalid/"),
+            QStringLiteral("--utente"), QStringLiteral("u"),          QStringLiteral("--password"),
+            QStringLiteral("p")};
     }
     void usoErrato() {
         QFETCH(QStringList, argomenti);
@@ -103,12 +107,14 @@ private slots:
         QTemporaryDir dir;
         const QString csv = dir.filePath(QStringLiteral("a.csv"));
         const QString nuovo = dir.filePath(QStringLiteral("nuovo.dat"));
-        TRisultato r = Esegui({QStringLiteral("archivio"), QStringLiteral("esporta"), QStringLiteral("--archivio"), Archivio3,
-                               QStringLiteral("--csv"), csv, QStringLiteral("--json")});
+        TRisultato r =
+            Esegui({QStringLiteral("archivio"), QStringLiteral("esporta"), QStringLiteral("--archivio"),
+                    Archivio3, QStringLiteral("--csv"), csv, QStringLiteral("--json")});
         QCOMPARE(r.Codice, 0);
         QCOMPARE(r.Json().value(QStringLiteral("concorsi")).toInt(), 3);
 
-        r = Esegui({QStringLiteral("archivio"), QStringLiteral("importa"), QStringLiteral("--csv"), csv, QStringLiteral("--archivio"), nuovo});
+        r = Esegui({QStringLiteral("archivio"), QStringLiteral("importa"), QStringLiteral("--csv"), csv,
+                    QStringLiteral("--archivio"), nuovo});
         QCOMPARE(r.Codice, 0);
         QCOMPARE(r.Uscita, QByteArray("Aggiunti 3 concorsi, 0 già presenti; l'archivio ne contiene 3.\n"));
         QCOMPARE(Leggi(nuovo), Leggi(Archivio3));
@@ -117,8 +123,8 @@ private slots:
         QByteArray errato = Leggi(csv);
         errato.replace(";15/03/2023;", ";31/02/2023;");
         Scrivi(csv, errato);
-        r = Esegui({QStringLiteral("archivio"), QStringLiteral("importa"), QStringLiteral("--csv"), csv, QStringLiteral("--archivio"), nuovo,
-                    QStringLiteral("--sostituisci")});
+        r = Esegui({QStringLiteral("archivio"), QStringLiteral("importa"), QStringLiteral("--csv"), csv,
+                    QStringLiteral("--archivio"), nuovo, QStringLiteral("--sostituisci")});
         QCOMPARE(r.Codice, 1);
         QVERIFY2(r.Errori.startsWith("riga 2: data non valida"), r.Errori.constData());
         QCOMPARE(Leggi(nuovo), Leggi(Archivio3));
@@ -174,14 +180,17 @@ private slots:
 
     void aggiorna() {
         TServerProva server;
-        server.Risposte.insert("/ws.asmx", {RispostaArchivi("", server.Indirizzo(QStringLiteral("/dati")).toEncoded())});
+        server.Risposte.insert("/ws.asmx",
+                               {RispostaArchivi("", server.Indirizzo(QStringLiteral("/dati")).toEncoded())});
         server.Risposte.insert("/dati/EstrazioniWinForLifeC.dat", {Leggi(Archivio3)});
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("EstrazioniWinForLifeC.dat"));
         Scrivi(file, Leggi(Archivio3).left(221));
-        const QStringList argomenti{QStringLiteral("archivio"), QStringLiteral("aggiorna"), QStringLiteral("--archivio"), file,
-                                    QStringLiteral("--servizio"), server.Indirizzo(QStringLiteral("/ws.asmx")).toString(),
-                                    QStringLiteral("--utente"), QStringLiteral("C9")};
+        const QStringList argomenti{
+            QStringLiteral("archivio"),   QStringLiteral("aggiorna"),
+            QStringLiteral("--archivio"), file,
+            QStringLiteral("--servizio"), server.Indirizzo(QStringLiteral("/ws.asmx")).toString(),
+            QStringLiteral("--utente"),   QStringLiteral("C9")};
 
         // The password from standard input.
         TRisultato r = Esegui(argomenti + QStringList{QStringLiteral("--json")}, "segreta\n");
@@ -199,7 +208,8 @@ private slots:
         QVERIFY(server.Richieste.last().Corpo.contains("<password>dall&apos;ambiente</password>") ||
                 server.Richieste.last().Corpo.contains("<password>dall'ambiente</password>"));
         QCOMPARE(Leggi(file), Leggi(Archivio3).left(221));
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("EstrazioniWinForLifeC.dat")});
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
+                 QStringList{QStringLiteral("EstrazioniWinForLifeC.dat")});
 
         // No password at all: refused before anything is sent.
         const qsizetype richieste = server.Richieste.size();

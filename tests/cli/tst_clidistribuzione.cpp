@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "archiviosintetico.h"
-#include "sistema.h"
+#include "model/sistema.h"
 
 namespace {
 
@@ -62,9 +62,12 @@ private slots:
         QTest::newRow("senza archivio") << QStringList{s, t, QStringLiteral("5")};
         QTest::newRow("tentativi 0") << QStringList{s, a, f, t, QStringLiteral("0")};
         QTest::newRow("tentativi troppi") << QStringList{s, a, f, t, QStringLiteral("100001")};
-        QTest::newRow("modo") << QStringList{s, a, f, t, QStringLiteral("5"), QStringLiteral("--modo"), QStringLiteral("x")};
-        QTest::newRow("punti 5") << QStringList{s, a, f, t, QStringLiteral("5"), QStringLiteral("--punti"), QStringLiteral("5")};
-        QTest::newRow("seme") << QStringList{s, a, f, t, QStringLiteral("5"), QStringLiteral("--seme"), QStringLiteral("-1")};
+        QTest::newRow("modo") << QStringList{
+            s, a, f, t, QStringLiteral("5"), QStringLiteral("--modo"), QStringLiteral("x")};
+        QTest::newRow("punti 5") << QStringList{
+            s, a, f, t, QStringLiteral("5"), QStringLiteral("--punti"), QStringLiteral("5")};
+        QTest::newRow("seme") << QStringList{
+            s, a, f, t, QStringLiteral("5"), QStringLiteral("--seme"), QStringLiteral("-1")};
         QTest::newRow("opzione") << QStringList{s, a, f, t, QStringLiteral("5"), QStringLiteral("--boh")};
     }
     void usoErrato() {
@@ -89,9 +92,11 @@ private slots:
         const QString sistema = SistemaCompleto(dir, QStringLiteral("sistema.TSY"));
         const QString archivio = Archivio(dir);
         const QString salvato = dir.filePath(QStringLiteral("migliore.TSY"));
-        const QStringList comando = QStringList{QStringLiteral("distribuzione"), sistema, QStringLiteral("--archivio"),
-                                                archivio, QStringLiteral("--tentativi"), QStringLiteral("30"),
-                                                QStringLiteral("--seme"), QStringLiteral("17"), QStringLiteral("--json")} +
+        const QStringList comando = QStringList{QStringLiteral("distribuzione"), sistema,
+                                                QStringLiteral("--archivio"),    archivio,
+                                                QStringLiteral("--tentativi"),   QStringLiteral("30"),
+                                                QStringLiteral("--seme"),        QStringLiteral("17"),
+                                                QStringLiteral("--json")} +
                                     opzioni;
         const TRisultato r = Esegui(comando + QStringList{QStringLiteral("--salva"), salvato});
         QVERIFY2(r.Codice == 0, r.Errori.constData());
@@ -103,8 +108,8 @@ private slots:
         QCOMPARE(migliore.value(QStringLiteral("concorsi")).toInt(), 300);
         QCOMPARE(migliore.value(QStringLiteral("righe")).toArray().size(), 11);
 
-        const TRisultato storico = Esegui({QStringLiteral("storico"), salvato, QStringLiteral("--archivio"), archivio,
-                                           QStringLiteral("--json")});
+        const TRisultato storico = Esegui({QStringLiteral("storico"), salvato, QStringLiteral("--archivio"),
+                                           archivio, QStringLiteral("--json")});
         QCOMPARE(storico.Codice, 0);
         const QJsonObject s = storico.Json();
         for (const char* chiave : {"concorsi", "colonne", "totale", "righe"})
@@ -137,14 +142,16 @@ private slots:
 
     void testo() {
         QTemporaryDir dir;
-        const TRisultato r = Esegui({QStringLiteral("distribuzione"), SistemaCompleto(dir, QStringLiteral("s.TSY")),
-                                     QStringLiteral("--archivio"), Archivio(dir), QStringLiteral("--tentativi"),
-                                     QStringLiteral("1")});
+        const TRisultato r =
+            Esegui({QStringLiteral("distribuzione"), SistemaCompleto(dir, QStringLiteral("s.TSY")),
+                    QStringLiteral("--archivio"), Archivio(dir), QStringLiteral("--tentativi"),
+                    QStringLiteral("1")});
         QCOMPARE(r.Codice, 0);
         const QString uscita = QString::fromUtf8(r.Uscita);
         QVERIFY(uscita.contains(QStringLiteral("Tentativi effettuati : 1")));
         QVERIFY(uscita.contains(QStringLiteral("Migliore distribuzione : tentativo 1")));
-        QVERIFY(uscita.contains(QStringLiteral("Risultati del confronto con le 300 combinazioni dell'archivio")));
+        QVERIFY(
+            uscita.contains(QStringLiteral("Risultati del confronto con le 300 combinazioni dell'archivio")));
     }
 
     void errori() {
@@ -154,8 +161,8 @@ private slots:
         TSistema vuoto;
         const QString incompleto = dir.filePath(QStringLiteral("vuoto.TSY"));
         QVERIFY(vuoto.Salva(incompleto).Ok);
-        TRisultato r = Esegui({QStringLiteral("distribuzione"), incompleto, QStringLiteral("--archivio"), archivio,
-                               QStringLiteral("--tentativi"), QStringLiteral("3")});
+        TRisultato r = Esegui({QStringLiteral("distribuzione"), incompleto, QStringLiteral("--archivio"),
+                               archivio, QStringLiteral("--tentativi"), QStringLiteral("3")});
         QCOMPARE(r.Codice, 1);
         QVERIFY(QString::fromUtf8(r.Errori).contains(QStringLiteral("Il Cruciverba non è completo.")));
         // A reduced development without its matrix.
@@ -175,14 +182,16 @@ private slots:
         QDir().mkpath(dir.filePath(QStringLiteral("matrici")));
         const QString salvato = dir.filePath(QStringLiteral("non_scritto.TSY"));
         r = Esegui({QStringLiteral("distribuzione"), fileRidotto, QStringLiteral("--archivio"), archivio,
-                    QStringLiteral("--matrici"), dir.filePath(QStringLiteral("matrici")), QStringLiteral("--tentativi"),
-                    QStringLiteral("3"), QStringLiteral("--salva"), salvato});
+                    QStringLiteral("--matrici"), dir.filePath(QStringLiteral("matrici")),
+                    QStringLiteral("--tentativi"), QStringLiteral("3"), QStringLiteral("--salva"), salvato});
         QCOMPARE(r.Codice, 1);
-        QVERIFY(QString::fromUtf8(r.Errori).contains(QStringLiteral("Non è possibile ridurre combinazioni di 12 numeri !")));
+        QVERIFY(QString::fromUtf8(r.Errori).contains(
+            QStringLiteral("Non è possibile ridurre combinazioni di 12 numeri !")));
         QVERIFY(!QFile::exists(salvato));
         // An archive that cannot be read.
         r = Esegui({QStringLiteral("distribuzione"), fileRidotto, QStringLiteral("--archivio"),
-                    dir.filePath(QStringLiteral("manca.dat")), QStringLiteral("--tentativi"), QStringLiteral("3")});
+                    dir.filePath(QStringLiteral("manca.dat")), QStringLiteral("--tentativi"),
+                    QStringLiteral("3")});
         QCOMPARE(r.Codice, 1);
         QVERIFY(r.Errori.contains("Impossibile caricare gli archivi."));
     }

@@ -8,8 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "gestorelistacolonne.h"
-#include "sistema.h"
+#include "model/gestorelistacolonne.h"
+#include "model/sistema.h"
 
 namespace {
 
@@ -38,8 +38,8 @@ int PaginePdf(const QString& pdf) {
     QProcess p;
     p.start(QStringLiteral("pdfinfo"), {pdf});
     p.waitForFinished();
-    const QRegularExpressionMatch m =
-        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(QString::fromUtf8(p.readAllStandardOutput()));
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
+                                          .match(QString::fromUtf8(p.readAllStandardOutput()));
     return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 
@@ -57,8 +57,9 @@ private slots:
         const QString sistema = Modello(dir);
         const auto genera = [&](const QString& pdf) {
             return Esegui({QStringLiteral("genera"), sistema, QStringLiteral("--quanti"), QStringLiteral("3"),
-                           QStringLiteral("--numeri"), QStringLiteral("18"), QStringLiteral("--seme"), QStringLiteral("7"),
-                           QStringLiteral("--pdf"), pdf, QStringLiteral("--tipo"), QStringLiteral("3"), QStringLiteral("--json")});
+                           QStringLiteral("--numeri"), QStringLiteral("18"), QStringLiteral("--seme"),
+                           QStringLiteral("7"), QStringLiteral("--pdf"), pdf, QStringLiteral("--tipo"),
+                           QStringLiteral("3"), QStringLiteral("--json")});
         };
         const QString pdf1 = dir.filePath(QStringLiteral("a.pdf"));
         const QString pdf2 = dir.filePath(QStringLiteral("b.pdf"));
@@ -77,7 +78,8 @@ private slots:
             QCOMPARE(s.value(QStringLiteral("numeri")).toArray().size(), 18);
             QVERIFY(s.value(QStringLiteral("codice")).isNull());
         }
-        QVERIFY(sistemi[0].toObject().value(QStringLiteral("numeri")) != sistemi[1].toObject().value(QStringLiteral("numeri")));
+        QVERIFY(sistemi[0].toObject().value(QStringLiteral("numeri")) !=
+                sistemi[1].toObject().value(QStringLiteral("numeri")));
         // Per system: its stub, then 20 columns on five-column playslips.
         QCOMPARE(o.value(QStringLiteral("pagine")).toInt(), 3 * (1 + 4));
         QCOMPARE(PaginePdf(pdf1), 15);
@@ -91,8 +93,9 @@ private slots:
         const QString cartella = dir.filePath(QStringLiteral("codici"));
         const auto genera = [&] {
             return Esegui({QStringLiteral("genera"), sistema, QStringLiteral("--quanti"), QStringLiteral("4"),
-                           QStringLiteral("--numeri"), QStringLiteral("16"), QStringLiteral("--seme"), QStringLiteral("3"),
-                           QStringLiteral("--memorizza"), cartella, QStringLiteral("--json")});
+                           QStringLiteral("--numeri"), QStringLiteral("16"), QStringLiteral("--seme"),
+                           QStringLiteral("3"), QStringLiteral("--memorizza"), cartella,
+                           QStringLiteral("--json")});
         };
         const TRisultato r1 = genera();
         QCOMPARE(r1.Codice, 0);
@@ -105,11 +108,12 @@ private slots:
             QVERIFY(file.open(QIODevice::ReadOnly));
             contenuti.insert(f, file.readAll());
         }
-        for (const QJsonValue& v : QJsonDocument::fromJson(r1.Uscita).object().value(QStringLiteral("sistemi")).toArray()) {
+        for (const QJsonValue& v :
+             QJsonDocument::fromJson(r1.Uscita).object().value(QStringLiteral("sistemi")).toArray()) {
             const QJsonObject s = v.toObject();
             T_GestoreListaColonne colonne;
-            QVERIFY(colonne.CaricaDaFileFN(QDir(cartella).filePath(s.value(QStringLiteral("codice")).toString() +
-                                                                   QStringLiteral(".cmb"))));
+            QVERIFY(colonne.CaricaDaFileFN(QDir(cartella).filePath(
+                s.value(QStringLiteral("codice")).toString() + QStringLiteral(".cmb"))));
             QCOMPARE(colonne.NumeroDiColonne(), s.value(QStringLiteral("colonne")).toInt());
         }
 
@@ -134,11 +138,13 @@ private slots:
         const QString sistema = dir.filePath(QStringLiteral("Ridotto.TSY"));
         QVERIFY(s.Salva(sistema).Ok);
         const QString pdf = dir.filePath(QStringLiteral("r.pdf"));
-        const TRisultato r = Esegui({QStringLiteral("genera"), sistema, QStringLiteral("--quanti"), QStringLiteral("2"),
-                                     QStringLiteral("--numeri"), QStringLiteral("18"), QStringLiteral("--matrici"),
-                                     dir.filePath(QStringLiteral("vuota")), QStringLiteral("--pdf"), pdf, QStringLiteral("--json")});
+        const TRisultato r = Esegui({QStringLiteral("genera"), sistema, QStringLiteral("--quanti"),
+                                     QStringLiteral("2"), QStringLiteral("--numeri"), QStringLiteral("18"),
+                                     QStringLiteral("--matrici"), dir.filePath(QStringLiteral("vuota")),
+                                     QStringLiteral("--pdf"), pdf, QStringLiteral("--json")});
         QCOMPARE(r.Codice, 1);
-        QVERIFY2(QString::fromUtf8(r.Errori).startsWith(QStringLiteral("2 sistemi non generati: 1, 2")), r.Errori.constData());
+        QVERIFY2(QString::fromUtf8(r.Errori).startsWith(QStringLiteral("2 sistemi non generati: 1, 2")),
+                 r.Errori.constData());
         const QJsonObject o = QJsonDocument::fromJson(r.Uscita).object();
         QCOMPARE(o.value(QStringLiteral("non_generati")).toArray(), (QJsonArray{1, 2}));
         QVERIFY(o.value(QStringLiteral("sistemi")).toArray().isEmpty());
@@ -150,35 +156,52 @@ private slots:
         QTest::addColumn<int>("codice");
         QTest::addColumn<QString>("messaggio");
         const QString pdf = QStringLiteral("PDF");
-        QTest::newRow("senza numeri") << QStringList{QStringLiteral("--quanti"), QStringLiteral("2"), QStringLiteral("--pdf"), pdf}
-                                      << 2 << QStringLiteral("--numeri");
+        QTest::newRow("senza numeri")
+            << QStringList{QStringLiteral("--quanti"), QStringLiteral("2"), QStringLiteral("--pdf"), pdf} << 2
+            << QStringLiteral("--numeri");
         QTest::newRow("pdf e memorizza")
-            << QStringList{QStringLiteral("--quanti"), QStringLiteral("2"), QStringLiteral("--numeri"), QStringLiteral("18"),
-                           QStringLiteral("--pdf"), pdf, QStringLiteral("--memorizza"), QStringLiteral("DIR")}
+            << QStringList{QStringLiteral("--quanti"),    QStringLiteral("2"),     QStringLiteral("--numeri"),
+                           QStringLiteral("18"),          QStringLiteral("--pdf"), pdf,
+                           QStringLiteral("--memorizza"), QStringLiteral("DIR")}
             << 2 << QStringLiteral("--pdf oppure --memorizza");
-        QTest::newRow("quanti fuori") << QStringList{QStringLiteral("--quanti"), QStringLiteral("201"), QStringLiteral("--numeri"),
-                                                     QStringLiteral("18"), QStringLiteral("--pdf"), pdf}
-                                      << 2 << QStringLiteral("--quanti vale da 1 a 200");
-        QTest::newRow("tecnica ignota")
-            << QStringList{QStringLiteral("--quanti"), QStringLiteral("2"), QStringLiteral("--numeri"), QStringLiteral("18"),
-                           QStringLiteral("--tecnica"), QStringLiteral("magica"), QStringLiteral("--pdf"), pdf}
-            << 2 << QStringLiteral("--tecnica");
+        QTest::newRow("quanti fuori")
+            << QStringList{QStringLiteral("--quanti"), QStringLiteral("201"),   QStringLiteral("--numeri"),
+                           QStringLiteral("18"),       QStringLiteral("--pdf"), pdf}
+            << 2 << QStringLiteral("--quanti vale da 1 a 200");
+        QTest::newRow("tecnica ignota") << QStringList{QStringLiteral("--quanti"),  QStringLiteral("2"),
+                                                       QStringLiteral("--numeri"),  QStringLiteral("18"),
+                                                       QStringLiteral("--tecnica"), QStringLiteral("magica"),
+                                                       QStringLiteral("--pdf"),     pdf}
+                                        << 2 << QStringLiteral("--tecnica");
         QTest::newRow("scelti non validi")
-            << QStringList{QStringLiteral("--quanti"), QStringLiteral("2"), QStringLiteral("--numeri"), QStringLiteral("18"),
-                           QStringLiteral("--scelti"), QStringLiteral("1 2 21"), QStringLiteral("--pdf"), pdf}
+            << QStringList{QStringLiteral("--quanti"), QStringLiteral("2"),
+                           QStringLiteral("--numeri"), QStringLiteral("18"),
+                           QStringLiteral("--scelti"), QStringLiteral("1 2 21"),
+                           QStringLiteral("--pdf"),    pdf}
             << 2 << QStringLiteral("--scelti");
         QTest::newRow("scelti troppo pochi")
-            << QStringList{QStringLiteral("--quanti"), QStringLiteral("2"), QStringLiteral("--numeri"), QStringLiteral("18"),
-                           QStringLiteral("--tecnica"), QStringLiteral("scelta"), QStringLiteral("--scelti"),
-                           QStringLiteral("1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17"), QStringLiteral("--pdf"), pdf}
+            << QStringList{QStringLiteral("--quanti"),
+                           QStringLiteral("2"),
+                           QStringLiteral("--numeri"),
+                           QStringLiteral("18"),
+                           QStringLiteral("--tecnica"),
+                           QStringLiteral("scelta"),
+                           QStringLiteral("--scelti"),
+                           QStringLiteral("1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17"),
+                           QStringLiteral("--pdf"),
+                           pdf}
             << 1 << QStringLiteral("La quantità di numeri selezionati è insufficiente");
         QTest::newRow("casuale ristretto")
-            << QStringList{QStringLiteral("--quanti"), QStringLiteral("2"), QStringLiteral("--numeri"), QStringLiteral("18"),
-                           QStringLiteral("--scelti"), QStringLiteral("1 2 3 4 5 6 7 8 9 10"), QStringLiteral("--pdf"), pdf}
+            << QStringList{QStringLiteral("--quanti"), QStringLiteral("2"),
+                           QStringLiteral("--numeri"), QStringLiteral("18"),
+                           QStringLiteral("--scelti"), QStringLiteral("1 2 3 4 5 6 7 8 9 10"),
+                           QStringLiteral("--pdf"),    pdf}
             << 1 << QStringLiteral("I numeri selezionati sono 10: ne servono almeno 18");
         QTest::newRow("statistica senza archivio")
-            << QStringList{QStringLiteral("--quanti"), QStringLiteral("2"), QStringLiteral("--numeri"), QStringLiteral("18"),
-                           QStringLiteral("--tecnica"), QStringLiteral("statistica"), QStringLiteral("--pdf"), pdf}
+            << QStringList{QStringLiteral("--quanti"),  QStringLiteral("2"),
+                           QStringLiteral("--numeri"),  QStringLiteral("18"),
+                           QStringLiteral("--tecnica"), QStringLiteral("statistica"),
+                           QStringLiteral("--pdf"),     pdf}
             << 1 << QStringLiteral("--archivio");
     }
     void errori() {

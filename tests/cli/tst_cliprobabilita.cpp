@@ -6,8 +6,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "combinazione.h"
-#include "sistema.h"
+#include "model/combinazione.h"
+#include "model/sistema.h"
 
 // tessara-cli probabilita on small systems: the exact keys, figures counted over every draw by a
 // loop here, the archive's return, and the refusals.

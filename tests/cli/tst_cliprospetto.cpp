@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "sistema.h"
+#include "model/sistema.h"
 
 namespace {
 
@@ -19,7 +19,8 @@ TRisultato Esegui(const QStringList& argomenti) {
     QProcess p;
     p.start(QStringLiteral(WFL_CLI), argomenti);
     p.waitForFinished(120000);
-    return {p.exitCode(), QJsonDocument::fromJson(p.readAllStandardOutput()).object(), p.readAllStandardError()};
+    return {p.exitCode(), QJsonDocument::fromJson(p.readAllStandardOutput()).object(),
+            p.readAllStandardError()};
 }
 
 // A 10 x 10 system with the numbers 1..20 for draw 111, shared by `soci` named participants.
@@ -61,14 +62,17 @@ private slots:
         QTest::addColumn<int>("pagine");
         QTest::addColumn<QString>("testo");
         QTest::newRow("foglio A4") << QStringList{} << 0 << 1 << QStringLiteral("Numeri del pronostico");
-        QTest::newRow("una copia per socio") << QStringList{} << 3 << 3 << QStringLiteral("Copia per Socio 3");
-        QTest::newRow("copie chieste") << QStringList{QStringLiteral("--copie"), QStringLiteral("2")} << 3 << 2
-                                       << QStringLiteral("Copia Nº 2");
-        QTest::newRow("4 cedole, 9 copie") << QStringList{QStringLiteral("--cedole"), QStringLiteral("4"), QStringLiteral("--copie"), QStringLiteral("9")}
+        QTest::newRow("una copia per socio")
+            << QStringList{} << 3 << 3 << QStringLiteral("Copia per Socio 3");
+        QTest::newRow("copie chieste") << QStringList{QStringLiteral("--copie"), QStringLiteral("2")} << 3
+                                       << 2 << QStringLiteral("Copia Nº 2");
+        QTest::newRow("4 cedole, 9 copie") << QStringList{QStringLiteral("--cedole"), QStringLiteral("4"),
+                                                          QStringLiteral("--copie"), QStringLiteral("9")}
                                            << 0 << 3 << QStringLiteral("Caratteristiche del cruciverba");
         QTest::newRow("con commento e tabulato")
-            << QStringList{QStringLiteral("--commento"), QStringLiteral("--tabulato"), QStringLiteral("--bianco-nero")} << 0 << 2
-            << QStringLiteral("Tabulato delle combinazioni del sistema");
+            << QStringList{QStringLiteral("--commento"), QStringLiteral("--tabulato"),
+                           QStringLiteral("--bianco-nero")}
+            << 0 << 2 << QStringLiteral("Tabulato delle combinazioni del sistema");
         QTest::newRow("concorso") << QStringList{QStringLiteral("--concorso"), QStringLiteral("12")} << 0 << 1
                                   << QStringLiteral("Estr. convalida : 0120-0120");
     }
@@ -80,8 +84,9 @@ private slots:
         QTemporaryDir dir;
         const QString sistema = Sistema(dir, QStringLiteral("Gruppo.TSY"), true, soci);
         const QString pdf = dir.filePath(QStringLiteral("prospetto.pdf"));
-        const TRisultato r = Esegui(QStringList{QStringLiteral("prospetto"), sistema, QStringLiteral("--pdf"), pdf,
-                                                QStringLiteral("--json")} + opzioni);
+        const TRisultato r = Esegui(QStringList{QStringLiteral("prospetto"), sistema, QStringLiteral("--pdf"),
+                                                pdf, QStringLiteral("--json")} +
+                                    opzioni);
         QCOMPARE(r.Codice, 0);
         QCOMPARE(r.Json.value(QStringLiteral("pagine")).toInt(), pagine);
         QFile f(pdf);
@@ -91,7 +96,8 @@ private slots:
         const QString estratto = Testo(pdf);
         QVERIFY2(estratto.contains(testo), qPrintable(estratto.left(2000)));
         QVERIFY(estratto.contains(QStringLiteral("Nome : Gruppo")));
-        QCOMPARE(estratto.contains(QStringLiteral("Quote pagate")), opzioni.contains(QStringLiteral("--commento")));
+        QCOMPARE(estratto.contains(QStringLiteral("Quote pagate")),
+                 opzioni.contains(QStringLiteral("--commento")));
     }
 
     void errori_data() {
@@ -99,10 +105,17 @@ private slots:
         QTest::addColumn<bool>("completo");
         QTest::addColumn<int>("codice");
         QTest::newRow("senza --pdf") << QStringList{} << true << 2;
-        QTest::newRow("cedole 5") << QStringList{QStringLiteral("--pdf"), QStringLiteral("x.pdf"), QStringLiteral("--cedole"), QStringLiteral("5")} << true << 2;
-        QTest::newRow("copie 0") << QStringList{QStringLiteral("--pdf"), QStringLiteral("x.pdf"), QStringLiteral("--copie"), QStringLiteral("0")} << true << 2;
-        QTest::newRow("concorso 400") << QStringList{QStringLiteral("--pdf"), QStringLiteral("x.pdf"), QStringLiteral("--concorso"), QStringLiteral("400")} << true << 2;
-        QTest::newRow("cruciverba incompleto") << QStringList{QStringLiteral("--pdf"), QStringLiteral("x.pdf")} << false << 1;
+        QTest::newRow("cedole 5") << QStringList{QStringLiteral("--pdf"), QStringLiteral("x.pdf"),
+                                                 QStringLiteral("--cedole"), QStringLiteral("5")}
+                                  << true << 2;
+        QTest::newRow("copie 0") << QStringList{QStringLiteral("--pdf"), QStringLiteral("x.pdf"),
+                                                QStringLiteral("--copie"), QStringLiteral("0")}
+                                 << true << 2;
+        QTest::newRow("concorso 400") << QStringList{QStringLiteral("--pdf"), QStringLiteral("x.pdf"),
+                                                     QStringLiteral("--concorso"), QStringLiteral("400")}
+                                      << true << 2;
+        QTest::newRow("cruciverba incompleto")
+            << QStringList{QStringLiteral("--pdf"), QStringLiteral("x.pdf")} << false << 1;
     }
     void errori() {
         QFETCH(QStringList, opzioni);
@@ -125,9 +138,10 @@ private slots:
         QTemporaryDir dir;
         const QString sistema = Sistema(dir, QStringLiteral("Prova.TSY"), true);
         const QString pdf = dir.filePath(QStringLiteral("tabulato.pdf"));
-        const TRisultato r = Esegui({QStringLiteral("stampa"), sistema, QStringLiteral("--pdf"), pdf, QStringLiteral("--tabulato"),
-                                     QStringLiteral("--tipo"), QStringLiteral("3"), QStringLiteral("--per-schedina"),
-                                     QStringLiteral("5"), QStringLiteral("--json")});
+        const TRisultato r =
+            Esegui({QStringLiteral("stampa"), sistema, QStringLiteral("--pdf"), pdf,
+                    QStringLiteral("--tabulato"), QStringLiteral("--tipo"), QStringLiteral("3"),
+                    QStringLiteral("--per-schedina"), QStringLiteral("5"), QStringLiteral("--json")});
         QCOMPARE(r.Codice, 0);
         QCOMPARE(r.Json.value(QStringLiteral("pagine")).toInt(), 1);
         const QString estratto = Testo(pdf);

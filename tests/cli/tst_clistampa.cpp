@@ -8,10 +8,9 @@
 #include <QTest>
 
 #include "aiutistampacli.h"
-#include "gestorelistacolonne.h"
-#include "sistema.h"
-#include "taraturaschedine.h"
-
+#include "model/gestorelistacolonne.h"
+#include "model/sistema.h"
+#include "printing/taraturaschedine.h"
 
 class TstCliStampa : public QObject {
     Q_OBJECT
@@ -20,7 +19,8 @@ private slots:
         QTemporaryDir dir;
         const QString sistema = Sistema(dir);
         const QString pdf = dir.filePath(QStringLiteral("schedine.pdf"));
-        const TRisultato r = Esegui({QStringLiteral("stampa"), sistema, QStringLiteral("--pdf"), pdf, QStringLiteral("--json")});
+        const TRisultato r = Esegui(
+            {QStringLiteral("stampa"), sistema, QStringLiteral("--pdf"), pdf, QStringLiteral("--json")});
         QCOMPARE(r.Codice, 0);
         QCOMPARE(QJsonDocument::fromJson(r.Uscita).object().value(QStringLiteral("pagine")).toInt(), 20);
         const QList<QImage> pagine = Pagine(pdf, dir);
@@ -52,9 +52,10 @@ private slots:
         QTemporaryDir dir;
         const QString sistema = Sistema(dir);
         const QString pdf = dir.filePath(QStringLiteral("cinque.pdf"));
-        const TRisultato r = Esegui({QStringLiteral("stampa"), sistema, QStringLiteral("--pdf"), pdf, QStringLiteral("--tipo"),
-                                     QStringLiteral("3"), QStringLiteral("--schedine"), QStringLiteral("2"),
-                                     QStringLiteral("--cedolina")});
+        const TRisultato r =
+            Esegui({QStringLiteral("stampa"), sistema, QStringLiteral("--pdf"), pdf, QStringLiteral("--tipo"),
+                    QStringLiteral("3"), QStringLiteral("--schedine"), QStringLiteral("2"),
+                    QStringLiteral("--cedolina")});
         QCOMPARE(r.Codice, 0);
         const QList<QImage> pagine = Pagine(pdf, dir);
         QCOMPARE(pagine.size(), 2);
@@ -78,9 +79,9 @@ private slots:
         const QString cfg = dir.filePath(QStringLiteral("Taratura.cfg"));
         QVERIFY(taratura.SalvaFile(cfg));
         const QString pdf = dir.filePath(QStringLiteral("tarata.pdf"));
-        QCOMPARE(Esegui({QStringLiteral("stampa"), sistema, QStringLiteral("--pdf"), pdf, QStringLiteral("--schedine"),
-                         QStringLiteral("1"), QStringLiteral("--taratura"), cfg, QStringLiteral("--stampante"),
-                         QStringLiteral(" getto ")})
+        QCOMPARE(Esegui({QStringLiteral("stampa"), sistema, QStringLiteral("--pdf"), pdf,
+                         QStringLiteral("--schedine"), QStringLiteral("1"), QStringLiteral("--taratura"), cfg,
+                         QStringLiteral("--stampante"), QStringLiteral(" getto ")})
                      .Codice,
                  0);
         const QList<QImage> pagine = Pagine(pdf, dir);
@@ -92,15 +93,16 @@ private slots:
         QVERIFY(std::abs(m.X1 - 35) <= 0.2 && std::abs(m.Y1 - 50.5) <= 0.2);
 
         // Without --stampante the first record: the factory values of "Laser".
-        QCOMPARE(Esegui({QStringLiteral("stampa"), sistema, QStringLiteral("--pdf"), pdf, QStringLiteral("--schedine"),
-                         QStringLiteral("1"), QStringLiteral("--taratura"), cfg})
-                     .Codice,
-                 0);
+        QCOMPARE(
+            Esegui({QStringLiteral("stampa"), sistema, QStringLiteral("--pdf"), pdf,
+                    QStringLiteral("--schedine"), QStringLiteral("1"), QStringLiteral("--taratura"), cfg})
+                .Codice,
+            0);
         QVERIFY(SoloINumeri(Pagine(pdf, dir)[0], T_TaraturaStampante().Dati(1), true, Colonne(sistema)[0]));
 
         const TRisultato ignota = Esegui({QStringLiteral("stampa"), sistema, QStringLiteral("--pdf"),
-                                          dir.filePath(QStringLiteral("x.pdf")), QStringLiteral("--taratura"), cfg,
-                                          QStringLiteral("--stampante"), QStringLiteral("Altra")});
+                                          dir.filePath(QStringLiteral("x.pdf")), QStringLiteral("--taratura"),
+                                          cfg, QStringLiteral("--stampante"), QStringLiteral("Altra")});
         QCOMPARE(ignota.Codice, 1);
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("x.pdf"))));
     }
@@ -110,18 +112,23 @@ private slots:
         QTest::addColumn<bool>("completo");
         QTest::addColumn<int>("codice");
         QTest::addColumn<QString>("messaggio");
-        QTest::newRow("selezione") << QStringList{QStringLiteral("--schedine"), QStringLiteral("5-3")} << true << 1
+        QTest::newRow("selezione") << QStringList{QStringLiteral("--schedine"), QStringLiteral("5-3")} << true
+                                   << 1
                                    << QStringLiteral("Gli intervalli o le schedine indicate non sono validi");
-        QTest::newRow("oltre l'ultima") << QStringList{QStringLiteral("--schedine"), QStringLiteral("21")} << true << 1
-                                        << QStringLiteral("Gli intervalli o le schedine indicate non sono validi");
-        QTest::newRow("incompleto") << QStringList{} << false << 1
-                                    << QStringLiteral("Il Cruciverba non è completo. Utilizzare la sezione \"Numeri in Gioco\" "
-                                                      "per inserire i numeri all'interno del Cruciverba.");
-        QTest::newRow("taratura illeggibile") << QStringList{QStringLiteral("--taratura"), QStringLiteral("/nessuno/T.cfg")}
-                                              << true << 1 << QStringLiteral("Impossibile caricare i dati sulla taratura");
-        QTest::newRow("tipo") << QStringList{QStringLiteral("--tipo"), QStringLiteral("5")} << true << 2 << QString();
-        QTest::newRow("una combinazione") << QStringList{QStringLiteral("--per-schedina"), QStringLiteral("2")} << true << 2
-                                          << QString();
+        QTest::newRow("oltre l'ultima")
+            << QStringList{QStringLiteral("--schedine"), QStringLiteral("21")} << true << 1
+            << QStringLiteral("Gli intervalli o le schedine indicate non sono validi");
+        QTest::newRow("incompleto")
+            << QStringList{} << false << 1
+            << QStringLiteral("Il Cruciverba non è completo. Utilizzare la sezione \"Numeri in Gioco\" "
+                              "per inserire i numeri all'interno del Cruciverba.");
+        QTest::newRow("taratura illeggibile")
+            << QStringList{QStringLiteral("--taratura"), QStringLiteral("/nessuno/T.cfg")} << true << 1
+            << QStringLiteral("Impossibile caricare i dati sulla taratura");
+        QTest::newRow("tipo") << QStringList{QStringLiteral("--tipo"), QStringLiteral("5")} << true << 2
+                              << QString();
+        QTest::newRow("una combinazione")
+            << QStringList{QStringLiteral("--per-schedina"), QStringLiteral("2")} << true << 2 << QString();
         QTest::newRow("per schedina") << QStringList{QStringLiteral("--tipo"), QStringLiteral("3"),
                                                      QStringLiteral("--per-schedina"), QStringLiteral("6")}
                                       << true << 2 << QString();
@@ -133,13 +140,16 @@ private slots:
         QFETCH(QString, messaggio);
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("no.pdf"));
-        const TRisultato r = Esegui(QStringList{QStringLiteral("stampa"), Sistema(dir, completo), QStringLiteral("--pdf"), pdf} + opzioni);
+        const TRisultato r = Esegui(
+            QStringList{QStringLiteral("stampa"), Sistema(dir, completo), QStringLiteral("--pdf"), pdf} +
+            opzioni);
         QCOMPARE(r.Codice, codice);
         if (!messaggio.isEmpty())
             QCOMPARE(QString::fromUtf8(r.Errori).trimmed(), messaggio);
         QVERIFY(!QFile::exists(pdf));
         // No temporary file is left either.
-        QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("*.pdf*")}, QDir::Files | QDir::Hidden).size(), 0);
+        QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("*.pdf*")}, QDir::Files | QDir::Hidden).size(),
+                 0);
     }
 
     void senzaPdf() {
@@ -147,7 +157,8 @@ private slots:
         QCOMPARE(Esegui({QStringLiteral("stampa"), Sistema(dir)}).Codice, 2);
         const TRisultato aiuto = Esegui({QStringLiteral("stampa"), QStringLiteral("--help")});
         QCOMPARE(aiuto.Codice, 0);
-        QVERIFY(aiuto.Uscita.startsWith("Uso: tessara-cli stampa SISTEMA.TSY (--pdf FILE | --stampante NOME)"));
+        QVERIFY(
+            aiuto.Uscita.startsWith("Uso: tessara-cli stampa SISTEMA.TSY (--pdf FILE | --stampante NOME)"));
     }
 
     // A printer the system does not list: nothing is printed or written, for every printing command.
@@ -156,15 +167,16 @@ private slots:
         QTest::newRow("stampa") << QStringList{QStringLiteral("stampa")};
         QTest::newRow("tabulato") << QStringList{QStringLiteral("stampa"), QStringLiteral("--tabulato")};
         QTest::newRow("prospetto") << QStringList{QStringLiteral("prospetto")};
-        QTest::newRow("genera") << QStringList{QStringLiteral("genera"), QStringLiteral("--quanti"), QStringLiteral("1"),
-                                               QStringLiteral("--numeri"), QStringLiteral("12")};
+        QTest::newRow("genera") << QStringList{QStringLiteral("genera"), QStringLiteral("--quanti"),
+                                               QStringLiteral("1"), QStringLiteral("--numeri"),
+                                               QStringLiteral("12")};
     }
     void stampanteSconosciuta() {
         QFETCH(QStringList, comando);
         QTemporaryDir dir;
         const QString nome = QStringLiteral("Nessuna Stampante Così");
-        const TRisultato r =
-            Esegui(QStringList{comando.first(), Sistema(dir)} + comando.mid(1) + QStringList{QStringLiteral("--stampante"), nome});
+        const TRisultato r = Esegui(QStringList{comando.first(), Sistema(dir)} + comando.mid(1) +
+                                    QStringList{QStringLiteral("--stampante"), nome});
         QCOMPARE(r.Codice, 1);
         QCOMPARE(QString::fromUtf8(r.Errori).trimmed(), QStringLiteral("Stampante sconosciuta: ") + nome);
         QVERIFY(r.Uscita.isEmpty());

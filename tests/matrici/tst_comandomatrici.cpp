@@ -4,8 +4,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "comandomatrici.h"
-#include "verificamatrice.h"
+#include "cli/comandomatrici.h"
+#include "model/verificamatrice.h"
 
 namespace {
 bool Scrivi(const QString& nome, const QByteArray& dati) {

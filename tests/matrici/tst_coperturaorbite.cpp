@@ -4,11 +4,11 @@
 #include <bit>
 #include <set>
 
-#include "coperturaorbite.h"
-#include "generatorematrici.h"
-#include "gruppociclico.h"
-#include "orbite.h"
-#include "verificamatrice.h"
+#include "matrici/coperturaorbite.h"
+#include "matrici/generatorematrici.h"
+#include "matrici/gruppociclico.h"
+#include "matrici/orbite.h"
+#include "model/verificamatrice.h"
 
 Q_DECLARE_METATYPE(TParametriMatrice)
 

@@ -2,14 +2,15 @@
 #include <QFile>
 #include <QTest>
 
-#include "cartelle.h"
-#include "matriciiniziali.h"
+#include "base/cartelle.h"
+#include "model/matriciiniziali.h"
 #include "radicitemporanee.h"
 
 namespace {
 bool Scrivi(const QString& nome, const QByteArray& dati) {
     QFile f(nome);
-    return QDir().mkpath(QFileInfo(nome).absolutePath()) && f.open(QIODevice::WriteOnly) && f.write(dati) == dati.size();
+    return QDir().mkpath(QFileInfo(nome).absolutePath()) && f.open(QIODevice::WriteOnly) &&
+           f.write(dati) == dati.size();
 }
 QByteArray Leggi(const QString& nome) {
     QFile f(nome);
@@ -22,8 +23,10 @@ class TstMatriciIniziali : public QObject {
 private slots:
     void primaEsecuzioneCopiaLeMatrici() {
         TRadiciTemporanee radici;
-        QVERIFY(Scrivi(Percorso(CartellaMatriciProgramma(), QStringLiteral("N11F0G7V1E7L10.Cmb")), "0123456789"));
-        QVERIFY(Scrivi(Percorso(CartellaMatriciProgramma(), QStringLiteral("N12F0G7V1E7L10.Cmb")), "abcdefghij"));
+        QVERIFY(
+            Scrivi(Percorso(CartellaMatriciProgramma(), QStringLiteral("N11F0G7V1E7L10.Cmb")), "0123456789"));
+        QVERIFY(
+            Scrivi(Percorso(CartellaMatriciProgramma(), QStringLiteral("N12F0G7V1E7L10.Cmb")), "abcdefghij"));
         QVERIFY(Scrivi(Percorso(CartellaMatriciProgramma(), QStringLiteral("leggimi.txt")), "altro"));
         QVERIFY(!QFileInfo::exists(CartellaMatrici()));
 
@@ -32,14 +35,17 @@ private slots:
         QCOMPARE(esito.Copiati, 2);
         QCOMPARE(QDir(CartellaMatrici()).entryList(QDir::Files),
                  (QStringList{QStringLiteral("N11F0G7V1E7L10.Cmb"), QStringLiteral("N12F0G7V1E7L10.Cmb")}));
-        QCOMPARE(Leggi(Percorso(CartellaMatrici(), QStringLiteral("N12F0G7V1E7L10.Cmb"))), QByteArray("abcdefghij"));
+        QCOMPARE(Leggi(Percorso(CartellaMatrici(), QStringLiteral("N12F0G7V1E7L10.Cmb"))),
+                 QByteArray("abcdefghij"));
         // Nothing is left beside the matrix folder.
-        QCOMPARE(QDir(CartellaDati()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{QStringLiteral("Matrici")});
+        QCOMPARE(QDir(CartellaDati()).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("Matrici")});
     }
 
     void unaCartellaEsistenteNonSiTocca() {
         TRadiciTemporanee radici;
-        QVERIFY(Scrivi(Percorso(CartellaMatriciProgramma(), QStringLiteral("N11F0G7V1E7L10.Cmb")), "0123456789"));
+        QVERIFY(
+            Scrivi(Percorso(CartellaMatriciProgramma(), QStringLiteral("N11F0G7V1E7L10.Cmb")), "0123456789"));
         QVERIFY(QDir().mkpath(CartellaMatrici())); // the user emptied it on purpose
         const TEsitoCopiaMatrici esito = CopiaMatriciIniziali();
         QVERIFY(esito.Ok);

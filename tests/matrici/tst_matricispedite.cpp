@@ -1,7 +1,7 @@
 #include <QDir>
 #include <QTest>
 
-#include "verificamatrice.h"
+#include "model/verificamatrice.h"
 
 // Every matrix the program ships is checked exhaustively, and the set is complete: N = 11..20,
 // F = 0..2, G = 7..9, reduced and orthogonal, and nothing else.
@@ -27,7 +27,8 @@ private slots:
         QFETCH(int, g);
         QFETCH(int, e);
         const TParametriMatrice p{n, f, g, e};
-        const TEsitoVerifica esito = VerificaFileMatrice(QDir(QStringLiteral(WFL_MATRICI)).filePath(p.NomeFile()));
+        const TEsitoVerifica esito =
+            VerificaFileMatrice(QDir(QStringLiteral(WFL_MATRICI)).filePath(p.NomeFile()));
         QVERIFY2(esito.Errore.isEmpty(), qPrintable(esito.Errore));
         QVERIFY2(esito.Valida(), qPrintable(QStringLiteral("%1 scoperti").arg(esito.Scoperti)));
     }

@@ -7,10 +7,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "generatorematrici.h"
-#include "officinamatrici.h"
-#include "statomiglioramento.h"
-#include "verificamatrice.h"
+#include "matrici/generatorematrici.h"
+#include "matrici/officinamatrici.h"
+#include "matrici/statomiglioramento.h"
+#include "model/verificamatrice.h"
 
 namespace {
 bool Scrivi(const QString& nome, const QByteArray& dati) {

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <random>
 
-#include "verificamatrice.h"
+#include "model/verificamatrice.h"
 
 Q_DECLARE_METATYPE(TRecordMatrice)
 
@@ -79,12 +79,15 @@ private slots:
         QTest::addColumn<int>("e");
         QTest::newRow("ridotto") << QStringLiteral("N12F0G8V1E10L10.Cmb") << true << 12 << 0 << 8 << 10;
         QTest::newRow("ortogonale") << QStringLiteral("N12F0G8V1E8L10.Cmb") << true << 12 << 0 << 8 << 8;
-        QTest::newRow("minuscole e cartella") << QStringLiteral("/x/n20f2g9v1e9l10.cmb") << true << 20 << 2 << 9 << 9;
-        QTest::newRow("E diverso da G e da 10") << QStringLiteral("N12F0G8V1E9L10.Cmb") << false << 0 << 0 << 0 << 0;
+        QTest::newRow("minuscole e cartella")
+            << QStringLiteral("/x/n20f2g9v1e9l10.cmb") << true << 20 << 2 << 9 << 9;
+        QTest::newRow("E diverso da G e da 10")
+            << QStringLiteral("N12F0G8V1E9L10.Cmb") << false << 0 << 0 << 0 << 0;
         QTest::newRow("N oltre 20") << QStringLiteral("N21F0G8V1E8L10.Cmb") << false << 0 << 0 << 0 << 0;
         QTest::newRow("tre fisse") << QStringLiteral("N12F3G8V1E8L10.Cmb") << false << 0 << 0 << 0 << 0;
         QTest::newRow("una cifra") << QStringLiteral("N9F0G8V1E8L10.Cmb") << false << 0 << 0 << 0 << 0;
-        QTest::newRow("altra estensione") << QStringLiteral("N12F0G8V1E8L10.cmbx") << false << 0 << 0 << 0 << 0;
+        QTest::newRow("altra estensione")
+            << QStringLiteral("N12F0G8V1E8L10.cmbx") << false << 0 << 0 << 0 << 0;
     }
     void nomiDeiFile() {
         QFETCH(QString, nome);
@@ -151,8 +154,7 @@ private slots:
     void recordMalformati() {
         QFETCH(TRecordMatrice, record);
         const TParametriMatrice p{12, 2, 7, 7};
-        const TEsitoVerifica esito =
-            VerificaMatrice(p, {Record({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}), record});
+        const TEsitoVerifica esito = VerificaMatrice(p, {Record({1, 2, 3, 4, 5, 6, 7, 8, 9, 10}), record});
         QVERIFY(!esito.Valida());
         QVERIFY(esito.Errore.contains(QStringLiteral("record 2")));
     }
@@ -185,7 +187,8 @@ private slots:
             std::shuffle(liberi.begin(), liberi.end(), caso);
             TRecordMatrice rec{};
             for (int i = 0; i < 10; ++i)
-                rec[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i < f ? i + 1 : liberi[static_cast<std::size_t>(i - f)]);
+                rec[static_cast<std::size_t>(i)] =
+                    static_cast<std::uint8_t>(i < f ? i + 1 : liberi[static_cast<std::size_t>(i - f)]);
             record.push_back(rec);
         }
         const TEsitoVerifica esito = VerificaMatrice(p, record);
@@ -214,15 +217,18 @@ private slots:
         QCOMPARE(VerificaFileMatrice(buono).Record, qint64{10});
 
         // The same records as a reduced matrix: one record is enough there, ten are too.
-        QVERIFY(VerificaFileMatrice(Scrivi(dir, QStringLiteral("N11F0G9V1E10L10.Cmb"), Byte(record))).Valida());
+        QVERIFY(
+            VerificaFileMatrice(Scrivi(dir, QStringLiteral("N11F0G9V1E10L10.Cmb"), Byte(record))).Valida());
 
         const QString corto = Scrivi(dir, QStringLiteral("N11F0G8V1E8L10.Cmb"), Byte(record).chopped(1));
         QVERIFY(!VerificaFileMatrice(corto).Errore.isEmpty());
         const QString vuoto = Scrivi(dir, QStringLiteral("N11F0G7V1E7L10.Cmb"), QByteArray());
         QVERIFY(!VerificaFileMatrice(vuoto).Valida());
-        QVERIFY(!VerificaFileMatrice(dir.filePath(QStringLiteral("N11F0G9V1E9L10.Cmb.manca"))).Errore.isEmpty());
+        QVERIFY(
+            !VerificaFileMatrice(dir.filePath(QStringLiteral("N11F0G9V1E9L10.Cmb.manca"))).Errore.isEmpty());
         QVERIFY(!VerificaFileMatrice(dir.filePath(QStringLiteral("N12F0G9V1E9L10.Cmb"))).Errore.isEmpty());
-        QVERIFY(!VerificaFileMatrice(Scrivi(dir, QStringLiteral("matrice.cmb"), Byte(record))).Errore.isEmpty());
+        QVERIFY(
+            !VerificaFileMatrice(Scrivi(dir, QStringLiteral("matrice.cmb"), Byte(record))).Errore.isEmpty());
     }
 };
 

@@ -4,8 +4,8 @@
 
 #include <initializer_list>
 
-#include "combinazione.h"
-#include "cruciverba.h"
+#include "model/combinazione.h"
+#include "model/cruciverba.h"
 
 // Small builders shared by the model's tests.
 

@@ -1,8 +1,8 @@
 #include <QBuffer>
 #include <QTest>
 
-#include "binario.h"
-#include "cliente.h"
+#include "base/binario.h"
+#include "model/cliente.h"
 
 class TstCliente : public QObject {
     Q_OBJECT

@@ -4,9 +4,9 @@
 #include <algorithm>
 
 #include "aiutimodello.h"
-#include "binario.h"
-#include "casuale.h"
-#include "combinazione.h"
+#include "base/binario.h"
+#include "model/casuale.h"
+#include "model/combinazione.h"
 
 using namespace Qt::StringLiterals;
 

@@ -2,9 +2,9 @@
 #include <QLocale>
 #include <QTest>
 
-#include "binario.h"
-#include "costi.h"
-#include "numeriitaliani.h"
+#include "base/binario.h"
+#include "base/numeriitaliani.h"
+#include "model/costi.h"
 
 namespace {
 
@@ -68,7 +68,8 @@ private slots:
         for (int i = 0; i < giorni; ++i)
             a.AbbonamentoGiorno[static_cast<std::size_t>(i)] = true;
         QCOMPARE(CostoSviluppo(n, unEuro, &a, schedinaDaUna), costo);
-        QCOMPARE(CostoSviluppo(n, unEuro, nullptr, schedinaDaUna), NumeroCombinazioni(n, 10) * (unEuro ? 1.0 : 2.0));
+        QCOMPARE(CostoSviluppo(n, unEuro, nullptr, schedinaDaUna),
+                 NumeroCombinazioni(n, 10) * (unEuro ? 1.0 : 2.0));
     }
 
     void grigliaDieciPerDieci() {
@@ -214,7 +215,9 @@ private slots:
         b.open(QIODevice::WriteOnly);
         TScrittoreBinario w(&b);
         a.Salva(w);
-        QCOMPARE(b.data(), QByteArray::fromHex("03000000" "01000000000000000000000001" "00000000000001"));
+        QCOMPARE(b.data(), QByteArray::fromHex("03000000"
+                                               "01000000000000000000000001"
+                                               "00000000000001"));
         b.close();
         b.open(QIODevice::ReadOnly);
         TLettoreBinario r(&b);

@@ -3,10 +3,10 @@
 #include <QTest>
 
 #include "aiutimodello.h"
-#include "binario.h"
-#include "casuale.h"
-#include "cruciverba.h"
-#include "valoriprocesso.h"
+#include "base/binario.h"
+#include "base/valoriprocesso.h"
+#include "model/casuale.h"
+#include "model/cruciverba.h"
 
 using namespace Qt::StringLiterals;
 

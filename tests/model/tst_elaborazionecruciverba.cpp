@@ -1,9 +1,9 @@
 #include <QBuffer>
 #include <QTest>
 
-#include "binario.h"
-#include "crucicombinazione.h"
-#include "elaborazionecruciverba.h"
+#include "base/binario.h"
+#include "model/crucicombinazione.h"
+#include "model/elaborazionecruciverba.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,8 +1,8 @@
 #include <QTest>
 
-#include "casuale.h"
 #include "costruttori.h"
-#include "gencolonnecasuali.h"
+#include "model/casuale.h"
+#include "model/gencolonnecasuali.h"
 
 namespace {
 TEstrazione Estrazione(std::array<std::uint8_t, 10> comb) {
@@ -27,9 +27,11 @@ private slots:
             g.ColonnaCasuale(10, c, true);
             QCOMPARE(c.NumeroDiNumeri, 10);
             for (int i = 1; i <= 10; ++i) {
-                QVERIFY(c.Numeri[static_cast<std::size_t>(i)] >= 1 && c.Numeri[static_cast<std::size_t>(i)] <= 20);
+                QVERIFY(c.Numeri[static_cast<std::size_t>(i)] >= 1 &&
+                        c.Numeri[static_cast<std::size_t>(i)] <= 20);
                 if (i > 1)
-                    QVERIFY(c.Numeri[static_cast<std::size_t>(i)] > c.Numeri[static_cast<std::size_t>(i - 1)]);
+                    QVERIFY(c.Numeri[static_cast<std::size_t>(i)] >
+                            c.Numeri[static_cast<std::size_t>(i - 1)]);
             }
         }
         TCombinazione vuota = Comb({4});
@@ -69,7 +71,9 @@ private slots:
         }
         TGenColonneCasuali g(archivio);
         g.PreparaPesi(false, true, TCombinazione());
-        const auto peso = [&g](int i) { return g.Pesi[static_cast<std::size_t>(i)] - g.Pesi[static_cast<std::size_t>(i - 1)]; };
+        const auto peso = [&g](int i) {
+            return g.Pesi[static_cast<std::size_t>(i)] - g.Pesi[static_cast<std::size_t>(i - 1)];
+        };
         QCOMPARE(peso(1), 210);
         QCOMPARE(peso(2), 1);
         // 3: 69 occurrences (draws 30..98), absent 1 → 69/100*1*10 = 6.9 → 7.

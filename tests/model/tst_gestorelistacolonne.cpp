@@ -5,8 +5,8 @@
 
 #include "costruttori.h"
 #include "dispositivoguasto.h"
-#include "gestorelistacolonne.h"
 #include "interazioneregistrata.h"
+#include "model/gestorelistacolonne.h"
 
 namespace {
 QByteArray Leggi(const QString& nome) {
@@ -39,9 +39,8 @@ private slots:
         QTest::addColumn<QString>("testo");
         QTest::newRow("tre numeri") << Col({1, 2, 3}) << false << QStringLiteral("1 2 3 ");
         QTest::newRow("allineati") << Col({5, 12}) << true << QStringLiteral(" 5 12 ");
-        QTest::newRow("quattordici")
-            << Col({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}) << false
-            << QStringLiteral("1 2 3 4 5 6 7 8 9 10 11 12 13 14");
+        QTest::newRow("quattordici") << Col({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}) << false
+                                     << QStringLiteral("1 2 3 4 5 6 7 8 9 10 11 12 13 14");
     }
     void testoColonna() {
         QFETCH(T_Colonna, col);
@@ -84,8 +83,10 @@ private slots:
         QVERIFY(l.SalvaSuFile(nome));
         const QByteArray byte = Leggi(nome);
         QCOMPARE(byte.size(), 2501 * 14);
-        QCOMPARE(byte.left(14), QByteArray::fromHex("010c0d0e0f1011121314" "00000000"));
-        QCOMPARE(byte.right(14), QByteArray::fromHex("0102030405060708090a0b0c0d" "00"));
+        QCOMPARE(byte.left(14), QByteArray::fromHex("010c0d0e0f1011121314"
+                                                    "00000000"));
+        QCOMPARE(byte.right(14), QByteArray::fromHex("0102030405060708090a0b0c0d"
+                                                     "00"));
         T_GestoreListaColonne riletta;
         QVERIFY(riletta.CaricaDaFileFN(nome));
         QVERIFY(riletta.Colonne() == l.Colonne());
@@ -111,8 +112,8 @@ private slots:
         QCOMPARE(Leggi(dir.filePath(QStringLiteral("c.txt"))),
                  QByteArray(" 1  2  3  4  5  6  7  8  9 10 \r\n11 12 13 14 15 16 17 18 19 20 \r\n"));
         QVERIFY(l.EsportaCmb(dir.filePath(QStringLiteral("c.Cmb"))));
-        QCOMPARE(Leggi(dir.filePath(QStringLiteral("c.Cmb"))),
-                 QByteArray::fromHex("0102030405060708090a" "0b0c0d0e0f1011121314"));
+        QCOMPARE(Leggi(dir.filePath(QStringLiteral("c.Cmb"))), QByteArray::fromHex("0102030405060708090a"
+                                                                                   "0b0c0d0e0f1011121314"));
     }
 
     void nomeMatrice() {
@@ -122,7 +123,9 @@ private slots:
     }
 
     void mappaturaMatrice() {
-        QByteArray record = QByteArray::fromHex("0102030405060708090b" "0b0a09080706050403" "02");
+        QByteArray record = QByteArray::fromHex("0102030405060708090b"
+                                                "0b0a09080706050403"
+                                                "02");
         QBuffer b(&record);
         b.open(QIODevice::ReadOnly);
         T_GestoreListaColonne matrice;

@@ -1,8 +1,8 @@
 #include <QTest>
 
 #include "aiutimodello.h"
-#include "casuale.h"
-#include "cruciverba.h"
+#include "model/casuale.h"
+#include "model/cruciverba.h"
 
 using namespace Qt::StringLiterals;
 

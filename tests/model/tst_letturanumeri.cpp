@@ -1,7 +1,7 @@
 #include <QTest>
 
-#include "letturanumeri.h"
-#include "traduttore.h"
+#include "base/traduttore.h"
+#include "model/letturanumeri.h"
 
 class TstLetturaNumeri : public QObject {
     Q_OBJECT
@@ -13,14 +13,20 @@ private slots:
         QTest::addColumn<QString>("letti");
         QTest::newRow("vuota") << QStringList{QStringLiteral("5"), QString(), QStringLiteral("7")}
                                << QStringLiteral("Non sono stati inseriti tutti i numeri.") << 1 << QString();
-        QTest::newRow("doppione") << QStringList{QStringLiteral("5"), QStringLiteral("5"), QStringLiteral("7")}
-                                  << QStringLiteral("Uno dei numeri è stato inserito più di una volta.") << 1 << QString();
-        QTest::newRow("fuori campo") << QStringList{QStringLiteral("5"), QStringLiteral("91"), QStringLiteral("7")}
-                                     << QStringLiteral("Uno o più numeri inseriti non sono validi.") << 1 << QString();
-        QTest::newRow("99 ammesso e ripetuto") << QStringList{QStringLiteral("5"), QStringLiteral("99"), QStringLiteral(" 99 ")}
-                                               << QString() << -1 << QStringLiteral("5 E E"); // 99 is written "E"
-        QTest::newRow("asterisco saltato") << QStringList{QStringLiteral("*"), QStringLiteral("12"), QStringLiteral("3")}
-                                           << QString() << -1 << QStringLiteral("12 3");
+        QTest::newRow("doppione") << QStringList{QStringLiteral("5"), QStringLiteral("5"),
+                                                 QStringLiteral("7")}
+                                  << QStringLiteral("Uno dei numeri è stato inserito più di una volta.") << 1
+                                  << QString();
+        QTest::newRow("fuori campo") << QStringList{QStringLiteral("5"), QStringLiteral("91"),
+                                                    QStringLiteral("7")}
+                                     << QStringLiteral("Uno o più numeri inseriti non sono validi.") << 1
+                                     << QString();
+        QTest::newRow("99 ammesso e ripetuto")
+            << QStringList{QStringLiteral("5"), QStringLiteral("99"), QStringLiteral(" 99 ")} << QString()
+            << -1 << QStringLiteral("5 E E"); // 99 is written "E"
+        QTest::newRow("asterisco saltato")
+            << QStringList{QStringLiteral("*"), QStringLiteral("12"), QStringLiteral("3")} << QString() << -1
+            << QStringLiteral("12 3");
     }
     void caselle() {
         QFETCH(QStringList, caselle);
@@ -38,7 +44,8 @@ private slots:
 
     void facoltativeDannoZero() {
         TCombinazione c;
-        QVERIFY(LeggiNumeri({QString(), QStringLiteral("4")}, TRegoleNumeri{false, 0, 20, false, true}, c).Ok);
+        QVERIFY(
+            LeggiNumeri({QString(), QStringLiteral("4")}, TRegoleNumeri{false, 0, 20, false, true}, c).Ok);
         QCOMPARE(c.NumeroDiNumeri, 2);
         QCOMPARE(c.Numeri[1], 0);
     }
@@ -48,12 +55,18 @@ private slots:
         QTest::addColumn<QString>("messaggio");
         QTest::newRow("dieci") << QStringLiteral(" 1 2 3 4 5 6 7 8 9 20 ") << QString();
         QTest::newRow("tabulazioni") << QStringLiteral("1\t2\t3 4 5 6 7 8 9\n20") << QString();
-        QTest::newRow("nove") << QStringLiteral("1 2 3 4 5 6 7 8 9") << QStringLiteral("Non sono stati inseriti tutti i numeri.");
-        QTest::newRow("undici") << QStringLiteral("1 2 3 4 5 6 7 8 9 10 11") << QStringLiteral("Uno o più numeri inseriti non sono validi.");
-        QTest::newRow("zero") << QStringLiteral("0 2 3 4 5 6 7 8 9 10") << QStringLiteral("Uno o più numeri inseriti non sono validi.");
-        QTest::newRow("99") << QStringLiteral("99 2 3 4 5 6 7 8 9 10") << QStringLiteral("Uno o più numeri inseriti non sono validi.");
-        QTest::newRow("lettera") << QStringLiteral("a 2 3 4 5 6 7 8 9 10") << QStringLiteral("Non sono stati inseriti tutti i numeri.");
-        QTest::newRow("ripetuto") << QStringLiteral("2 2 3 4 5 6 7 8 9 10") << QStringLiteral("Uno dei numeri è stato inserito più di una volta.");
+        QTest::newRow("nove") << QStringLiteral("1 2 3 4 5 6 7 8 9")
+                              << QStringLiteral("Non sono stati inseriti tutti i numeri.");
+        QTest::newRow("undici") << QStringLiteral("1 2 3 4 5 6 7 8 9 10 11")
+                                << QStringLiteral("Uno o più numeri inseriti non sono validi.");
+        QTest::newRow("zero") << QStringLiteral("0 2 3 4 5 6 7 8 9 10")
+                              << QStringLiteral("Uno o più numeri inseriti non sono validi.");
+        QTest::newRow("99") << QStringLiteral("99 2 3 4 5 6 7 8 9 10")
+                            << QStringLiteral("Uno o più numeri inseriti non sono validi.");
+        QTest::newRow("lettera") << QStringLiteral("a 2 3 4 5 6 7 8 9 10")
+                                 << QStringLiteral("Non sono stati inseriti tutti i numeri.");
+        QTest::newRow("ripetuto") << QStringLiteral("2 2 3 4 5 6 7 8 9 10")
+                                  << QStringLiteral("Uno dei numeri è stato inserito più di una volta.");
     }
     void combinazioneVincente() {
         QFETCH(QString, testo);
@@ -71,7 +84,8 @@ private slots:
         t.Traduzioni << QStringLiteral("Mancano numeri");
         ImpostaTraduttore(&t);
         TCombinazione c;
-        QCOMPARE(LeggiCombinazioneVincente(QStringLiteral("1 2"), c).Messaggio, QStringLiteral("Mancano numeri"));
+        QCOMPARE(LeggiCombinazioneVincente(QStringLiteral("1 2"), c).Messaggio,
+                 QStringLiteral("Mancano numeri"));
         ImpostaTraduttore(nullptr);
     }
 };

@@ -1,8 +1,8 @@
 #include <QBuffer>
 #include <QTest>
 
-#include "binario.h"
-#include "listasoci.h"
+#include "base/binario.h"
+#include "model/listasoci.h"
 
 namespace {
 // One text field of the block: length byte, the characters, zeros up to 80.
@@ -13,7 +13,8 @@ QByteArray Campo(const QByteArray& testo) {
 QByteArray Blocco() {
     return QByteArray::fromHex("02000000") + Campo("Anna Rossi") + Campo("06 1234") + Campo("Via Roma 1") +
            Campo("caff\xe8") + Campo("Bruno") + Campo("") + Campo("") + Campo("socio storico") +
-           QByteArray::fromHex("05000000" "01");
+           QByteArray::fromHex("05000000"
+                               "01");
 }
 TListaSoci Piena() {
     TListaSoci l;
@@ -54,8 +55,8 @@ private slots:
 
     void bloccoDelSistema() {
         TListaSoci l;
-        l.Clienti = {TCliente(QStringLiteral("Anna Rossi"), QStringLiteral("Via Roma 1"), QStringLiteral("06 1234"),
-                              QStringLiteral("caffè")),
+        l.Clienti = {TCliente(QStringLiteral("Anna Rossi"), QStringLiteral("Via Roma 1"),
+                              QStringLiteral("06 1234"), QStringLiteral("caffè")),
                      TCliente(QStringLiteral("Bruno"), {}, {}, QStringLiteral("socio storico"))};
         l.NumeroSoci = 5;
         l.UsaNomi = true;
@@ -91,8 +92,10 @@ private slots:
         QTest::newRow("manca UsaNomi") << blocco.chopped(1) << false << entrambi << 9 << true;
         QTest::newRow("conteggio enorme")
             << QByteArray::fromHex("ffffff7f") + blocco.mid(4) << false << QStringList(entrambi) << 9 << true;
-        QTest::newRow("conteggio negativo") << QByteArray::fromHex("fdffffff" "04000000" "00") << true << QStringList()
-                                            << 4 << false;
+        QTest::newRow("conteggio negativo") << QByteArray::fromHex("fdffffff"
+                                                                   "04000000"
+                                                                   "00")
+                                            << true << QStringList() << 4 << false;
     }
     void bloccoDanneggiato() {
         QFETCH(QByteArray, dati);

@@ -2,16 +2,22 @@
 #include <QSet>
 #include <QTest>
 
-#include "binario.h"
-#include "cartelle.h"
-#include "casuale.h"
-#include "logoprospetto.h"
+#include "base/binario.h"
+#include "base/cartelle.h"
+#include "model/casuale.h"
+#include "model/logoprospetto.h"
 #include "radicitemporanee.h"
 
 namespace {
 // Tipo 2, Serie 1, Segno 0, NessunLogo, then "Inter.jpeg" as length byte 10, ten characters and
 // forty bytes that carry no meaning.
-const QByteArray Blocco = QByteArray::fromHex("02" "01" "00" "01" "0a" "496e7465722e6a706567") + QByteArray(40, '\0');
+const QByteArray Blocco = QByteArray::fromHex("02"
+                                              "01"
+                                              "00"
+                                              "01"
+                                              "0a"
+                                              "496e7465722e6a706567") +
+                          QByteArray(40, '\0');
 } // namespace
 
 class TstLogoProspetto : public QObject {
@@ -48,16 +54,38 @@ private slots:
         QTest::addColumn<QString>("descrizione");
         QTest::addColumn<QString>("nome");
         QTest::addColumn<QString>("descrizioneTipo");
-        QTest::newRow("segno fisso") << 1 << 8 << 4 << false << "" << "Scorpione" << "Cancro" << "Segno zodiacale";
-        QTest::newRow("segno casuale") << 1 << 0 << 12 << false << "" << "Segno casuale" << "Pesci" << "Segno zodiacale";
-        QTest::newRow("primo segno") << 1 << 1 << 1 << false << "" << "Ariete" << "Ariete" << "Segno zodiacale";
-        QTest::newRow("segno fuori intervallo") << 1 << 13 << 0 << false << "" << "Segno casuale" << "" << "Segno zodiacale";
-        QTest::newRow("squadra") << 2 << 8 << 0 << false << "Inter.jpeg" << "Inter" << "Inter" << "Squadra del cuore";
-        QTest::newRow("altro logo") << 3 << 8 << 0 << false << "logo.vecchio.bmp" << "logo.vecchio" << "logo.vecchio"
+        QTest::newRow("segno fisso") << 1 << 8 << 4 << false << ""
+                                     << "Scorpione"
+                                     << "Cancro"
+                                     << "Segno zodiacale";
+        QTest::newRow("segno casuale") << 1 << 0 << 12 << false << ""
+                                       << "Segno casuale"
+                                       << "Pesci"
+                                       << "Segno zodiacale";
+        QTest::newRow("primo segno") << 1 << 1 << 1 << false << ""
+                                     << "Ariete"
+                                     << "Ariete"
+                                     << "Segno zodiacale";
+        QTest::newRow("segno fuori intervallo") << 1 << 13 << 0 << false << ""
+                                                << "Segno casuale"
+                                                << ""
+                                                << "Segno zodiacale";
+        QTest::newRow("squadra") << 2 << 8 << 0 << false << "Inter.jpeg"
+                                 << "Inter"
+                                 << "Inter"
+                                 << "Squadra del cuore";
+        QTest::newRow("altro logo") << 3 << 8 << 0 << false << "logo.vecchio.bmp"
+                                    << "logo.vecchio"
+                                    << "logo.vecchio"
                                     << "Sistema";
-        QTest::newRow("nessun logo") << 2 << 8 << 0 << true << "Inter.jpeg" << "Nessun logo" << "Inter"
+        QTest::newRow("nessun logo") << 2 << 8 << 0 << true << "Inter.jpeg"
+                                     << "Nessun logo"
+                                     << "Inter"
                                      << "Squadra del cuore";
-        QTest::newRow("tipo sconosciuto") << 9 << 8 << 8 << false << "" << "" << "" << "";
+        QTest::newRow("tipo sconosciuto") << 9 << 8 << 8 << false << ""
+                                          << ""
+                                          << ""
+                                          << "";
     }
     void descrizioni() {
         QFETCH(int, tipo);
@@ -105,10 +133,18 @@ private slots:
         QTest::addColumn<QString>("nomeFile");
         QTest::addColumn<QString>("colori");
         QTest::addColumn<QString>("biancoNero");
-        QTest::newRow("segno") << 1 << "" << "/Segni Zodiacali/Tipo2/Ariete.bmp" << "/Segni Zodiacali/Tipo2/ArieteBN.bmp";
-        QTest::newRow("squadra") << 2 << "Milan.bmp" << "/Loghi Squadre/Milan.bmp" << "/Loghi Squadre/MilanBN.bmp";
-        QTest::newRow("altro") << 3 << "Bar Sport.bmp" << "/Altri Loghi/Bar Sport.bmp" << "/Altri Loghi/Bar SportBN.bmp";
-        QTest::newRow("fuori dalla cartella") << 3 << "../../../etc/x.bmp" << "/Altri Loghi/x.bmp" << "/Altri Loghi/xBN.bmp";
+        QTest::newRow("segno") << 1 << ""
+                               << "/Segni Zodiacali/Tipo2/Ariete.bmp"
+                               << "/Segni Zodiacali/Tipo2/ArieteBN.bmp";
+        QTest::newRow("squadra") << 2 << "Milan.bmp"
+                                 << "/Loghi Squadre/Milan.bmp"
+                                 << "/Loghi Squadre/MilanBN.bmp";
+        QTest::newRow("altro") << 3 << "Bar Sport.bmp"
+                               << "/Altri Loghi/Bar Sport.bmp"
+                               << "/Altri Loghi/Bar SportBN.bmp";
+        QTest::newRow("fuori dalla cartella") << 3 << "../../../etc/x.bmp"
+                                              << "/Altri Loghi/x.bmp"
+                                              << "/Altri Loghi/xBN.bmp";
     }
     void fileImmagine() {
         QFETCH(int, tipo);

@@ -2,10 +2,10 @@
 #include <QFile>
 #include <QTest>
 
-#include "cartelle.h"
+#include "base/cartelle.h"
 #include "generatoreschemi.h"
+#include "model/schemiiniziali.h"
 #include "radicitemporanee.h"
-#include "schemiiniziali.h"
 
 namespace {
 void Scrivi(const QString& percorso, const QByteArray& byte) {

@@ -5,14 +5,14 @@
 
 #include <cstring>
 
-#include "binario.h"
+#include "base/binario.h"
+#include "base/orologio.h"
+#include "base/tdate.h"
+#include "base/valoriprocesso.h"
 #include "costruttori.h"
 #include "interazioneregistrata.h"
-#include "orologio.h"
+#include "model/sistema.h"
 #include "radicitemporanee.h"
-#include "sistema.h"
-#include "tdate.h"
-#include "valoriprocesso.h"
 
 namespace {
 
@@ -50,7 +50,9 @@ constexpr int InizioCommento = InizioGriglia + 2297;
 class TstSistema : public QObject {
     Q_OBJECT
 private slots:
-    void init() { ImpostaOrologio([] { return QDateTime(QDate(2026, 12, 16), QTime(11, 0)); }); } // a Wednesday
+    void init() {
+        ImpostaOrologio([] { return QDateTime(QDate(2026, 12, 16), QTime(11, 0)); });
+    } // a Wednesday
     void cleanup() { ImpostaOrologio({}); }
 
     void sistemaNuovo() {
@@ -96,14 +98,16 @@ private slots:
         TSistema s([] { return 258; });
         const QByteArray byte = Bytes(s);
         QCOMPARE(byte.size(), 4 + 4 + 8 + 1 + 24 + 243 + 1 + 9 + 2297 + 4 + 202 + 55);
-        QCOMPARE(byte.left(4), QByteArray::fromHex("6e000000")); // version 110
+        QCOMPARE(byte.left(4), QByteArray::fromHex("6e000000"));   // version 110
         QCOMPARE(byte.mid(4, 4), QByteArray::fromHex("02010000")); // draw 258
         QCOMPARE(byte.mid(16, 1), QByteArray::fromHex("01"));      // 1 euro
         double data;
         std::memcpy(&data, byte.constData() + 8, 8);
         QCOMPARE(DataDaTDate(data), QDate(2026, 12, 17));
         QCOMPARE(byte.mid(InizioAbbonamento, 4), QByteArray::fromHex("00000000"));
-        QCOMPARE(byte.mid(InizioSoci, 9), QByteArray::fromHex("00000000" "01000000" "00"));
+        QCOMPARE(byte.mid(InizioSoci, 9), QByteArray::fromHex("00000000"
+                                                              "01000000"
+                                                              "00"));
         QCOMPARE(byte.mid(InizioCommento, 4), QByteArray::fromHex("ffffffff"));
         QCOMPARE(byte.mid(InizioCommento + 4, 2), QByteArray::fromHex("0000")); // no fixed numbers
     }
@@ -147,7 +151,7 @@ private slots:
         s.Abbonamento.AbbonamentoDaUna = 2;
         QByteArray byte = Bytes(s);
         byte.replace(0, 4, QByteArray::fromHex("67000000")); // version 103
-        byte.remove(InizioAbbonamento + 4, 20);               // the old 4-byte subscription block
+        byte.remove(InizioAbbonamento + 4, 20);              // the old 4-byte subscription block
         TSistema l;
         l.Abbonamento.AbbonamentoOra[5] = true; // hours and days keep their values
         QVERIFY(Carica(l, byte));
@@ -171,9 +175,9 @@ private slots:
         grigliaLarga.replace(InizioGriglia + 256 + 26 * 26 * 3, 4, QByteArray::fromHex("1b000000"));
         QByteArray sociTroppi = buono;
         sociTroppi.replace(InizioSoci, 4, QByteArray::fromHex("ffffff0f"));
-        for (const QByteArray& cattivo : {buono.left(buono.size() - 1), buono.left(InizioCommento + 2),
-                                          commentoLungo, grigliaLarga, sociTroppi, QByteArray(),
-                                          QByteArray(5000, '\xff')}) {
+        for (const QByteArray& cattivo :
+             {buono.left(buono.size() - 1), buono.left(InizioCommento + 2), commentoLungo, grigliaLarga,
+              sociTroppi, QByteArray(), QByteArray(5000, '\xff')}) {
             QVERIFY(!Carica(l, cattivo));
             QCOMPARE(Bytes(l), prima);
         }
@@ -186,7 +190,8 @@ private slots:
             QByteArray rumore = buono;
             for (int k = 0; k < 20; ++k) {
                 x = x * 1664525u + 1013904223u;
-                rumore[static_cast<qsizetype>(x % static_cast<quint32>(rumore.size()))] = static_cast<char>(x >> 24);
+                rumore[static_cast<qsizetype>(x % static_cast<quint32>(rumore.size()))] =
+                    static_cast<char>(x >> 24);
             }
             Carica(l, rumore);
         }
@@ -230,7 +235,8 @@ private slots:
         s.Elaborazione.Data.GaranziaRid = 8;
         T_GestoreListaColonne colonne;
         QVERIFY(!s.ImpostaColonne(colonne, false));
-        QCOMPARE(ui.Messaggi(), QStringList{QStringLiteral("Non è possibile ridurre combinazioni di 12 numeri !")});
+        QCOMPARE(ui.Messaggi(),
+                 QStringList{QStringLiteral("Non è possibile ridurre combinazioni di 12 numeri !")});
         ui.Registro.clear();
         QVERIFY(!s.ImpostaColonne(colonne, true));
         QVERIFY(ui.Registro.isEmpty());
@@ -240,14 +246,16 @@ private slots:
         QVERIFY(QDir().mkpath(cartella));
         QFile f(cartella + QStringLiteral("/N12F0G8V1E10L10.Cmb"));
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(QByteArray::fromHex("0102030405060708090a" "030405060708090a0b0c"));
+        f.write(QByteArray::fromHex("0102030405060708090a"
+                                    "030405060708090a0b0c"));
         f.close();
         QVERIFY(s.ImpostaColonne(colonne, false, cartella));
         QCOMPARE(colonne.NumeroDiColonne(), 2);
         TCombinazione riga = s.Cruciverba.Combinazioni[0].Comb;
         T_Colonna attesa{};
         for (int i = 0; i < 10; ++i)
-            attesa[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(riga.Numeri[static_cast<std::size_t>(i + 3)]);
+            attesa[static_cast<std::size_t>(i)] =
+                static_cast<std::uint8_t>(riga.Numeri[static_cast<std::size_t>(i + 3)]);
         OrdinaColonna(attesa);
         QCOMPARE(colonne[1], attesa);
 
@@ -284,9 +292,11 @@ private slots:
     }
 
     void disposizioneDelleFisse() {
-        const TCombinazione d = TSistema::DisponiFisse(Comb({3, 5, 7, 9, 11, 13, 15, 17, 19, 20, 1}), Comb({7}), 1);
+        const TCombinazione d =
+            TSistema::DisponiFisse(Comb({3, 5, 7, 9, 11, 13, 15, 17, 19, 20, 1}), Comb({7}), 1);
         QCOMPARE(d.Testo(false), QStringLiteral("7 1 3 5 9 11 13 15 17 19 20"));
-        const TCombinazione due = TSistema::DisponiFisse(Comb({2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 1}), Comb({20, 4}), 2);
+        const TCombinazione due =
+            TSistema::DisponiFisse(Comb({2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 1}), Comb({20, 4}), 2);
         QCOMPARE(due.Testo(false), QStringLiteral("20 4 1 2 6 8 10 12 14 16 18"));
         QCOMPARE(TSistema::DisponiFisse(Comb({3, 5}), Comb({3}), 0).Testo(false), QStringLiteral("3 5"));
     }

@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <QStringList>
 
-#include "registratorepagine.h"
+#include "printing/registratorepagine.h"
 
 // A paint device that keeps the texts and counts the pictures drawn on it: recorded pages played
 // back on it show what a page says without reading its pixels.
@@ -37,16 +37,23 @@ public:
 protected:
     int metric(PaintDeviceMetric m) const override {
         switch (m) {
-        case PdmWidth: return 900;
-        case PdmHeight: return 1200;
+        case PdmWidth:
+            return 900;
+        case PdmHeight:
+            return 1200;
         case PdmDpiX:
         case PdmDpiY:
         case PdmPhysicalDpiX:
-        case PdmPhysicalDpiY: return 100;
-        case PdmDepth: return 32;
-        case PdmDevicePixelRatio: return 1;
-        case PdmDevicePixelRatioScaled: return static_cast<int>(QPaintDevice::devicePixelRatioFScale());
-        default: return 1;
+        case PdmPhysicalDpiY:
+            return 100;
+        case PdmDepth:
+            return 32;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return static_cast<int>(QPaintDevice::devicePixelRatioFScale());
+        default:
+            return 1;
         }
     }
 

@@ -2,15 +2,16 @@
 #include <QPainter>
 #include <QTest>
 
-#include "combinazione.h"
-#include "cruciverba.h"
-#include "disegnaanteprima.h"
+#include "model/combinazione.h"
+#include "model/cruciverba.h"
+#include "printing/disegnaanteprima.h"
 
 namespace {
 
 const QRgb Sfondo = qRgb(0, 255, 255);
 
-TCruciverba Griglia(int larghezza, int altezza, std::uint8_t utilizzo = TCruciverba::UsaRighe | TCruciverba::UsaColonne) {
+TCruciverba Griglia(int larghezza, int altezza,
+                    std::uint8_t utilizzo = TCruciverba::UsaRighe | TCruciverba::UsaColonne) {
     TCruciverba c;
     c.UtilizzoCombinazioni = utilizzo;
     c.SetLarghezza(larghezza);
@@ -160,7 +161,7 @@ private slots:
         // The line from (1, 2) down-right passes through the middle of cell (1, 2), 0-based (0, 1).
         QCOMPARE(img.pixel(Mezzo(g, 0, 1)), qRgb(0, 0, 0));
         QCOMPARE(img.pixel(Mezzo(g, 0, 0)), qRgb(255, 255, 255)); // main diagonal: not ruled
-        o.Rect = QRect(0, 0, 180, 180); // 14-pixel cells: no lines
+        o.Rect = QRect(0, 0, 180, 180);                           // 14-pixel cells: no lines
         const QImage piccola = Disegna(c, o, QSize(180, 180));
         QCOMPARE(piccola.pixel(Mezzo(GeometriaAnteprima(c, o.Rect), 0, 1)), qRgb(255, 255, 255));
     }

@@ -6,12 +6,12 @@
 
 #include "aiutistampa.h"
 #include "costruttori.h"
-#include "formstampabollette.h"
 #include "interazioneregistrata.h"
-#include "mmprinter.h"
-#include "registratorepagine.h"
-#include "sistema.h"
-#include "taraturaschedine.h"
+#include "model/sistema.h"
+#include "printing/formstampabollette.h"
+#include "printing/mmprinter.h"
+#include "printing/registratorepagine.h"
+#include "printing/taraturaschedine.h"
 
 namespace {
 
@@ -154,7 +154,8 @@ private slots:
         const double px = g.DistanzaSegniOriz + g.LargOvale, py = g.DistanzaSegniVert + g.AltOvale;
         // Number n at (YPrimaCol + r * PY, 89 - c * PX), AltOvale wide and LargOvale high.
         const auto centro = [&](int n) {
-            return QPointF(g.YPrimaCol + (n - 1) / 5 * py + g.AltOvale / 2, 89 - (n - 1) % 5 * px + g.LargOvale / 2);
+            return QPointF(g.YPrimaCol + (n - 1) / 5 * py + g.AltOvale / 2,
+                           89 - (n - 1) % 5 * px + g.LargOvale / 2);
         };
         const TRiquadroMM r = InchiostroIn(im, Dpi, 41, 87, 5, 6);
         QVERIFY(!r.Vuoto);
@@ -237,7 +238,8 @@ private slots:
 
         b.Form.Opzioni.Bollette = QStringLiteral("5");
         QVERIFY(b.Anteprima().isEmpty());
-        QCOMPARE(b.Ui.Messaggi(), QStringList{QStringLiteral("Gli intervalli o le schedine indicate non sono validi")});
+        QCOMPARE(b.Ui.Messaggi(),
+                 QStringList{QStringLiteral("Gli intervalli o le schedine indicate non sono validi")});
     }
 
     void cedolinaPrimaEPausaSoloInStampa() {
@@ -326,7 +328,8 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write("%PDF-1.4 a meta");
             f.flush();
-            f.setFileTime(QDateTime::currentDateTime().addSecs(-secondiFa), QFileDevice::FileModificationTime);
+            f.setFileTime(QDateTime::currentDateTime().addSecs(-secondiFa),
+                          QFileDevice::FileModificationTime);
         };
         crea(QStringLiteral(".schedine.pdf.AbC123"), 3600);
         crea(QStringLiteral(".schedine.pdf.XyZ789"), 5);

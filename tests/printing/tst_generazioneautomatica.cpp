@@ -5,14 +5,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "archivio.h"
-#include "formstampabollette.h"
-#include "generazioneautomatica.h"
+#include "archive/archivio.h"
 #include "interazioneregistrata.h"
-#include "registratorepagine.h"
-#include "scritturapdf.h"
-#include "sistema.h"
-#include "taraturaschedine.h"
+#include "model/sistema.h"
+#include "printing/formstampabollette.h"
+#include "printing/generazioneautomatica.h"
+#include "printing/registratorepagine.h"
+#include "printing/scritturapdf.h"
+#include "printing/taraturaschedine.h"
 
 namespace {
 
@@ -56,8 +56,9 @@ struct TBanco {
             PreparaStampantePdf(modello, QString());
             TRegistratorePagine pagine;
             const bool ok = f.PreparaSelezione() && f.Esegui(modello, true, &pagine);
-            Lavori.append({f.NumeroSistema, f.SistemiAutomatici, f.CedolaPerProspetto, f.Colonne.NumeroDiColonne(),
-                           pagine.NumeroPagine(), f.Sistema->Cruciverba.Caselle});
+            Lavori.append({f.NumeroSistema, f.SistemiAutomatici, f.CedolaPerProspetto,
+                           f.Colonne.NumeroDiColonne(), pagine.NumeroPagine(),
+                           f.Sistema->Cruciverba.Caselle});
             return ok;
         };
     }
@@ -127,7 +128,8 @@ private slots:
             QVERIFY(codici.contains(codice));
             QVERIFY2(testi[k].contains(QStringLiteral("Sistema Nº ") + codice), qPrintable(testi[k]));
             T_GestoreListaColonne colonne;
-            QVERIFY(colonne.CaricaDaFileFN(TGenerazioneAutomatica::FileCodice(b.Generazione.CartellaCodici, codice)));
+            QVERIFY(colonne.CaricaDaFileFN(
+                TGenerazioneAutomatica::FileCodice(b.Generazione.CartellaCodici, codice)));
             QCOMPARE(colonne.NumeroDiColonne(), 20);
         }
     }
@@ -220,16 +222,21 @@ private slots:
                                         << QStringLiteral("Si possono generare da 1 a 200 cruciverba");
         QTest::newRow("numeri fuori") << 5 << 14 << casuale << QString() << 0 << 10
                                       << QStringLiteral("La quantità di numeri da inserire va da 15 a 20");
-        QTest::newRow("scelta sotto il minimo") << 5 << 18 << scelta << QStringLiteral("1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17")
-                                                << 0 << 10 << QStringLiteral("La quantità di numeri selezionati è insufficiente");
-        QTest::newRow("scelta senza numeri") << 5 << 15 << scelta << QString() << 0 << 10
-                                             << QStringLiteral("La quantità di numeri selezionati è insufficiente");
-        QTest::newRow("casuale ristretto") << 5 << 18 << casuale << QStringLiteral("1 2 3 4 5 6 7 8 9 10 11 12") << 0 << 10
-                                           << QStringLiteral("I numeri selezionati sono 12: ne servono almeno 18 per ogni cruciverba");
-        QTest::newRow("statistica ristretta") << 5 << 16 << statistica << QStringLiteral("1 2 3 4 5 6 7 8 9 10 11 12 13") << 2
-                                              << 10 << QStringLiteral("I numeri selezionati sono 13: ne servono almeno 14");
-        QTest::newRow("fisse quanto i numeri") << 5 << 15 << casuale << QString() << 15 << 10
-                                               << QStringLiteral("La quantità di numeri da inserire deve superare le fisse (15)");
+        QTest::newRow("scelta sotto il minimo")
+            << 5 << 18 << scelta << QStringLiteral("1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17") << 0 << 10
+            << QStringLiteral("La quantità di numeri selezionati è insufficiente");
+        QTest::newRow("scelta senza numeri")
+            << 5 << 15 << scelta << QString() << 0 << 10
+            << QStringLiteral("La quantità di numeri selezionati è insufficiente");
+        QTest::newRow("casuale ristretto")
+            << 5 << 18 << casuale << QStringLiteral("1 2 3 4 5 6 7 8 9 10 11 12") << 0 << 10
+            << QStringLiteral("I numeri selezionati sono 12: ne servono almeno 18 per ogni cruciverba");
+        QTest::newRow("statistica ristretta")
+            << 5 << 16 << statistica << QStringLiteral("1 2 3 4 5 6 7 8 9 10 11 12 13") << 2 << 10
+            << QStringLiteral("I numeri selezionati sono 13: ne servono almeno 14");
+        QTest::newRow("fisse quanto i numeri")
+            << 5 << 15 << casuale << QString() << 15 << 10
+            << QStringLiteral("La quantità di numeri da inserire deve superare le fisse (15)");
         QTest::newRow("nessuna linea") << 5 << 18 << casuale << QString() << 0 << 6
                                        << QStringLiteral("Il cruciverba non ha combinazioni da giocare");
     }
@@ -264,7 +271,9 @@ private slots:
         // failed one's code is not kept.
         TBanco b;
         const auto stampa = b.Generazione.StampaSistema;
-        b.Generazione.StampaSistema = [&](TFormStampaBollette& f) { return stampa(f) && b.Lavori.size() != 2; };
+        b.Generazione.StampaSistema = [&](TFormStampaBollette& f) {
+            return stampa(f) && b.Lavori.size() != 2;
+        };
         TParametriGenerazione p;
         p.Quanti = 4;
         p.SoloCedola = true;
@@ -297,9 +306,7 @@ private slots:
 
     void interrotta() {
         TBanco b;
-        b.Generazione.Avanzamento = [](int fatti, int quanti) {
-            return fatti < 2 && quanti == 5;
-        };
+        b.Generazione.Avanzamento = [](int fatti, int quanti) { return fatti < 2 && quanti == 5; };
         TParametriGenerazione p;
         TRisultatoGenerazione r;
         QVERIFY(b.Generazione.Esegui(p, r).Ok);

@@ -6,9 +6,9 @@
 #include <QTest>
 
 #include "aiutistampa.h"
-#include "mmprinter.h"
-#include "scritturapdf.h"
-#include "uscitapagine.h"
+#include "printing/mmprinter.h"
+#include "printing/scritturapdf.h"
+#include "printing/uscitapagine.h"
 
 class TstMmPrinter : public QObject {
     Q_OBJECT
@@ -121,7 +121,8 @@ private slots:
         // The footer is centred between its top and the line 10 mm above the bottom.
         const TRiquadroMM r = InchiostroIn(pagina, 100, 0, 0, 100, 150);
         QVERIFY(!r.Vuoto);
-        QVERIFY2(r.Y1 >= alto - 0.3 && r.Y2 <= 140.3, qPrintable(QStringLiteral("%1 %2").arg(r.Y1).arg(r.Y2)));
+        QVERIFY2(r.Y1 >= alto - 0.3 && r.Y2 <= 140.3,
+                 qPrintable(QStringLiteral("%1 %2").arg(r.Y1).arg(r.Y2)));
         QVERIFY(std::abs((r.X1 + r.X2) / 2 - 50) < 2);
         const double larghezza = prn.TextWidthMM(QStringLiteral("Pagina Nº 3"));
         QVERIFY(std::abs((r.X2 - r.X1) - larghezza) < 2);
@@ -158,11 +159,13 @@ private slots:
         if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
             QSKIP("pdftotext (poppler-utils) non è installato: il PDF non si può rileggere");
         QProcess lettore;
-        lettore.start(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QStringLiteral("30"), QStringLiteral("-l"),
-                                                    QStringLiteral("30"), file, QStringLiteral("-")});
+        lettore.start(QStringLiteral("pdftotext"),
+                      {QStringLiteral("-f"), QStringLiteral("30"), QStringLiteral("-l"), QStringLiteral("30"),
+                       file, QStringLiteral("-")});
         QVERIFY(lettore.waitForFinished());
         const QString testo = QString::fromUtf8(lettore.readAllStandardOutput());
-        QVERIFY2(testo.contains(QStringLiteral("Foglio 30")) && testo.contains(QStringLiteral("Pagina Nº 30")),
+        QVERIFY2(testo.contains(QStringLiteral("Foglio 30")) &&
+                     testo.contains(QStringLiteral("Pagina Nº 30")),
                  qPrintable(testo));
     }
 

@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "parserstampa.h"
+#include "printing/parserstampa.h"
 
 using namespace Qt::StringLiterals;
 
@@ -13,7 +13,8 @@ private slots:
         QTest::addColumn<bool>("valido");
         QTest::addColumn<QList<int>>("scelte");
         QTest::addColumn<int>("ultima");
-        QTest::newRow("esempio") << u"1,6,10-14"_s << 14 << true << QList<int>{1, 6, 10, 11, 12, 13, 14} << 14;
+        QTest::newRow("esempio") << u"1,6,10-14"_s << 14 << true << QList<int>{1, 6, 10, 11, 12, 13, 14}
+                                 << 14;
         QTest::newRow("spazi") << u" 3 - 5 "_s << 14 << true << QList<int>{3, 4, 5} << 5;
         QTest::newRow("virgola finale") << u"2,"_s << 14 << true << QList<int>{2} << 2;
         QTest::newRow("intervallo di uno") << u"7-7"_s << 14 << true << QList<int>{7} << 7;

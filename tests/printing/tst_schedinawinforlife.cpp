@@ -1,8 +1,8 @@
 #include <QBuffer>
 #include <QTest>
 
-#include "schedinawinforlife.h"
-#include "taraturastampante.h"
+#include "printing/schedinawinforlife.h"
+#include "printing/taraturastampante.h"
 
 class TstSchedinaWinforLife : public QObject {
     Q_OBJECT

@@ -2,15 +2,16 @@
 #include <QPrinterInfo>
 #include <QTest>
 
-#include "stampantisistema.h"
-#include "taraturaschedine.h"
+#include "printing/stampantisistema.h"
+#include "printing/taraturaschedine.h"
 
 class TstStampantiSistema : public QObject {
     Q_OBJECT
 private slots:
     void elencoFisso() {
         TStampantiElenco stampanti({QStringLiteral("A"), QStringLiteral("B")});
-        QCOMPARE(stampanti.Voci(), (QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("PDF")}));
+        QCOMPARE(stampanti.Voci(),
+                 (QStringList{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("PDF")}));
         QCOMPARE(stampanti.Selezionata(), QStringLiteral("A"));
         QVERIFY(!stampanti.Seleziona(QStringLiteral("C")));
         QCOMPARE(stampanti.Selezionata(), QStringLiteral("A"));

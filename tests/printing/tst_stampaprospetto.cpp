@@ -3,18 +3,18 @@
 #include <QTest>
 
 #include "aiutistampa.h"
-#include "costi.h"
-#include "formstampabollette.h"
 #include "interazioneregistrata.h"
-#include "logostampa.h"
-#include "mmprinter.h"
+#include "model/costi.h"
+#include "model/sistema.h"
+#include "printing/formstampabollette.h"
+#include "printing/logostampa.h"
+#include "printing/mmprinter.h"
+#include "printing/registratorepagine.h"
+#include "printing/scritturapdf.h"
+#include "printing/stampaprospetto.h"
+#include "printing/taraturaschedine.h"
 #include "raccoltatesti.h"
 #include "radicitemporanee.h"
-#include "registratorepagine.h"
-#include "scritturapdf.h"
-#include "sistema.h"
-#include "stampaprospetto.h"
-#include "taraturaschedine.h"
 
 namespace {
 
@@ -125,7 +125,8 @@ private slots:
         const QStringList testi = b.Testi.Pagina(pagine, 0);
         const auto x = [&](const QString& testo) {
             const int i = testi.indexOf(testo);
-            return i < 0 ? -1.0 : b.Testi.Posizioni[i].x() / (TRegistratorePagine::Dpi * TmmPrinter::PolliciPerMm);
+            return i < 0 ? -1.0
+                         : b.Testi.Posizioni[i].x() / (TRegistratorePagine::Dpi * TmmPrinter::PolliciPerMm);
         };
         QVERIFY(std::abs(x(QStringLiteral("Caratteristiche del cruciverba")) - 6) < 0.3);
         QVERIFY(std::abs(x(QStringLiteral("Numeri del pronostico")) - 70.25) < 0.3);
@@ -140,7 +141,8 @@ private slots:
         QVERIFY(b.Pagina(0).contains(QStringLiteral("Copia per Mario Rossi")));
         QVERIFY(b.Pagina(1).contains(QStringLiteral("Copia per Anna Bianchi")));
         // Each copy shows the share of one participant.
-        const double costo = Costo(b.Sistema.Cruciverba, b.Sistema.Elaborazione, b.Sistema.ParametriCosto(true, nullptr));
+        const double costo =
+            Costo(b.Sistema.Cruciverba, b.Sistema.Elaborazione, b.Sistema.ParametriCosto(true, nullptr));
         QVERIFY(b.Testi.Contiene(QStringLiteral("€ ") + TestoCostoSoci(true, costo, 2)));
         QVERIFY(b.Testi.Contiene(QStringLiteral("Costo della quota")));
 
@@ -154,7 +156,8 @@ private slots:
 
     void testiLunghiTagliati() {
         TBanco b;
-        const QString lungo = QStringLiteral("Sistema della ricevitoria con un nome lunghissimo che non entra nel riquadro");
+        const QString lungo =
+            QStringLiteral("Sistema della ricevitoria con un nome lunghissimo che non entra nel riquadro");
         b.Sistema.NomeSistema = QStringLiteral("/sistemi/") + lungo + QStringLiteral(".TSY");
         QCOMPARE(b.Registra(), 1);
         QStringList nome;
@@ -213,7 +216,9 @@ private slots:
             QVERIFY(StampaLogo(logo, true, prn, 0, false, 40, 40, 20, 20));
             QVERIFY(prn.EndDoc());
         }
-        const auto colore = [&](double x, double y) { return QColor(foglio.pixel(qRound(x * 3.937), qRound(y * 3.937))); };
+        const auto colore = [&](double x, double y) {
+            return QColor(foglio.pixel(qRound(x * 3.937), qRound(y * 3.937)));
+        };
         QCOMPARE(colore(40, 25), QColor(Qt::blue));
         QCOMPARE(colore(40, 55), QColor(Qt::red));
 

@@ -5,9 +5,9 @@
 #include <QTest>
 
 #include "aiutistampa.h"
-#include "mmprinter.h"
-#include "scritturapdf.h"
-#include "stampatabella.h"
+#include "printing/mmprinter.h"
+#include "printing/scritturapdf.h"
+#include "printing/stampatabella.h"
 
 namespace {
 

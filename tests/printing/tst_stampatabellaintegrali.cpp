@@ -4,9 +4,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "mmprinter.h"
-#include "scritturapdf.h"
-#include "stampatabellaintegrali.h"
+#include "printing/mmprinter.h"
+#include "printing/scritturapdf.h"
+#include "printing/stampatabellaintegrali.h"
 
 // The integral table printed to a PDF and read back as text: the title, the headers and the rows
 // in their places, with the values of the hand-worked rows.
@@ -30,13 +30,16 @@ private slots:
         QVERIFY(testo.waitForFinished(30000));
         QCOMPARE(testo.exitCode(), 0);
         const QString righe = QString::fromUtf8(testo.readAllStandardOutput());
-        QVERIFY2(righe.contains(QStringLiteral("Tabella delle vincite relative ai sistemi integrali")), qPrintable(righe));
-        for (const char* intestazione : {"Lunghezza", "Combinazioni", "3 Estratti", "6 Estratti", "Quattro", "Cinque"})
+        QVERIFY2(righe.contains(QStringLiteral("Tabella delle vincite relative ai sistemi integrali")),
+                 qPrintable(righe));
+        for (const char* intestazione :
+             {"Lunghezza", "Combinazioni", "3 Estratti", "6 Estratti", "Quattro", "Cinque"})
             QVERIFY2(righe.contains(QString::fromLatin1(intestazione)), intestazione);
         const auto riga = [&righe](const QString& valori) {
             QString modello = QRegularExpression::escape(valori);
             modello.replace(QStringLiteral("\\ "), QStringLiteral("\\s+"));
-            return righe.contains(QRegularExpression(QStringLiteral("(^|\\n)\\s*") + modello + QStringLiteral("\\s*(\\n|$)")));
+            return righe.contains(
+                QRegularExpression(QStringLiteral("(^|\\n)\\s*") + modello + QStringLiteral("\\s*(\\n|$)")));
         };
         QVERIFY(riga(QStringLiteral("6 1 0 1 0 0 1 0 0 0 1")));
         QVERIFY(riga(QStringLiteral("10 35 80 15 100 50 5 80 90 24 1")));

@@ -7,11 +7,11 @@
 #include <limits>
 #include <sys/resource.h>
 
-#include "cartelle.h"
+#include "base/cartelle.h"
 #include "dispositivoguasto.h"
 #include "interazioneregistrata.h"
+#include "printing/taraturaschedine.h"
 #include "radicitemporanee.h"
-#include "taraturaschedine.h"
 
 namespace {
 QByteArray Leggi(const QString& nome) {
@@ -78,9 +78,11 @@ private slots:
                                                       "0000000000000840"
                                                       "0000000000000040"
                                                       "0000000000000000"));
-        QCOMPARE(file.mid(8 + 224, 7), QByteArray::fromHex("054c61736572" "00"));
+        QCOMPARE(file.mid(8 + 224, 7), QByteArray::fromHex("054c61736572"
+                                                           "00"));
         QCOMPARE(file.mid(8 + 232, 248), QByteArray(248, '\0'));
-        QCOMPARE(file.mid(8 + 480, 5), QByteArray::fromHex("02000000" "01"));
+        QCOMPARE(file.mid(8 + 480, 5), QByteArray::fromHex("02000000"
+                                                           "01"));
         QCOMPARE(file.mid(8 + 485 + 224, 4), QByteArray::fromHex("03504446"));
         QVERIFY(ui.Registro.isEmpty());
     }
@@ -95,7 +97,8 @@ private slots:
         QVERIFY(t.CaricaFile());
         QVERIFY(ui.Registro.isEmpty());
         QCOMPARE(t.ColPerSched, 3);
-        QCOMPARE(Nomi(t), (QStringList{QStringLiteral("Ufficio è"), QStringLiteral("PDF"), QStringLiteral("Nuova")}));
+        QCOMPARE(Nomi(t),
+                 (QStringList{QStringLiteral("Ufficio è"), QStringLiteral("PDF"), QStringLiteral("Nuova")}));
         QCOMPARE(Consumi(t), (QList<int>{1, 0, 2}));
         QCOMPARE(t.DatiTaratura[0].StampaScritta, false);
         QCOMPARE(t.DatiTaratura[1].StampaScritta, true);
@@ -263,10 +266,13 @@ private slots:
         QTest::addColumn<QList<int>>("consumi");
         QTest::addColumn<int>("colPerSched");
         const QStringList installate{QStringLiteral("PDF"), QStringLiteral("Nuova")};
-        const QStringList conUfficio{QStringLiteral("Ufficio è"), QStringLiteral("PDF"), QStringLiteral("Nuova")};
+        const QStringList conUfficio{QStringLiteral("Ufficio è"), QStringLiteral("PDF"),
+                                     QStringLiteral("Nuova")};
         QTest::newRow("vuoto") << QByteArray() << true << installate << QList<int>{2, 2} << 5;
-        QTest::newRow("intestazione corta") << Fixture().left(6) << true << installate << QList<int>{2, 2} << 5;
-        QTest::newRow("solo intestazione") << Fixture().left(8) << true << installate << QList<int>{2, 2} << 3;
+        QTest::newRow("intestazione corta")
+            << Fixture().left(6) << true << installate << QList<int>{2, 2} << 5;
+        QTest::newRow("solo intestazione")
+            << Fixture().left(8) << true << installate << QList<int>{2, 2} << 3;
         // The second record lacks its last byte: it is dropped and PDF starts from the factory.
         QTest::newRow("secondo record troncato")
             << Fixture().chopped(1) << true << conUfficio << QList<int>{1, 2, 2} << 3;
@@ -274,9 +280,10 @@ private slots:
             << ConConteggio(19) << true << conUfficio << QList<int>{1, 0, 2} << 3;
         QTest::newRow("20 stampanti") << ConConteggio(20) << false << installate << QList<int>{2, 2} << 3;
         QTest::newRow("25 stampanti") << ConConteggio(25) << false << installate << QList<int>{2, 2} << 3;
-        QTest::newRow("conteggio massimo")
-            << ConConteggio(std::numeric_limits<qint32>::max()) << false << installate << QList<int>{2, 2} << 3;
-        QTest::newRow("conteggio negativo") << ConConteggio(-1) << false << installate << QList<int>{2, 2} << 3;
+        QTest::newRow("conteggio massimo") << ConConteggio(std::numeric_limits<qint32>::max()) << false
+                                           << installate << QList<int>{2, 2} << 3;
+        QTest::newRow("conteggio negativo")
+            << ConConteggio(-1) << false << installate << QList<int>{2, 2} << 3;
     }
     void fileDanneggiato() {
         QFETCH(QByteArray, contenuto);
@@ -301,7 +308,8 @@ private slots:
         QTest::addColumn<QDateTime>("modificato");
         QTest::addColumn<bool>("caricato");
         QTest::newRow("assente") << false << QDateTime() << false;
-        QTest::newRow("26 marzo 2006, 23:59") << true << QDateTime(QDate(2006, 3, 26), QTime(23, 59)) << false;
+        QTest::newRow("26 marzo 2006, 23:59")
+            << true << QDateTime(QDate(2006, 3, 26), QTime(23, 59)) << false;
         QTest::newRow("27 marzo 2006") << true << QDateTime(QDate(2006, 3, 27), QTime(0, 0)) << true;
     }
     void fileAssenteOVecchio() {
@@ -322,7 +330,8 @@ private slots:
         QVERIFY(t.CaricaFile());
         QVERIFY(ui.Registro.isEmpty());
         if (caricato) {
-            QCOMPARE(Nomi(t), (QStringList{QStringLiteral("Ufficio è"), QStringLiteral("PDF"), QStringLiteral("Nuova")}));
+            QCOMPARE(Nomi(t), (QStringList{QStringLiteral("Ufficio è"), QStringLiteral("PDF"),
+                                           QStringLiteral("Nuova")}));
             QCOMPARE(t.ColPerSched, 3);
         } else {
             // Nothing loaded: the entries made at creation stay as they are.
@@ -343,7 +352,8 @@ private slots:
         QCOMPARE(t.DatiTaratura.size(), 2);
         t.ColPerSched = 4;
         QVERIFY(t.SalvaFile());
-        QCOMPARE(QDir(CartellaImpostazioni()).entryList(QDir::Files), QStringList{QStringLiteral("TARATURA.CFG")});
+        QCOMPARE(QDir(CartellaImpostazioni()).entryList(QDir::Files),
+                 QStringList{QStringLiteral("TARATURA.CFG")});
         QCOMPARE(Leggi(copiato).mid(4, 4), QByteArray::fromHex("04000000"));
     }
 
@@ -381,7 +391,8 @@ private slots:
         QVERIFY(!salvato);
         QCOMPARE(ui.Messaggi(), QStringList{Salvare});
         QCOMPARE(Leggi(T_TaraturaSchedine::NomeFile()), vecchio);
-        QCOMPARE(QDir(CartellaImpostazioni()).entryList(QDir::Files), QStringList{QStringLiteral("Taratura.cfg")});
+        QCOMPARE(QDir(CartellaImpostazioni()).entryList(QDir::Files),
+                 QStringList{QStringLiteral("Taratura.cfg")});
     }
 };
 

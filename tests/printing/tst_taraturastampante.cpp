@@ -1,7 +1,7 @@
 #include <QBuffer>
 #include <QTest>
 
-#include "taraturastampante.h"
+#include "printing/taraturastampante.h"
 
 class TstTaraturaStampante : public QObject {
     Q_OBJECT
@@ -21,9 +21,9 @@ private slots:
         for (int volta = 0; volta < 2; ++volta) {
             const TSchedinaWinforLife& s = t.Dati(tipo);
             QCOMPARE(s.DaUna(), tipo <= 2);
-            const QList<double> letti{s.XPrimaCol, s.YPrimaCol, s.DistanzaSegniOriz, s.DistanzaSegniVert,
-                                      s.ScrittaX,  s.ScrittaY,  s.DistanzaColonne,   s.LargOvale,
-                                      s.AltOvale};
+            const QList<double> letti{s.XPrimaCol,         s.YPrimaCol, s.DistanzaSegniOriz,
+                                      s.DistanzaSegniVert, s.ScrittaX,  s.ScrittaY,
+                                      s.DistanzaColonne,   s.LargOvale, s.AltOvale};
             QCOMPARE(letti, valori);
             QCOMPARE(t.Consumo, 2);
             QVERIFY(t.StampaScritta);

@@ -5,13 +5,13 @@
 #include <QTest>
 #include <QtEndian>
 
-#include "agenda.h"
-#include "binario.h"
+#include "base/binario.h"
+#include "base/orologio.h"
+#include "base/tdate.h"
 #include "dispositivoguasto.h"
-#include "nomiprogrammi.h"
-#include "orologio.h"
-#include "riepilogoagenda.h"
-#include "tdate.h"
+#include "records/agenda.h"
+#include "records/nomiprogrammi.h"
+#include "records/riepilogoagenda.h"
 
 namespace {
 // One play record laid out by hand from the file's table: the three texts at 0, 101 and 202 (a
@@ -45,7 +45,8 @@ constexpr double Giorno = 46369;
 
 QByteArray DuePlay() {
     return Intestazione() +
-           Record("Cruciverba 10x10 ridotto", "Quattro punti", "C:\\Sistemi\\Dieci.tsy", 10.0, 4.5, 16, Giorno) +
+           Record("Cruciverba 10x10 ridotto", "Quattro punti", "C:\\Sistemi\\Dieci.tsy", 10.0, 4.5, 16,
+                  Giorno) +
            Record("Sistema del venerd\xec", "", "", 24.0, 0.0, 3, Giorno + 2);
 }
 
@@ -80,8 +81,8 @@ private slots:
 
     void leggeIlFileSecondoLaTabella() {
         // Header value and every byte without meaning set to garbage: none of it is read.
-        const QByteArray dati = Intestazione(-5) +
-                                Record("Giocata \xe8 \x80", "Vinto", "Sistemi/uno.tsy", 12.5, 7.25, 16, Giorno + 0.5, '\x5A');
+        const QByteArray dati = Intestazione(-5) + Record("Giocata \xe8 \x80", "Vinto", "Sistemi/uno.tsy",
+                                                          12.5, 7.25, 16, Giorno + 0.5, '\x5A');
         TAgenda a;
         QVERIFY(Carica(a, dati));
         QVERIFY(a.Avvisi.isEmpty());
@@ -226,12 +227,13 @@ private slots:
         QTest::addColumn<double>("bilancio");
         QTest::addColumn<int>("vincenti");
         QTest::addColumn<bool>("inPerdita");
-        QTest::newRow("10 spesi, 4.50 vinti") << QList<double>{10.0} << QList<double>{4.5} << -5.5 << 1 << true;
-        QTest::newRow("una giocata senza vincita") << QList<double>{3.0, 2.0} << QList<double>{0.0, 8.0} << 3.0 << 1
-                                                   << false;
+        QTest::newRow("10 spesi, 4.50 vinti")
+            << QList<double>{10.0} << QList<double>{4.5} << -5.5 << 1 << true;
+        QTest::newRow("una giocata senza vincita")
+            << QList<double>{3.0, 2.0} << QList<double>{0.0, 8.0} << 3.0 << 1 << false;
         QTest::newRow("pari") << QList<double>{5.0} << QList<double>{5.0} << 0.0 << 1 << false;
-        QTest::newRow("pari a meno degli arrotondamenti") << QList<double>{0.1, 0.2} << QList<double>{0.3, 0.0}
-                                                          << 0.3 - 0.30000000000000004 << 1 << false;
+        QTest::newRow("pari a meno degli arrotondamenti")
+            << QList<double>{0.1, 0.2} << QList<double>{0.3, 0.0} << 0.3 - 0.30000000000000004 << 1 << false;
     }
     void bilancio() {
         QFETCH(QList<double>, costi);

@@ -6,7 +6,7 @@
 #include <QTest>
 #include <QThread>
 
-#include "dbclienti.h"
+#include "records/dbclienti.h"
 
 namespace {
 TRigaCliente Riga(const QString& nome, const QString& telefono = {}, const QString& indirizzo = {},
@@ -60,7 +60,8 @@ private slots:
             QVERIFY(db.Apri());
             QVERIFY(db.FileMessoDaParte().isEmpty());
             QCOMPARE(Nomi(db), QStringList());
-            TRigaCliente lunga = Riga(QString(60, u'z'), QString(30, u'1'), QString(100, u'v'), QString(300, u'n'));
+            TRigaCliente lunga =
+                Riga(QString(60, u'z'), QString(30, u'1'), QString(100, u'v'), QString(300, u'n'));
             QVERIFY(db.Aggiungi(lunga));
             QVERIFY(lunga.Id != 0);
             QCOMPARE(lunga.Nome.size(), 50);
@@ -76,8 +77,9 @@ private slots:
         QVERIFY(db.Apri());
         QList<TRigaCliente> righe;
         QVERIFY(db.Leggi(righe));
-        QCOMPARE(Nomi(db), (QStringList{QStringLiteral("Anna"), QStringLiteral("anna"), QStringLiteral("bruno"),
-                                        QStringLiteral("Carla"), QString(50, u'z')}));
+        QCOMPARE(Nomi(db),
+                 (QStringList{QStringLiteral("Anna"), QStringLiteral("anna"), QStringLiteral("bruno"),
+                              QStringLiteral("Carla"), QString(50, u'z')}));
         const TRigaCliente& z = righe.last();
         QCOMPARE(z.Telefono.size(), 20);
         QCOMPARE(z.Indirizzo.size(), 90);
@@ -145,8 +147,8 @@ private slots:
             QVERIFY(altro.SalvaModifiche(sue, senzaCarla));
         }
 
-        attuali.removeAt(0);                         // Anna deleted
-        attuali[0].Telefono = QStringLiteral("333"); // Bruno changed
+        attuali.removeAt(0);                          // Anna deleted
+        attuali[0].Telefono = QStringLiteral("333");  // Bruno changed
         attuali[1].Note = QStringLiteral("cambiata"); // Carla changed, though deleted elsewhere
         attuali.append(Riga(QStringLiteral("Elena"), {}, {}, QString(300, u'x')));
         attuali.append(TRigaCliente()); // an empty row left by "Aggiungi"
@@ -158,8 +160,8 @@ private slots:
 
         QList<TRigaCliente> finali;
         QVERIFY(altro.Leggi(finali));
-        QCOMPARE(Nomi(altro), (QStringList{QStringLiteral("Bruno"), QStringLiteral("Carla"), QStringLiteral("Dario"),
-                                           QStringLiteral("Elena")}));
+        QCOMPARE(Nomi(altro), (QStringList{QStringLiteral("Bruno"), QStringLiteral("Carla"),
+                                           QStringLiteral("Dario"), QStringLiteral("Elena")}));
         QCOMPARE(finali[0].Telefono, QStringLiteral("333"));
         QCOMPARE(finali[1].Note, QStringLiteral("cambiata"));
     }
@@ -182,7 +184,8 @@ private slots:
         TRigaCliente r = Riga(QStringLiteral("Secondo"));
         const TEsito occupato = db.Aggiungi(r);
         QVERIFY(!occupato);
-        QVERIFY2(occupato.Errore.contains(QStringLiteral("in uso da un altro programma")), qPrintable(occupato.Errore));
+        QVERIFY2(occupato.Errore.contains(QStringLiteral("in uso da un altro programma")),
+                 qPrintable(occupato.Errore));
         QCOMPARE(r.Id, 0);
         {
             QSqlQuery q(altro);
@@ -261,7 +264,8 @@ private slots:
         QVERIFY(!db.FileMessoDaParte().isEmpty());
         QVERIFY(db.FileMessoDaParte() != nome);
         QCOMPARE(Contenuto(db.FileMessoDaParte()), prima);
-        QVERIFY(db.MessaggioMessoDaParte().startsWith(QStringLiteral("Impossibile accedere al database clienti")));
+        QVERIFY(db.MessaggioMessoDaParte().startsWith(
+            QStringLiteral("Impossibile accedere al database clienti")));
         QVERIFY(db.MessaggioMessoDaParte().contains(QFileInfo(db.FileMessoDaParte()).fileName()));
         // A fresh register took its place and works.
         QCOMPARE(Nomi(db), QStringList());

@@ -6,8 +6,8 @@
 #include <QTest>
 #include <QXmlStreamReader>
 
-#include "esportazionetabella.h"
 #include "letturaxlsx.h"
+#include "spreadsheet/esportazionetabella.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <QTemporaryFile>
 #include <QTest>
 
-#include "conversazione.h"
-#include "excel.h"
+#include "spreadsheet/conversazione.h"
+#include "spreadsheet/excel.h"
 
 namespace {
 
@@ -11,9 +11,9 @@ class TConversazioneScritta : public TConversazione {
 public:
     QStringList Registro;
     QList<QPair<QString, QStringList>> Blocchi;
-    int ApertureRifiutate = 0;       // opens of "System" refused before one succeeds (-1: always)
+    int ApertureRifiutate = 0; // opens of "System" refused before one succeeds (-1: always)
     bool FoglioRifiutato = false;
-    int MacroRifiutate = 0;          // refusals before a macro is accepted
+    int MacroRifiutate = 0; // refusals before a macro is accepted
     int BlocchiRifiutati = 0;
     QString Stato = QStringLiteral("Ready");
     QString Selezione = QStringLiteral("[Cartella1]Foglio1!R1C1");
@@ -58,15 +58,17 @@ public:
         Blocchi.append({voce, righe});
         return true;
     }
-    void AvviaProgramma(const QString& eseguibile) override { Registro << QStringLiteral("avvia ") + eseguibile; }
+    void AvviaProgramma(const QString& eseguibile) override {
+        Registro << QStringLiteral("avvia ") + eseguibile;
+    }
     QString ProgrammaRegistrato() const override { return Registrato; }
 };
 
 // The steps of sending one block into `area` of the default sheet.
 QStringList PassiBlocco(const QString& area, int righe) {
     return {QStringLiteral("esegui [SELECT(\"R1C1\")]"), QStringLiteral("richiedi Selection"),
-            QStringLiteral("apri Excel|[Cartella1]Foglio1"), QStringLiteral("invia %1 (%2 righe)").arg(area).arg(righe),
-            QStringLiteral("apri Excel|System")};
+            QStringLiteral("apri Excel|[Cartella1]Foglio1"),
+            QStringLiteral("invia %1 (%2 righe)").arg(area).arg(righe), QStringLiteral("apri Excel|System")};
 }
 
 } // namespace
@@ -91,7 +93,8 @@ private slots:
         QCOMPARE(c.Blocchi.size(), 1);
         QVERIFY(x.EndBatch().Ok);
         QVERIFY(!x.InBatch());
-        QCOMPARE(c.Registro, PassiBlocco(QStringLiteral("R1C1:R200C2"), 200) + PassiBlocco(QStringLiteral("R201C1:R300C2"), 100));
+        QCOMPARE(c.Registro, PassiBlocco(QStringLiteral("R1C1:R200C2"), 200) +
+                                 PassiBlocco(QStringLiteral("R201C1:R300C2"), 100));
         QCOMPARE(c.Blocchi[0].second.first(), QStringLiteral("1\t2"));
         QCOMPARE(c.Blocchi[0].second.last(), QStringLiteral("200\t400"));
         QCOMPARE(c.Blocchi[1].second.first(), QStringLiteral("201\t402"));
@@ -128,7 +131,8 @@ private slots:
         QVERIFY(x.BeginBatch(5, 3).Ok);
         c.Registro.clear();
         QVERIFY(x.PutText(riga, colonna, QStringLiteral(" x")).Ok);
-        QCOMPARE(c.Registro, QStringList{QStringLiteral("esegui [FORMULA(\" x\",\"R%1C%2\")]").arg(riga).arg(colonna)});
+        QCOMPARE(c.Registro,
+                 QStringList{QStringLiteral("esegui [FORMULA(\" x\",\"R%1C%2\")]").arg(riga).arg(colonna)});
         QVERIFY(x.EndBatch().Ok);
         QVERIFY(c.Blocchi.isEmpty());
     }
@@ -139,7 +143,8 @@ private slots:
         QVERIFY(x.Connect().Ok);
         x.Decimals = 3;
         QVERIFY(x.PutNumber(1, 1, 2.5).Ok);
-        QCOMPARE(c.Registro.last(), QStringLiteral("esegui [FORMULA(\"%1\",\"R1C1\")]").arg(QLocale().toString(2.5, 'f', 3)));
+        QCOMPARE(c.Registro.last(),
+                 QStringLiteral("esegui [FORMULA(\"%1\",\"R1C1\")]").arg(QLocale().toString(2.5, 'f', 3)));
         QVERIFY(x.PutDate(2, 1, QDate(2026, 12, 13)).Ok);
         QVERIFY(c.Registro.last().contains(QLocale().toString(QDate(2026, 12, 13), QLocale::ShortFormat)));
     }
@@ -185,10 +190,12 @@ private slots:
         c.MacroRifiutate = 1;
         c.Registro.clear();
         QVERIFY(x.Select(2, 3).Ok);
-        QCOMPARE(c.Registro, (QStringList{QStringLiteral("esegui [SELECT(\"R2C3\")]"), QStringLiteral("richiedi Status"),
-                                          QStringLiteral("esegui e attendi [SELECT(\"R2C3\")]")}));
+        QCOMPARE(c.Registro,
+                 (QStringList{QStringLiteral("esegui [SELECT(\"R2C3\")]"), QStringLiteral("richiedi Status"),
+                              QStringLiteral("esegui e attendi [SELECT(\"R2C3\")]")}));
         c.MacroRifiutate = 2;
-        QCOMPARE(x.Exec(QStringLiteral("[BOH()]")).Errore, QStringLiteral("\"[BOH()]\" not accepted by Excel"));
+        QCOMPARE(x.Exec(QStringLiteral("[BOH()]")).Errore,
+                 QStringLiteral("\"[BOH()]\" not accepted by Excel"));
         c.MacroRifiutate = 1;
         c.Stato = QStringLiteral("Busy");
         c.Registro.clear();
@@ -220,16 +227,17 @@ private slots:
         QTest::addColumn<int>("rifiuti");
         QTest::addColumn<QString>("errore");
         QTest::addColumn<QString>("area");
-        QTest::newRow("lettere italiane e apici") << QStringLiteral("'[Cartella1]Foglio1'!L1C1") << false << 0 << QString()
-                                                  << QStringLiteral("L2C1:L3C2");
-        QTest::newRow("blocco rifiutato una volta") << QStringLiteral("[Cartella1]Foglio1!R1C1") << false << 1 << QString()
-                                                    << QStringLiteral("R2C1:R3C2");
-        QTest::newRow("nessun foglio") << QStringLiteral("R1C1") << false << 0 << QStringLiteral("Table is not opened")
-                                       << QString();
+        QTest::newRow("lettere italiane e apici") << QStringLiteral("'[Cartella1]Foglio1'!L1C1") << false << 0
+                                                  << QString() << QStringLiteral("L2C1:L3C2");
+        QTest::newRow("blocco rifiutato una volta") << QStringLiteral("[Cartella1]Foglio1!R1C1") << false << 1
+                                                    << QString() << QStringLiteral("R2C1:R3C2");
+        QTest::newRow("nessun foglio")
+            << QStringLiteral("R1C1") << false << 0 << QStringLiteral("Table is not opened") << QString();
         QTest::newRow("foglio non collegabile") << QStringLiteral("[Cartella1]Foglio1!R1C1") << true << 0
                                                 << QStringLiteral("Excel cannot linked") << QString();
-        QTest::newRow("blocco rifiutato") << QStringLiteral("[Cartella1]Foglio1!R1C1") << false << 2
-                                          << QStringLiteral("\"Block R2C1:R3C2\" not accepted by Excel") << QString();
+        QTest::newRow("blocco rifiutato")
+            << QStringLiteral("[Cartella1]Foglio1!R1C1") << false << 2
+            << QStringLiteral("\"Block R2C1:R3C2\" not accepted by Excel") << QString();
     }
     void erroriDiBlocco() {
         QFETCH(QString, selezione);

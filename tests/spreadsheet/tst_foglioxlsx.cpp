@@ -3,10 +3,10 @@
 #include <QTest>
 #include <QXmlStreamReader>
 
-#include "excel.h"
-#include "foglioxlsx.h"
 #include "letturaxlsx.h"
-#include "numerocella.h"
+#include "spreadsheet/excel.h"
+#include "spreadsheet/foglioxlsx.h"
+#include "spreadsheet/numerocella.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <initializer_list>
 
-#include "colonna.h"
-#include "combinazione.h"
+#include "model/colonna.h"
+#include "model/combinazione.h"
 
 // Short builders for test fixtures (header-only: tests that use them link the model).
 inline T_Colonna Col(std::initializer_list<int> numeri) {

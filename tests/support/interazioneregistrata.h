@@ -4,7 +4,7 @@
 #include <QQueue>
 #include <QStringList>
 
-#include "interazione.h"
+#include "base/interazione.h"
 
 // The tests' interaction service: it records every request as a line and answers from scripted
 // queues. An unscripted question is answered Cancel (or No where Cancel is not offered) and an

@@ -2,7 +2,7 @@
 
 #include <QTemporaryDir>
 
-#include "cartelle.h"
+#include "base/cartelle.h"
 
 // Points the three data roots and the program folder at a fresh temporary folder for the lifetime
 // of the object, so no test touches the real home folder.

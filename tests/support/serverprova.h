@@ -67,11 +67,13 @@ private:
         r.Corpo = buffer.mid(fine + 4, lunghezza);
         buffer.clear();
         Richieste << r;
-        const TRisposta risposta = Risposte.value(r.Percorso, TRisposta{"nessuna risposta", TModo::Intero, 404});
+        const TRisposta risposta =
+            Risposte.value(r.Percorso, TRisposta{"nessuna risposta", TModo::Intero, 404});
         if (risposta.Modo == TModo::Muto)
             return;
-        const QByteArray testa = "HTTP/1.1 " + QByteArray::number(risposta.Stato) + " X\r\nContent-Length: " +
-                                 QByteArray::number(risposta.Corpo.size()) + "\r\nConnection: close\r\n\r\n";
+        const QByteArray testa = "HTTP/1.1 " + QByteArray::number(risposta.Stato) +
+                                 " X\r\nContent-Length: " + QByteArray::number(risposta.Corpo.size()) +
+                                 "\r\nConnection: close\r\n\r\n";
         switch (risposta.Modo) {
         case TModo::Intero:
             s->write(testa + risposta.Corpo);

@@ -2,7 +2,7 @@
 
 #include <QTest>
 
-#include "cruciverba.h"
+#include "model/cruciverba.h"
 
 // The cell of the grid (X, Y from 1).
 inline const TCasella& Cella(const TCruciverba& c, int x, int y) {
@@ -28,8 +28,7 @@ inline bool GrigliaVuota(const TCruciverba& c) {
     return true;
 }
 
-template <typename T>
-T* Trova(QWidget& w, const char* nome) {
+template <typename T> T* Trova(QWidget& w, const char* nome) {
     T* trovato = w.findChild<T*>(QString::fromLatin1(nome));
     if (trovato == nullptr)
         qFatal("control %s not found", nome);

@@ -4,7 +4,7 @@
 #include <QImage>
 #include <QMouseEvent>
 
-#include "controlli/grigliadisegnata.h"
+#include "ui/controlli/grigliadisegnata.h"
 
 // Mouse events sent straight to a drawn grid's viewport, with the buttons held as given, so a
 // drag is exactly the sequence of moves the test states.
@@ -56,7 +56,8 @@ inline bool HaTinta(const QImage& img, const QRect& r, const QColor& colore, int
     for (int y = r.top(); y <= r.bottom(); ++y)
         for (int x = r.left(); x <= r.right(); ++x) {
             const QRgb p = img.pixel(x, y);
-            if (std::abs(qRed(p) - colore.red()) <= tolleranza && std::abs(qGreen(p) - colore.green()) <= tolleranza &&
+            if (std::abs(qRed(p) - colore.red()) <= tolleranza &&
+                std::abs(qGreen(p) - colore.green()) <= tolleranza &&
                 std::abs(qBlue(p) - colore.blue()) <= tolleranza)
                 return true;
         }

@@ -4,7 +4,7 @@
 #include <QShortcut>
 #include <QWidget>
 
-#include "servizi/aiuto.h"
+#include "ui/servizi/aiuto.h"
 
 // The topic a window's "&Aiuto" button opens, 0 when it has no working button.
 inline int ArgomentoDelPulsante(QWidget& finestra) {

@@ -9,10 +9,10 @@
 #include <memory>
 #include <utility>
 
-#include "cartelle.h"
-#include "contesto.h"
-#include "cruciverba.h"
+#include "app/contesto.h"
+#include "base/cartelle.h"
 #include "interazioneregistrata.h"
+#include "model/cruciverba.h"
 #include "radicitemporanee.h"
 
 // The process-wide objects of a started program on temporary folders: an empty archive file, the
@@ -21,7 +21,8 @@
 class TAmbientePrincipale {
 public:
     // `installa`, when given, fills the program folder (the installation) before start-up.
-    explicit TAmbientePrincipale(bool conSfondo = true, const std::function<void(const QString&)>& installa = {}) {
+    explicit TAmbientePrincipale(bool conSfondo = true,
+                                 const std::function<void(const QString&)>& installa = {}) {
         const QString programma = Radici.Percorso(QStringLiteral("programma"));
         if (installa)
             installa(programma);
@@ -51,15 +52,16 @@ public:
     // A reduction matrix of one column (positions 1..10) for lines of n numbers.
     void Matrice(int n, int fisse = 0, int garanzia = 7, int estratti = 10) {
         QDir().mkpath(CartellaMatrici());
-        QFile f(Percorso(CartellaMatrici(), QStringLiteral("N%1F%2G%3V1E%4L10.Cmb")
-                                                 .arg(n).arg(fisse).arg(garanzia).arg(estratti)));
+        QFile f(
+            Percorso(CartellaMatrici(),
+                     QStringLiteral("N%1F%2G%3V1E%4L10.Cmb").arg(n).arg(fisse).arg(garanzia).arg(estratti)));
         f.open(QIODevice::WriteOnly);
         f.write(QByteArray::fromHex("0102030405060708090a"));
     }
 
     // A schema file in the schemas folder: its size, its black cells and its staggers.
-    void Schema(const QString& nome, int larghezza, int altezza, std::initializer_list<std::pair<int, int>> nere = {},
-                int sfasamentoOrizzontale = 0) {
+    void Schema(const QString& nome, int larghezza, int altezza,
+                std::initializer_list<std::pair<int, int>> nere = {}, int sfasamentoOrizzontale = 0) {
         TCruciverba c;
         c.SetLarghezza(larghezza);
         c.SetAltezza(altezza);

@@ -10,38 +10,38 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextStream>
-#include <QTabWidget>
 #include <QThread>
 #include <QToolButton>
 
 #include <cstdio>
 #include <functional>
 
-#include "cartelle.h"
-#include "configurazione.h"
-#include "contesto.h"
-#include "depositosegreti.h"
-#include "generazione/formgenerazioneautomatica.h"
-#include "impostazioni/formdatiricevitoria.h"
-#include "inserimento/forminserimentoautomatico.h"
-#include "inserimento/forminserimentomanuale.h"
-#include "inserimento/formselezionanumeridains.h"
-#include "interazione.h"
-#include "principale/formprincipale.h"
-#include "principale/programma.h"
-#include "scelta/formcustomrid.h"
-#include "schemi/formeditorschemi.h"
-#include "schemi/formselezionaschema.h"
-#include "servizi/argomentiaiuto.h"
-#include "servizi/finestraaiuto.h"
-#include "stampa/formselezionalogo.h"
-#include "controlli/casselector.h"
-#include "spoglio/formcercadistribuzione.h"
-#include "spoglio/formprobabilita.h"
-#include "spoglio/formspoglio.h"
-#include "stampantisistema.h"
+#include "app/configurazione.h"
+#include "app/contesto.h"
+#include "app/depositosegreti.h"
+#include "base/cartelle.h"
+#include "base/interazione.h"
+#include "printing/stampantisistema.h"
+#include "ui/controlli/casselector.h"
+#include "ui/generazione/formgenerazioneautomatica.h"
+#include "ui/impostazioni/formdatiricevitoria.h"
+#include "ui/inserimento/forminserimentoautomatico.h"
+#include "ui/inserimento/forminserimentomanuale.h"
+#include "ui/inserimento/formselezionanumeridains.h"
+#include "ui/principale/formprincipale.h"
+#include "ui/principale/programma.h"
+#include "ui/scelta/formcustomrid.h"
+#include "ui/schemi/formeditorschemi.h"
+#include "ui/schemi/formselezionaschema.h"
+#include "ui/servizi/argomentiaiuto.h"
+#include "ui/servizi/finestraaiuto.h"
+#include "ui/spoglio/formcercadistribuzione.h"
+#include "ui/spoglio/formprobabilita.h"
+#include "ui/spoglio/formspoglio.h"
+#include "ui/stampa/formselezionalogo.h"
 
 namespace {
 
@@ -225,7 +225,8 @@ int main(int argc, char* argv[]) {
     {
         T_GestoreListaColonne colonne;
         sistema.ImpostaColonne(colonne, true);
-        TFormProbabilita probabilita(colonne.Maschere(), TCalcoloProbabilita::NumeriDelSistema(sistema.Cruciverba),
+        TFormProbabilita probabilita(colonne.Maschere(),
+                                     TCalcoloProbabilita::NumeriDelSistema(sistema.Cruciverba),
                                      sistema.NomeSistema, nullptr, 0.0, principale);
         probabilita.Avvia();
         while (!probabilita.Calcolato() && probabilita.InCorso())

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "archivio.h"
+#include "archive/archivio.h"
 
 // A clearly synthetic archive for benchmarks and tests: draws numbered from 1, three a week from
 // 1 January 2000, ten distinct random numbers each, a made-up Numerone and a made-up prize table

@@ -43,11 +43,13 @@ QList<TElemento> Figura(bool piccola) {
         for (int c = 0; c < colonne; ++c) {
             const QRectF cella(foglio.left() + margine + c * passoX, foglio.top() + margine + r * passoY,
                                passoX, passoY);
-            const QRectF casella = cella.adjusted(passoX * 0.16, passoY * 0.16, -passoX * 0.16, -passoY * 0.16);
+            const QRectF casella =
+                cella.adjusted(passoX * 0.16, passoY * 0.16, -passoX * 0.16, -passoY * 0.16);
             if (segnati.contains(QPoint(c, r)))
                 elementi.append({TForma::Ellisse, casella, 0, Segno, {}, 0});
             else
-                elementi.append({TForma::Rettangolo, casella, 3, Qt::transparent, Casella, piccola ? 10.0 : 5.0});
+                elementi.append(
+                    {TForma::Rettangolo, casella, 3, Qt::transparent, Casella, piccola ? 10.0 : 5.0});
         }
     }
     return elementi;
@@ -94,17 +96,19 @@ QString IconaSvg() {
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
         "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" viewBox=\"0 0 256 256\">\n");
     for (const TElemento& e : Figura(false)) {
-        const QString bordo = e.Bordo.isValid()
-                                  ? QStringLiteral(" stroke=\"%1\" stroke-width=\"%2\"").arg(Colore(e.Bordo), Numero(e.SpessoreBordo))
-                                  : QString();
+        const QString bordo = e.Bordo.isValid() ? QStringLiteral(" stroke=\"%1\" stroke-width=\"%2\"")
+                                                      .arg(Colore(e.Bordo), Numero(e.SpessoreBordo))
+                                                : QString();
         if (e.Forma == TForma::Ellisse) {
-            svg += QStringLiteral("  <ellipse cx=\"%1\" cy=\"%2\" rx=\"%3\" ry=\"%4\" fill=\"%5\"%6/>\n")
-                       .arg(Numero(e.Area.center().x()), Numero(e.Area.center().y()), Numero(e.Area.width() / 2),
-                            Numero(e.Area.height() / 2), Colore(e.Riempimento), bordo);
+            svg +=
+                QStringLiteral("  <ellipse cx=\"%1\" cy=\"%2\" rx=\"%3\" ry=\"%4\" fill=\"%5\"%6/>\n")
+                    .arg(Numero(e.Area.center().x()), Numero(e.Area.center().y()), Numero(e.Area.width() / 2),
+                         Numero(e.Area.height() / 2), Colore(e.Riempimento), bordo);
         } else {
-            svg += QStringLiteral("  <rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" rx=\"%5\" fill=\"%6\"%7/>\n")
-                       .arg(Numero(e.Area.x()), Numero(e.Area.y()), Numero(e.Area.width()), Numero(e.Area.height()),
-                            Numero(e.Raggio), Colore(e.Riempimento), bordo);
+            svg += QStringLiteral(
+                       "  <rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" rx=\"%5\" fill=\"%6\"%7/>\n")
+                       .arg(Numero(e.Area.x()), Numero(e.Area.y()), Numero(e.Area.width()),
+                            Numero(e.Area.height()), Numero(e.Raggio), Colore(e.Riempimento), bordo);
         }
     }
     svg += QStringLiteral("</svg>\n");

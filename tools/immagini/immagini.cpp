@@ -97,7 +97,8 @@ QImage Cuoio() {
 // Orange with slow waves across it.
 QImage Onde() {
     return Tessera(QColor(232, 142, 62), [](int x, int y) {
-        const double fase = 2.0 * Pi * (2.0 * x / LatoSfondo + 0.12 * std::sin(2.0 * Pi * 3.0 * y / LatoSfondo));
+        const double fase =
+            2.0 * Pi * (2.0 * x / LatoSfondo + 0.12 * std::sin(2.0 * Pi * 3.0 * y / LatoSfondo));
         return 0.95 + 0.05 * std::sin(fase) + 0.05 * Grana(x, y, 61);
     });
 }
@@ -119,8 +120,8 @@ void DisegnaCruciverba(QPainter& p) {
     // A corner of a filled crossword, tilted, as if lying on the table.
     constexpr int Colonne = 7, Righe = 6, Lato = 36;
     static constexpr int Numeri[Righe][Colonne] = {
-        {7, 14, 3, 0, 19, 8, 12},   {11, 0, 20, 5, 16, 0, 1},  {2, 17, 9, 13, 0, 6, 15},
-        {0, 4, 18, 10, 1, 20, 0},   {16, 12, 0, 7, 3, 11, 9},  {5, 0, 14, 19, 8, 2, 17},
+        {7, 14, 3, 0, 19, 8, 12}, {11, 0, 20, 5, 16, 0, 1}, {2, 17, 9, 13, 0, 6, 15},
+        {0, 4, 18, 10, 1, 20, 0}, {16, 12, 0, 7, 3, 11, 9}, {5, 0, 14, 19, 8, 2, 17},
     };
     p.save();
     p.translate(292, 18);
@@ -243,11 +244,16 @@ QStringList NomiSfondi() {
 QImage ImmagineSfondo(const QString& nome) {
     const QStringList nomi = NomiSfondi();
     switch (nomi.indexOf(nome)) {
-    case 0: return Carta();
-    case 1: return Cuoio();
-    case 2: return Onde();
-    case 3: return Intreccio();
-    default: return {};
+    case 0:
+        return Carta();
+    case 1:
+        return Cuoio();
+    case 2:
+        return Onde();
+    case 3:
+        return Intreccio();
+    default:
+        return {};
     }
 }
 
@@ -274,7 +280,8 @@ bool GeneraImmagini(const QString& cartella, QString& errore) {
             !salva(ImmagineEstrazione(bn), dir.filePath(QStringLiteral("estrazione") + bnSuffisso)))
             return false;
     }
-    const QStringList cartelle{QStringLiteral("Segni Zodiacali/Tipo1"), QStringLiteral("Segni Zodiacali/Tipo2"),
+    const QStringList cartelle{QStringLiteral("Segni Zodiacali/Tipo1"),
+                               QStringLiteral("Segni Zodiacali/Tipo2"),
                                QStringLiteral("Segni Zodiacali/Tipo3"), QStringLiteral("Loghi Squadre"),
                                QStringLiteral("Altri Loghi")};
     for (const QString& c : cartelle)
@@ -282,19 +289,24 @@ bool GeneraImmagini(const QString& cartella, QString& errore) {
             errore = QStringLiteral("Impossibile creare la cartella ") + dir.filePath(c);
             return false;
         }
-    static const char* const segni[] = {"Ariete",   "Toro",      "Gemelli",    "Cancro",     "Leone",    "Vergine",
-                                        "Bilancia", "Scorpione", "Sagittario", "Capricorno", "Acquario", "Pesci"};
+    static const char* const segni[] = {"Ariete",     "Toro",       "Gemelli",  "Cancro",
+                                        "Leone",      "Vergine",    "Bilancia", "Scorpione",
+                                        "Sagittario", "Capricorno", "Acquario", "Pesci"};
     for (int serie = 1; serie <= 3; ++serie)
         for (int s = 1; s <= 12; ++s)
             for (const bool bn : {false, true})
-                if (!salva(ImmagineSegno(serie, s, bn), dir.filePath(QStringLiteral("Segni Zodiacali/Tipo%1/").arg(serie) +
-                                                                     QLatin1String(segni[s - 1]) +
-                                                                     (bn ? QStringLiteral("BN.bmp") : QStringLiteral(".bmp")))))
+                if (!salva(ImmagineSegno(serie, s, bn),
+                           dir.filePath(QStringLiteral("Segni Zodiacali/Tipo%1/").arg(serie) +
+                                        QLatin1String(segni[s - 1]) +
+                                        (bn ? QStringLiteral("BN.bmp") : QStringLiteral(".bmp")))))
                     return false;
-    const auto serieLoghi = [&](const QString& cartella, const QStringList& nomi, QImage (*disegno)(int, bool)) {
+    const auto serieLoghi = [&](const QString& cartella, const QStringList& nomi,
+                                QImage (*disegno)(int, bool)) {
         for (int i = 0; i < nomi.size(); ++i)
             for (const bool bn : {false, true})
-                if (!salva(disegno(i, bn), dir.filePath(cartella + u'/' + nomi[i] + (bn ? QStringLiteral("BN.bmp") : QStringLiteral(".bmp")))))
+                if (!salva(disegno(i, bn),
+                           dir.filePath(cartella + u'/' + nomi[i] +
+                                        (bn ? QStringLiteral("BN.bmp") : QStringLiteral(".bmp")))))
                     return false;
         return true;
     };

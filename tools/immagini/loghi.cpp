@@ -501,10 +501,17 @@ QImage ImmagineSegno(int serie, int segno, bool biancoNero) {
         return {};
     QImage img;
     switch (serie) {
-    case 1: img = SegnoMedaglione(segno, nome); break;
-    case 2: img = SegnoNotte(segno, nome); break;
-    case 3: img = SegnoCartolina(segno, nome); break;
-    default: return {};
+    case 1:
+        img = SegnoMedaglione(segno, nome);
+        break;
+    case 2:
+        img = SegnoNotte(segno, nome);
+        break;
+    case 3:
+        img = SegnoCartolina(segno, nome);
+        break;
+    default:
+        return {};
     }
     if (!biancoNero)
         return img;

@@ -8,8 +8,8 @@
 namespace {
 
 // A schema of the given size whose black cells are those for which `nera`(x, y) holds.
-TSchemaSpedito Schema(const QString& nome, int larghezza, int altezza, const std::function<bool(int, int)>& nera,
-                      int sfasamentoOrizzontale = 0) {
+TSchemaSpedito Schema(const QString& nome, int larghezza, int altezza,
+                      const std::function<bool(int, int)>& nera, int sfasamentoOrizzontale = 0) {
     TSchemaSpedito s{nome, TCruciverba()};
     TCruciverba& c = s.Schema;
     c.SetLarghezza(larghezza);
@@ -30,9 +30,8 @@ QList<TSchemaSpedito> SchemiSpediti() {
     schemi << Schema(QStringLiteral("Schema01.Tsk"), 12, 12,
                      [](int x, int y) { return (x == 6 || x == 7) && (y == 6 || y == 7); });
     // 14 x 14 with its corners cut: the outer rows and columns have 10 cells.
-    schemi << Schema(QStringLiteral("Angoli Tagliati.Tsk"), 14, 14, [](int x, int y) {
-        return (x <= 2 || x >= 13) && (y <= 2 || y >= 13);
-    });
+    schemi << Schema(QStringLiteral("Angoli Tagliati.Tsk"), 14, 14,
+                     [](int x, int y) { return (x <= 2 || x >= 13) && (y <= 2 || y >= 13); });
     // 16 x 12 with a bar in the middle column: the bar's rows are not played, its columns are.
     schemi << Schema(QStringLiteral("Barra Centrale.Tsk"), 16, 12,
                      [](int x, int y) { return x == 8 && y >= 5 && y <= 8; });
@@ -42,7 +41,8 @@ QList<TSchemaSpedito> SchemiSpediti() {
         return dx + dy <= 3;
     });
     // A full 11 x 11 square drawn with every row shifted by half a cell.
-    schemi << Schema(QStringLiteral("Sfalsato.Tsk"), 11, 11, [](int, int) { return false; }, 1);
+    schemi << Schema(
+        QStringLiteral("Sfalsato.Tsk"), 11, 11, [](int, int) { return false; }, 1);
     return schemi;
 }
 

@@ -3,7 +3,7 @@
 #include <QList>
 #include <QString>
 
-#include "cruciverba.h"
+#include "model/cruciverba.h"
 
 // The schemas shipped with the program, of our own design: each is built here cell by cell, so
 // the files in data/Schemi can be written again byte for byte.

@@ -1,4 +1,4 @@
-#include "anagrafiche/delegatotesto.h"
+#include "ui/anagrafiche/delegatotesto.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

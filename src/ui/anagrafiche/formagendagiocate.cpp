@@ -1,4 +1,4 @@
-#include "anagrafiche/formagendagiocate.h"
+#include "ui/anagrafiche/formagendagiocate.h"
 
 #include <QAction>
 #include <QDialogButtonBox>
@@ -12,16 +12,16 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include "anagrafiche/formmodificagiocata.h"
-#include "anagrafiche/intestazionebande.h"
-#include "anagrafiche/modellogiocate.h"
-#include "cartelle.h"
-#include "interazione.h"
-#include "riepilogoagenda.h"
-#include "servizi/aiuto.h"
-#include "servizi/argomentiaiuto.h"
-#include "stampa/esportagriglia.h"
-#include "stampa/formstampatabella.h"
+#include "base/cartelle.h"
+#include "base/interazione.h"
+#include "records/riepilogoagenda.h"
+#include "ui/anagrafiche/formmodificagiocata.h"
+#include "ui/anagrafiche/intestazionebande.h"
+#include "ui/anagrafiche/modellogiocate.h"
+#include "ui/servizi/aiuto.h"
+#include "ui/servizi/argomentiaiuto.h"
+#include "ui/servizi/esportagriglia.h"
+#include "ui/servizi/formstampatabella.h"
 
 namespace {
 enum TColonnaRiepilogo { RiepSpesa, RiepVincita, RiepBilancio, RiepGiocate, RiepVincenti };
@@ -56,8 +56,8 @@ TFormAgendaGiocate::TFormAgendaGiocate(const QString& nomeFile, QWidget* genitor
     barra->addSeparator();
     azione(QStringLiteral("AzioneStampa"), QStringLiteral("Stampa tabella"), QStringLiteral("Stampa tabella"),
            &TFormAgendaGiocate::StampaTabella);
-    azione(QStringLiteral("AzioneEsporta"), QStringLiteral("Esporta in excel"), QStringLiteral("Esporta in excel"),
-           &TFormAgendaGiocate::EsportaTabella);
+    azione(QStringLiteral("AzioneEsporta"), QStringLiteral("Esporta in excel"),
+           QStringLiteral("Esporta in excel"), &TFormAgendaGiocate::EsportaTabella);
     strati->addWidget(barra);
 
     Modello = new TModelloGiocate(Agenda.ListaGiocate, this);
@@ -106,7 +106,8 @@ TFormAgendaGiocate::TFormAgendaGiocate(const QString& nomeFile, QWidget* genitor
     Riepilogo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Riepilogo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Riepilogo->setFixedHeight(Riepilogo->horizontalHeader()->sizeHint().height() +
-                              Riepilogo->verticalHeader()->defaultSectionSize() + 2 * Riepilogo->frameWidth());
+                              Riepilogo->verticalHeader()->defaultSectionSize() +
+                              2 * Riepilogo->frameWidth());
     for (int c = 0; c < 5; ++c) {
         auto* cella = new QTableWidgetItem;
         cella->setTextAlignment(c <= RiepBilancio ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignCenter);
@@ -135,9 +136,10 @@ TFormAgendaGiocate::~TFormAgendaGiocate() = default;
 void TFormAgendaGiocate::Carica() {
     const TEsito esito = Agenda.Carica(NomeFile);
     if (!esito)
-        Interazione().Messaggio(TAgenda::MessaggioCaricamento() + QStringLiteral("\n\n") + esito.Errore +
-                                    QStringLiteral("\n\nAl primo salvataggio il file attuale sarà conservato in una copia."),
-                                TTipoMessaggio::Errore);
+        Interazione().Messaggio(
+            TAgenda::MessaggioCaricamento() + QStringLiteral("\n\n") + esito.Errore +
+                QStringLiteral("\n\nAl primo salvataggio il file attuale sarà conservato in una copia."),
+            TTipoMessaggio::Errore);
     if (!Agenda.Avvisi.isEmpty())
         Interazione().Messaggio(Agenda.Avvisi.join(u'\n'), TTipoMessaggio::Avviso);
 }
@@ -215,7 +217,8 @@ void TFormAgendaGiocate::done(int risultato) {
     if (!esito) {
         const TRisposta r = Interazione().Domanda(
             TAgenda::MessaggioSalvataggio() + QStringLiteral("\n\n") + esito.Errore +
-            QStringLiteral("\n\nChiudere comunque l'agenda? Le giocate inserite o modificate andranno perse."));
+            QStringLiteral(
+                "\n\nChiudere comunque l'agenda? Le giocate inserite o modificate andranno perse."));
         if (r != TRisposta::Si)
             return;
     }
@@ -223,9 +226,10 @@ void TFormAgendaGiocate::done(int risultato) {
 }
 
 void TFormAgendaGiocate::StampaTabella() {
-    StampaGriglia(*Griglia, QStringLiteral("Agenda delle Giocate"),
-                  {{TModelloGiocate::ColDescrizione, TModelloGiocate::ColFile, QStringLiteral("Giocate")},
-                   {TModelloGiocate::ColVincita, TModelloGiocate::ColDescrizioneVincita, QStringLiteral("Vincite")}});
+    StampaGriglia(
+        *Griglia, QStringLiteral("Agenda delle Giocate"),
+        {{TModelloGiocate::ColDescrizione, TModelloGiocate::ColFile, QStringLiteral("Giocate")},
+         {TModelloGiocate::ColVincita, TModelloGiocate::ColDescrizioneVincita, QStringLiteral("Vincite")}});
 }
 
 void TFormAgendaGiocate::EsportaTabella() {

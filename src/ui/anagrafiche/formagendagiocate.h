@@ -2,8 +2,8 @@
 
 #include <QDialog>
 
-#include "agenda.h"
-#include "nomiprogrammi.h"
+#include "records/agenda.h"
+#include "records/nomiprogrammi.h"
 
 class QAction;
 class QSortFilterProxyModel;
@@ -17,7 +17,8 @@ class TModelloGiocate;
 class TFormAgendaGiocate : public QDialog {
     Q_OBJECT
 public:
-    explicit TFormAgendaGiocate(const QString& nomeFile = TAgenda::NomeFilePredefinito(), QWidget* genitore = nullptr);
+    explicit TFormAgendaGiocate(const QString& nomeFile = TAgenda::NomeFilePredefinito(),
+                                QWidget* genitore = nullptr);
     ~TFormAgendaGiocate() override;
 
     qint32 ProgrammaPredefinito = ProgrammaTessara; // the program of new plays

@@ -1,4 +1,4 @@
-#include "anagrafiche/formdbclienti.h"
+#include "ui/anagrafiche/formdbclienti.h"
 
 #include <QDialogButtonBox>
 #include <QPrintDialog>
@@ -7,11 +7,11 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include "anagrafiche/grigliaclienti.h"
-#include "anagrafiche/stampaclienti.h"
-#include "interazione.h"
-#include "servizi/aiuto.h"
-#include "servizi/argomentiaiuto.h"
+#include "base/interazione.h"
+#include "ui/anagrafiche/grigliaclienti.h"
+#include "ui/anagrafiche/stampaclienti.h"
+#include "ui/servizi/aiuto.h"
+#include "ui/servizi/argomentiaiuto.h"
 
 TFormDbClienti::TFormDbClienti(const QString& nomeFile, QWidget* genitore) : QDialog(genitore), Db(nomeFile) {
     setObjectName(QStringLiteral("FormDbClienti"));
@@ -91,7 +91,8 @@ void TFormDbClienti::Stampa() {
     TCursoreAttesa attesa;
     const TEsito esito = StampaClienti(stampante, Griglia->Righe());
     if (!esito)
-        Interazione().Messaggio(QStringLiteral("Impossibile stampare l'elenco dei clienti\n\n") + esito.Errore,
+        Interazione().Messaggio(QStringLiteral("Impossibile stampare l'elenco dei clienti\n\n") +
+                                    esito.Errore,
                                 TTipoMessaggio::Errore);
 }
 

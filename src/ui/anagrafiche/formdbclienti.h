@@ -3,8 +3,8 @@
 #include <QDialog>
 #include <QList>
 
-#include "dbclienti.h"
-#include "rigacliente.h"
+#include "records/dbclienti.h"
+#include "records/rigacliente.h"
 
 class QAction;
 class TGrigliaClienti;
@@ -15,7 +15,8 @@ class TGrigliaClienti;
 class TFormDbClienti : public QDialog {
     Q_OBJECT
 public:
-    explicit TFormDbClienti(const QString& nomeFile = TDbClienti::NomeFilePredefinito(), QWidget* genitore = nullptr);
+    explicit TFormDbClienti(const QString& nomeFile = TDbClienti::NomeFilePredefinito(),
+                            QWidget* genitore = nullptr);
 
     int Aiuto = 0; // help topic number given by the opener
 

@@ -1,4 +1,4 @@
-#include "anagrafiche/formmodificagiocata.h"
+#include "ui/anagrafiche/formmodificagiocata.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -10,10 +10,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "nomiprogrammi.h"
-#include "numeriitaliani.h"
-#include "orologio.h"
-#include "tdate.h"
+#include "base/numeriitaliani.h"
+#include "base/orologio.h"
+#include "base/tdate.h"
+#include "records/nomiprogrammi.h"
 
 namespace {
 constexpr double ImportoMassimo = 99999999.99;
@@ -69,7 +69,8 @@ TFormModificaGiocata::TFormModificaGiocata(TGiocataInAgenda& giocata, QWidget* g
 
     auto* gruppoVincita = new QGroupBox(QStringLiteral("Vincita"), this);
     auto* campiVincita = new QFormLayout(gruppoVincita);
-    EditDescrizioneVincita = Testo(QStringLiteral("EditDescrizioneVincita"), giocata.DescrizioneVincita, this);
+    EditDescrizioneVincita =
+        Testo(QStringLiteral("EditDescrizioneVincita"), giocata.DescrizioneVincita, this);
     campiVincita->addRow(QStringLiteral("D&escrizione"), EditDescrizioneVincita);
     EditVincita = Importo(QStringLiteral("EditVincita"), giocata.Vincita, this);
     campiVincita->addRow(QStringLiteral("&Importo"), EditVincita);

@@ -3,7 +3,7 @@
 #include <QDate>
 #include <QDialog>
 
-#include "giocatainagenda.h"
+#include "records/giocatainagenda.h"
 
 class QComboBox;
 class QDateEdit;

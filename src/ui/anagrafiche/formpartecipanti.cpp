@@ -1,4 +1,4 @@
-#include "anagrafiche/formpartecipanti.h"
+#include "ui/anagrafiche/formpartecipanti.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -7,12 +7,12 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "anagrafiche/formdbclienti.h"
-#include "anagrafiche/formselezionacliente.h"
-#include "anagrafiche/grigliaclienti.h"
-#include "interazione.h"
-#include "servizi/aiuto.h"
-#include "servizi/argomentiaiuto.h"
+#include "base/interazione.h"
+#include "ui/anagrafiche/formdbclienti.h"
+#include "ui/anagrafiche/formselezionacliente.h"
+#include "ui/anagrafiche/grigliaclienti.h"
+#include "ui/servizi/aiuto.h"
+#include "ui/servizi/argomentiaiuto.h"
 
 namespace {
 TRigaCliente DaPartecipante(const TCliente& c) {

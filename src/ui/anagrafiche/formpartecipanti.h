@@ -2,8 +2,8 @@
 
 #include <QDialog>
 
-#include "dbclienti.h"
-#include "listasoci.h"
+#include "model/listasoci.h"
+#include "records/dbclienti.h"
 
 class QPushButton;
 class QRadioButton;
@@ -17,7 +17,8 @@ class TFormPartecipanti : public QDialog {
     Q_OBJECT
 public:
     // The list stays the caller's and must outlive the dialog.
-    explicit TFormPartecipanti(TListaSoci& soci, const QString& fileClienti = TDbClienti::NomeFilePredefinito(),
+    explicit TFormPartecipanti(TListaSoci& soci,
+                               const QString& fileClienti = TDbClienti::NomeFilePredefinito(),
                                QWidget* genitore = nullptr);
 
     int AiutoArchivio = 0;  // help topic of the customer register opened by "Archivio"

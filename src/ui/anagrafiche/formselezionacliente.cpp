@@ -1,4 +1,4 @@
-#include "anagrafiche/formselezionacliente.h"
+#include "ui/anagrafiche/formselezionacliente.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -8,10 +8,10 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "anagrafiche/grigliaclienti.h"
-#include "interazione.h"
-#include "servizi/aiuto.h"
-#include "servizi/argomentiaiuto.h"
+#include "base/interazione.h"
+#include "ui/anagrafiche/grigliaclienti.h"
+#include "ui/servizi/aiuto.h"
+#include "ui/servizi/argomentiaiuto.h"
 
 TFormSelezionaCliente::TFormSelezionaCliente(const QString& nomeFile, QWidget* genitore)
     : QDialog(genitore), Db(nomeFile) {
@@ -32,9 +32,12 @@ TFormSelezionaCliente::TFormSelezionaCliente(const QString& nomeFile, QWidget* g
         campi->addRow(etichetta, e);
         return e;
     };
-    EditNome = campo(QStringLiteral("EditNome"), QStringLiteral("Nome e Cognome"), TRigaCliente::LunghezzaNome);
-    EditTelefono = campo(QStringLiteral("EditTelefono"), QStringLiteral("Telefono"), TRigaCliente::LunghezzaTelefono);
-    EditIndirizzo = campo(QStringLiteral("EditIndirizzo"), QStringLiteral("Indirizzo"), TRigaCliente::LunghezzaIndirizzo);
+    EditNome =
+        campo(QStringLiteral("EditNome"), QStringLiteral("Nome e Cognome"), TRigaCliente::LunghezzaNome);
+    EditTelefono =
+        campo(QStringLiteral("EditTelefono"), QStringLiteral("Telefono"), TRigaCliente::LunghezzaTelefono);
+    EditIndirizzo =
+        campo(QStringLiteral("EditIndirizzo"), QStringLiteral("Indirizzo"), TRigaCliente::LunghezzaIndirizzo);
     EditNote = campo(QStringLiteral("EditNote"), QStringLiteral("Note"), TRigaCliente::LunghezzaNote);
     CheckAggiungi = new QCheckBox(QStringLiteral("Aggiungi automaticamente all'archivio clienti"), this);
     CheckAggiungi->setObjectName(QStringLiteral("CheckAggiungi"));
@@ -103,7 +106,8 @@ void TFormSelezionaCliente::accept() {
     if (RadioArchivio->isChecked()) {
         const int riga = Griglia->currentRow();
         if (riga < 0) {
-            Interazione().Messaggio(QStringLiteral("Selezionare un cliente dell'archivio."), TTipoMessaggio::Avviso);
+            Interazione().Messaggio(QStringLiteral("Selezionare un cliente dell'archivio."),
+                                    TTipoMessaggio::Avviso);
             return;
         }
         Risultato = Griglia->Riga(riga).ComeCliente();
@@ -117,7 +121,8 @@ void TFormSelezionaCliente::accept() {
     nuovo.Indirizzo = EditIndirizzo->text().trimmed();
     nuovo.Note = EditNote->text().trimmed();
     if (nuovo.Nome.isEmpty()) {
-        Interazione().Messaggio(QStringLiteral("Specificare il nome e cognome del cliente."), TTipoMessaggio::Avviso);
+        Interazione().Messaggio(QStringLiteral("Specificare il nome e cognome del cliente."),
+                                TTipoMessaggio::Avviso);
         EditNome->setFocus();
         return;
     }
@@ -127,7 +132,8 @@ void TFormSelezionaCliente::accept() {
             esito = Db.Aggiungi(nuovo);
         // The customer is still used for this choice; only the register misses it.
         if (!esito)
-            Interazione().Messaggio(TDbClienti::MessaggioSalvataggio() + QStringLiteral("\n\n") + esito.Errore,
+            Interazione().Messaggio(TDbClienti::MessaggioSalvataggio() + QStringLiteral("\n\n") +
+                                        esito.Errore,
                                     TTipoMessaggio::Errore);
     }
     Risultato = nuovo.ComeCliente();

@@ -2,8 +2,8 @@
 
 #include <QDialog>
 
-#include "cliente.h"
-#include "dbclienti.h"
+#include "model/cliente.h"
+#include "records/dbclienti.h"
 
 class QCheckBox;
 class QLineEdit;

@@ -1,10 +1,11 @@
-#include "anagrafiche/grigliaclienti.h"
+#include "ui/anagrafiche/grigliaclienti.h"
 
 #include <QHeaderView>
 
-#include "anagrafiche/delegatotesto.h"
+#include "ui/anagrafiche/delegatotesto.h"
 
-TGrigliaClienti::TGrigliaClienti(const QList<int>& lunghezze, QWidget* genitore) : QTableWidget(0, 4, genitore) {
+TGrigliaClienti::TGrigliaClienti(const QList<int>& lunghezze, QWidget* genitore)
+    : QTableWidget(0, 4, genitore) {
     setHorizontalHeaderLabels({QStringLiteral(" Nome e Cognome"), QStringLiteral(" Telefono"),
                                QStringLiteral(" Indirizzo"), QStringLiteral(" Note")});
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);

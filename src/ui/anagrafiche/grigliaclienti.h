@@ -3,7 +3,7 @@
 #include <QList>
 #include <QTableWidget>
 
-#include "rigacliente.h"
+#include "records/rigacliente.h"
 
 // The grid of customers or participants shared by the register, the chooser and the participants
 // dialog: " Nome e Cognome", " Telefono", " Indirizzo", " Note", one row per customer. Each row

@@ -1,4 +1,4 @@
-#include "anagrafiche/intestazionebande.h"
+#include "ui/anagrafiche/intestazionebande.h"
 
 #include <QPainter>
 #include <QStyleOptionHeader>

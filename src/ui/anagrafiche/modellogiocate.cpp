@@ -1,8 +1,8 @@
-#include "anagrafiche/modellogiocate.h"
+#include "ui/anagrafiche/modellogiocate.h"
 
-#include "nomiprogrammi.h"
-#include "numeriitaliani.h"
-#include "tdate.h"
+#include "base/numeriitaliani.h"
+#include "base/tdate.h"
+#include "records/nomiprogrammi.h"
 
 QString TestoEuro(double importo) {
     return FormattaEuro(importo);
@@ -69,8 +69,12 @@ QVariant TModelloGiocate::data(const QModelIndex& indice, int ruolo) const {
 QVariant TModelloGiocate::headerData(int sezione, Qt::Orientation orientamento, int ruolo) const {
     if (orientamento != Qt::Horizontal || ruolo != Qt::DisplayRole)
         return QAbstractTableModel::headerData(sezione, orientamento, ruolo);
-    static const QString titoli[] = {QStringLiteral("Descrizione"), QStringLiteral("Data"), QStringLiteral("Costo"),
-                                     QStringLiteral("Programma"),   QStringLiteral("File del Sistema"),
-                                     QStringLiteral("Vincita"),     QStringLiteral("Descrizione")};
+    static const QString titoli[] = {QStringLiteral("Descrizione"),
+                                     QStringLiteral("Data"),
+                                     QStringLiteral("Costo"),
+                                     QStringLiteral("Programma"),
+                                     QStringLiteral("File del Sistema"),
+                                     QStringLiteral("Vincita"),
+                                     QStringLiteral("Descrizione")};
     return sezione >= 0 && sezione < NumeroColonne ? titoli[sezione] : QString();
 }

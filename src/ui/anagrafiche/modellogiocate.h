@@ -3,7 +3,7 @@
 #include <QAbstractTableModel>
 #include <QList>
 
-#include "giocatainagenda.h"
+#include "records/giocatainagenda.h"
 
 // "€ 1.234,50" and "-€ 5,50": money as the agenda shows it, in the user's number format.
 QString TestoEuro(double importo);
@@ -14,8 +14,16 @@ QString TestoEuro(double importo);
 class TModelloGiocate : public QAbstractTableModel {
     Q_OBJECT
 public:
-    enum TColonna { ColDescrizione, ColData, ColCosto, ColProgramma, ColFile, ColVincita, ColDescrizioneVincita,
-                    NumeroColonne };
+    enum TColonna {
+        ColDescrizione,
+        ColData,
+        ColCosto,
+        ColProgramma,
+        ColFile,
+        ColVincita,
+        ColDescrizioneVincita,
+        NumeroColonne
+    };
     static constexpr int RuoloOrdinamento = Qt::UserRole;
     static constexpr int RuoloNumero = Qt::UserRole + 1; // the play's 1-based list position
 
@@ -26,7 +34,8 @@ public:
     int rowCount(const QModelIndex& genitore = {}) const override;
     int columnCount(const QModelIndex& genitore = {}) const override;
     QVariant data(const QModelIndex& indice, int ruolo = Qt::DisplayRole) const override;
-    QVariant headerData(int sezione, Qt::Orientation orientamento, int ruolo = Qt::DisplayRole) const override;
+    QVariant headerData(int sezione, Qt::Orientation orientamento,
+                        int ruolo = Qt::DisplayRole) const override;
 
 private:
     const QList<TGiocataInAgenda>& Giocate;

@@ -1,4 +1,4 @@
-#include "anagrafiche/stampaclienti.h"
+#include "ui/anagrafiche/stampaclienti.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -6,8 +6,8 @@
 #include <QPainter>
 
 namespace {
-constexpr double Margine = 15;        // mm on every side
-constexpr double AltezzaRiga = 6;     // mm
+constexpr double Margine = 15;                 // mm on every side
+constexpr double AltezzaRiga = 6;              // mm
 constexpr double Colonne[] = {50, 30, 56, 50}; // mm: name, telephone, address, note
 } // namespace
 
@@ -43,7 +43,8 @@ TEsito StampaClienti(QPagedPaintDevice& dispositivo, const QList<TRigaCliente>& 
             p.drawLine(P(x, y), P(x, y + AltezzaRiga));
             // A text too long for its cell is cut with an ellipsis at the cell's edge.
             const QFontMetricsF misure(p.font(), &dispositivo);
-            const QString testo = misure.elidedText(testi.value(c), Qt::ElideRight, (Colonne[c] - 2) * puntiPerMm);
+            const QString testo =
+                misure.elidedText(testi.value(c), Qt::ElideRight, (Colonne[c] - 2) * puntiPerMm);
             p.drawText(R(x + 1, y, Colonne[c] - 2, AltezzaRiga), Qt::AlignLeft | Qt::AlignVCenter, testo);
             x += Colonne[c];
         }
@@ -59,8 +60,8 @@ TEsito StampaClienti(QPagedPaintDevice& dispositivo, const QList<TRigaCliente>& 
             y += 14;
         }
         p.setFont(intestazione);
-        scriviRiga(y, {QStringLiteral("Nome e Cognome"), QStringLiteral("Telefono"), QStringLiteral("Indirizzo"),
-                       QStringLiteral("Note")});
+        scriviRiga(y, {QStringLiteral("Nome e Cognome"), QStringLiteral("Telefono"),
+                       QStringLiteral("Indirizzo"), QStringLiteral("Note")});
         p.setFont(carattere);
         return y + AltezzaRiga;
     };

@@ -2,8 +2,8 @@
 
 #include <QList>
 
-#include "esito.h"
-#include "rigacliente.h"
+#include "base/esito.h"
+#include "records/rigacliente.h"
 
 class QPagedPaintDevice;
 

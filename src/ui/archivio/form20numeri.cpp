@@ -1,4 +1,4 @@
-#include "archivio/form20numeri.h"
+#include "ui/archivio/form20numeri.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -10,14 +10,15 @@
 
 #include <array>
 
-#include "archivio/graficonumeri.h"
-#include "cartelle.h"
-#include "gestore20numeri.h"
-#include "interazione.h"
-#include "stampa/esportagriglia.h"
-#include "stampa/formstampatabella.h"
+#include "archive/gestore20numeri.h"
+#include "base/cartelle.h"
+#include "base/interazione.h"
+#include "ui/archivio/graficonumeri.h"
+#include "ui/servizi/esportagriglia.h"
+#include "ui/servizi/formstampatabella.h"
 
-TForm20Numeri::TForm20Numeri(const TArchivio& archivio, QWidget* genitore) : QDialog(genitore), Archivio(archivio) {
+TForm20Numeri::TForm20Numeri(const TArchivio& archivio, QWidget* genitore)
+    : QDialog(genitore), Archivio(archivio) {
     setObjectName(QStringLiteral("Form20Numeri"));
     setWindowTitle(QStringLiteral("Analisi dei 20 numeri WinForLife"));
     auto* layout = new QVBoxLayout(this);
@@ -28,8 +29,9 @@ TForm20Numeri::TForm20Numeri(const TArchivio& archivio, QWidget* genitore) : QDi
     auto* corpo = new QHBoxLayout;
     Tabella = new QTableWidget(0, 6, this);
     Tabella->setObjectName(QStringLiteral("Tabella"));
-    Tabella->setHorizontalHeaderLabels({QStringLiteral("Numero"), QStringLiteral("Uscite"), QStringLiteral("Frequenza"),
-                                        QStringLiteral("Rit. Att."), QStringLiteral("Rit. Max"), QStringLiteral("IC")});
+    Tabella->setHorizontalHeaderLabels({QStringLiteral("Numero"), QStringLiteral("Uscite"),
+                                        QStringLiteral("Frequenza"), QStringLiteral("Rit. Att."),
+                                        QStringLiteral("Rit. Max"), QStringLiteral("IC")});
     Tabella->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Tabella->setSelectionBehavior(QAbstractItemView::SelectRows);
     Tabella->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -39,9 +41,11 @@ TForm20Numeri::TForm20Numeri(const TArchivio& archivio, QWidget* genitore) : QDi
     corpo->addWidget(Grafico, 1);
     layout->addLayout(corpo);
     auto* pulsanti = new QDialogButtonBox(this);
-    QPushButton* stampa = pulsanti->addButton(QStringLiteral("&Stampa tabella"), QDialogButtonBox::ActionRole);
+    QPushButton* stampa =
+        pulsanti->addButton(QStringLiteral("&Stampa tabella"), QDialogButtonBox::ActionRole);
     stampa->setObjectName(QStringLiteral("BtnStampa"));
-    QPushButton* esporta = pulsanti->addButton(QStringLiteral("&Exporta in excel"), QDialogButtonBox::ActionRole);
+    QPushButton* esporta =
+        pulsanti->addButton(QStringLiteral("&Exporta in excel"), QDialogButtonBox::ActionRole);
     esporta->setObjectName(QStringLiteral("BtnEsporta"));
     QPushButton* chiudi = pulsanti->addButton(QStringLiteral("&Chiudi"), QDialogButtonBox::RejectRole);
     chiudi->setObjectName(QStringLiteral("Chiudi"));
@@ -68,7 +72,8 @@ void TForm20Numeri::CaricaDati() {
         const int numero = e.Codice + 1;
         const double ic = e.IC(EstrazioniValide);
         const QString testoIc = QString::number(ic, 'f', 2);
-        const QStringList celle{numero < 10 ? QString(u' ' + QString::number(numero)) : QString::number(numero),
+        const QStringList celle{numero < 10 ? QString(u' ' + QString::number(numero))
+                                            : QString::number(numero),
                                 QString::number(e.Uscite),
                                 QString::number(e.Frequenza(EstrazioniValide), 'f', 2),
                                 QString::number(e.SettimaneDiAssenza),
@@ -88,10 +93,12 @@ void TForm20Numeri::CaricaDati() {
     }
     Grafico->Imposta(uscite, ritardi);
     // A new installation has no draws yet: say so, and where they come from.
-    Sintesi->setText(EstrazioniValide > 0
-                         ? QStringLiteral("Concorsi analizzati: %1").arg(EstrazioniValide)
-                         : QStringLiteral("L'archivio delle estrazioni è vuoto. Per riempirlo: \"Aggiornamento delle Estrazioni\" "
-                                          "dal servizio, l'importazione da un file CSV, oppure \"Aggiornamento Estrazioni\" "
-                                          "per inserire i concorsi a mano."));
+    Sintesi->setText(
+        EstrazioniValide > 0
+            ? QStringLiteral("Concorsi analizzati: %1").arg(EstrazioniValide)
+            : QStringLiteral(
+                  "L'archivio delle estrazioni è vuoto. Per riempirlo: \"Aggiornamento delle Estrazioni\" "
+                  "dal servizio, l'importazione da un file CSV, oppure \"Aggiornamento Estrazioni\" "
+                  "per inserire i concorsi a mano."));
     Tabella->selectRow(0);
 }

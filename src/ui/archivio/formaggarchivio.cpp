@@ -1,4 +1,4 @@
-#include "archivio/formaggarchivio.h"
+#include "ui/archivio/formaggarchivio.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -19,14 +19,14 @@
 
 #include <initializer_list>
 
-#include "categorie.h"
-#include "controlli/casselector.h"
-#include "controlli/editnum.h"
-#include "interazione.h"
-#include "numeriitaliani.h"
-#include "orologio.h"
-#include "quote.h"
-#include "traduttore.h"
+#include "archive/quote.h"
+#include "base/interazione.h"
+#include "base/numeriitaliani.h"
+#include "base/orologio.h"
+#include "base/traduttore.h"
+#include "checking/categorie.h"
+#include "ui/controlli/casselector.h"
+#include "ui/controlli/editnum.h"
 
 namespace {
 
@@ -68,7 +68,8 @@ QDoubleSpinBox* CasellaImporto(QWidget* genitore) {
 
 } // namespace
 
-TFormAggArchivo::TFormAggArchivo(TArchivio& archivio, QWidget* genitore) : QDialog(genitore), Manutenzione(archivio) {
+TFormAggArchivo::TFormAggArchivo(TArchivio& archivio, QWidget* genitore)
+    : QDialog(genitore), Manutenzione(archivio) {
     setObjectName(QStringLiteral("FormAggArchivo"));
     setWindowTitle(QStringLiteral("Aggiornamento Archivio"));
     auto* layout = new QVBoxLayout(this);
@@ -76,21 +77,30 @@ TFormAggArchivo::TFormAggArchivo(TArchivio& archivio, QWidget* genitore) : QDial
     auto* barra = new QToolBar(this);
     barra->setObjectName(QStringLiteral("BarraArchivio"));
     barra->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    auto azione = [&](const QString& nome, const QString& testo, const QKeySequence& tasto, void (TFormAggArchivo::*metodo)()) {
+    auto azione = [&](const QString& nome, const QString& testo, const QKeySequence& tasto,
+                      void (TFormAggArchivo::*metodo)()) {
         QAction* a = barra->addAction(testo, this, metodo);
         a->setObjectName(nome);
         a->setShortcut(tasto);
         a->setToolTip(testo + QStringLiteral(" (") + tasto.toString(QKeySequence::NativeText) + u')');
     };
-    azione(QStringLiteral("Primo"), QStringLiteral("|<"), QKeySequence(Qt::CTRL | Qt::Key_Home), &TFormAggArchivo::Primo);
-    azione(QStringLiteral("AnnoIndietro"), QStringLiteral("<< Anno"), QKeySequence(Qt::CTRL | Qt::Key_PageUp), &TFormAggArchivo::AnnoIndietro);
-    azione(QStringLiteral("Precedente"), QStringLiteral("<"), QKeySequence(Qt::CTRL | Qt::Key_Left), &TFormAggArchivo::Precedente);
-    azione(QStringLiteral("Successivo"), QStringLiteral(">"), QKeySequence(Qt::CTRL | Qt::Key_Right), &TFormAggArchivo::Successivo);
-    azione(QStringLiteral("AnnoAvanti"), QStringLiteral("Anno >>"), QKeySequence(Qt::CTRL | Qt::Key_PageDown), &TFormAggArchivo::AnnoAvanti);
-    azione(QStringLiteral("Ultimo"), QStringLiteral(">|"), QKeySequence(Qt::CTRL | Qt::Key_End), &TFormAggArchivo::Ultimo);
+    azione(QStringLiteral("Primo"), QStringLiteral("|<"), QKeySequence(Qt::CTRL | Qt::Key_Home),
+           &TFormAggArchivo::Primo);
+    azione(QStringLiteral("AnnoIndietro"), QStringLiteral("<< Anno"), QKeySequence(Qt::CTRL | Qt::Key_PageUp),
+           &TFormAggArchivo::AnnoIndietro);
+    azione(QStringLiteral("Precedente"), QStringLiteral("<"), QKeySequence(Qt::CTRL | Qt::Key_Left),
+           &TFormAggArchivo::Precedente);
+    azione(QStringLiteral("Successivo"), QStringLiteral(">"), QKeySequence(Qt::CTRL | Qt::Key_Right),
+           &TFormAggArchivo::Successivo);
+    azione(QStringLiteral("AnnoAvanti"), QStringLiteral("Anno >>"), QKeySequence(Qt::CTRL | Qt::Key_PageDown),
+           &TFormAggArchivo::AnnoAvanti);
+    azione(QStringLiteral("Ultimo"), QStringLiteral(">|"), QKeySequence(Qt::CTRL | Qt::Key_End),
+           &TFormAggArchivo::Ultimo);
     barra->addSeparator();
-    azione(QStringLiteral("Aggiungi"), QStringLiteral("Aggiungi"), QKeySequence(Qt::CTRL | Qt::Key_N), &TFormAggArchivo::Aggiungi);
-    azione(QStringLiteral("Elimina"), QStringLiteral("Elimina"), QKeySequence(Qt::CTRL | Qt::Key_Delete), &TFormAggArchivo::Elimina);
+    azione(QStringLiteral("Aggiungi"), QStringLiteral("Aggiungi"), QKeySequence(Qt::CTRL | Qt::Key_N),
+           &TFormAggArchivo::Aggiungi);
+    azione(QStringLiteral("Elimina"), QStringLiteral("Elimina"), QKeySequence(Qt::CTRL | Qt::Key_Delete),
+           &TFormAggArchivo::Elimina);
     layout->addWidget(barra);
 
     auto* testa = new QHBoxLayout;
@@ -153,11 +163,13 @@ TFormAggArchivo::TFormAggArchivo(TArchivio& archivio, QWidget* genitore) : QDial
 
     Premi = new QTableWidget(static_cast<int>(TQuote::OrdineCodici.size()), 3, this);
     Premi->setObjectName(QStringLiteral("Premi"));
-    Premi->setHorizontalHeaderLabels({QStringLiteral("Categoria"), QStringLiteral("Vincitori"), QStringLiteral("Quota")});
+    Premi->setHorizontalHeaderLabels(
+        {QStringLiteral("Categoria"), QStringLiteral("Vincitori"), QStringLiteral("Quota")});
     Premi->verticalHeader()->setVisible(false);
     Premi->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     for (int r = 0; r < Premi->rowCount(); ++r) {
-        auto* nome = new QTableWidgetItem(u' ' + NomeCategoria(TQuote::OrdineCodici[static_cast<std::size_t>(r)]).value_or(QString()));
+        auto* nome = new QTableWidgetItem(
+            u' ' + NomeCategoria(TQuote::OrdineCodici[static_cast<std::size_t>(r)]).value_or(QString()));
         nome->setFlags(Qt::ItemIsEnabled);
         Premi->setItem(r, 0, nome);
         auto* vincitori = new QSpinBox(Premi);
@@ -167,7 +179,8 @@ TFormAggArchivo::TFormAggArchivo(TArchivio& archivio, QWidget* genitore) : QDial
         Premi->setCellWidget(r, 1, vincitori);
         Premi->setCellWidget(r, 2, CasellaImporto(Premi));
     }
-    Premi->setMinimumHeight(Premi->horizontalHeader()->height() + 16 * Premi->verticalHeader()->defaultSectionSize() + 4);
+    Premi->setMinimumHeight(Premi->horizontalHeader()->height() +
+                            16 * Premi->verticalHeader()->defaultSectionSize() + 4);
     layout->addWidget(Premi);
 
     auto* pulsanti = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -185,7 +198,8 @@ TFormAggArchivo::TFormAggArchivo(TArchivio& archivio, QWidget* genitore) : QDial
 void TFormAggArchivo::Aggiorna() {
     const int pos = Manutenzione.Current;
     const bool vuoto = pos < 0;
-    const TEstrazione e = vuoto ? TEstrazione() : Manutenzione.Archivio.Estrazioni[static_cast<std::size_t>(pos)];
+    const TEstrazione e =
+        vuoto ? TEstrazione() : Manutenzione.Archivio.Estrazioni[static_cast<std::size_t>(pos)];
     Posizione->setText(vuoto ? QStringLiteral("(archivio vuoto)") : QString::number(pos + 1));
     Concorso->setValue(vuoto ? 1 : e.Numero);
     const QDateTime dataOra = DataOraDaTDate(e.Data);
@@ -222,8 +236,10 @@ bool TFormAggArchivo::Acquisisce() {
     for (TCasSelector* entrata : {Numeri, Numerone}) {
         const TCombinazione& letta = entrata == Numeri ? letti : numerone;
         for (int i = 1; i <= letta.NumeroDiNumeri; ++i)
-            if (letta.Numeri[static_cast<std::size_t>(i)] < 1 || letta.Numeri[static_cast<std::size_t>(i)] > 20) {
-                Interazione().Messaggio(Tradotto(QStringLiteral("Uno o più numeri inseriti non sono validi.")));
+            if (letta.Numeri[static_cast<std::size_t>(i)] < 1 ||
+                letta.Numeri[static_cast<std::size_t>(i)] > 20) {
+                Interazione().Messaggio(
+                    Tradotto(QStringLiteral("Uno o più numeri inseriti non sono validi.")));
                 entrata->Casella(i)->setFocus();
                 return false;
             }
@@ -235,7 +251,8 @@ bool TFormAggArchivo::Acquisisce() {
         comb[i] = static_cast<std::uint8_t>(letti.Numeri[i + 1]);
     // The record holds the draw number in 16 bits.
     if (Concorso->value() > 65535) {
-        Interazione().Messaggio(QStringLiteral("Il numero del concorso non può superare 65535."), TTipoMessaggio::Avviso);
+        Interazione().Messaggio(QStringLiteral("Il numero del concorso non può superare 65535."),
+                                TTipoMessaggio::Avviso);
         Concorso->setFocus();
         return false;
     }
@@ -243,7 +260,8 @@ bool TFormAggArchivo::Acquisisce() {
         Data->setDate(Oggi());
     const TDate data = TDateDaDataOra(QDateTime(Data->date(), QTime(Ora->currentData().toInt(), 0), Qt::UTC));
     if (Manutenzione.Esiste(data, Concorso->value(), pos)) {
-        Interazione().Messaggio(QStringLiteral("Il concorso è già presente in memoria"), TTipoMessaggio::Avviso);
+        Interazione().Messaggio(QStringLiteral("Il concorso è già presente in memoria"),
+                                TTipoMessaggio::Avviso);
         return false;
     }
     TEstrazione& e = Manutenzione.Archivio.Estrazioni[static_cast<std::size_t>(pos)];
@@ -309,7 +327,8 @@ void TFormAggArchivo::Aggiungi() {
 void TFormAggArchivo::Elimina() {
     if (Manutenzione.Current < 0)
         return;
-    if (Interazione().Domanda(QStringLiteral("Vuoi eliminare il concorso in esame ?"), TPulsanti::SiNo) != TRisposta::Si)
+    if (Interazione().Domanda(QStringLiteral("Vuoi eliminare il concorso in esame ?"), TPulsanti::SiNo) !=
+        TRisposta::Si)
         return;
     Manutenzione.Elimina();
     Aggiorna();

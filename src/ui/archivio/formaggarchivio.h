@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "manutenzionearchivio.h"
+#include "archive/manutenzionearchivio.h"
 
 class QComboBox;
 class TCasSelector;

@@ -1,4 +1,4 @@
-#include "archivio/formdownload.h"
+#include "ui/archivio/formdownload.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -7,15 +7,16 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "aggiornamentoarchivi.h"
-#include "archivio.h"
-#include "archivio/frmimpostazioni.h"
-#include "cartelle.h"
-#include "configurazione.h"
-#include "interazione.h"
+#include "app/configurazione.h"
+#include "archive/aggiornamentoarchivi.h"
+#include "archive/archivio.h"
+#include "base/cartelle.h"
+#include "base/interazione.h"
+#include "ui/archivio/frmimpostazioni.h"
 
 TFormDownload::TFormDownload(TConfigurazione& configurazione, TArchivio& archivio, QWidget* genitore)
-    : QDialog(genitore, Qt::Dialog | Qt::WindowStaysOnTopHint), Configurazione(configurazione), Archivio(archivio) {
+    : QDialog(genitore, Qt::Dialog | Qt::WindowStaysOnTopHint), Configurazione(configurazione),
+      Archivio(archivio) {
     setObjectName(QStringLiteral("FormDownload"));
     setWindowTitle(QStringLiteral("Aggiornamento tramite Internet"));
     auto* layout = new QVBoxLayout(this);
@@ -56,7 +57,8 @@ void TFormDownload::Passo(int n, int nt) {
 void TFormDownload::Aggiorna() {
     const TInternet& internet = Configurazione.Internet;
     if (TAggiornamentoArchivi::CredenzialiMancanti(internet.NomeUtente, internet.Password)) {
-        Interazione().Messaggio(QStringLiteral("Prima di effettuare l'aggiornamento è necessario inserire il codice utente e la password."));
+        Interazione().Messaggio(QStringLiteral(
+            "Prima di effettuare l'aggiornamento è necessario inserire il codice utente e la password."));
         if (ApriImpostazioni)
             ApriImpostazioni();
         return;
@@ -83,7 +85,8 @@ void TFormDownload::Aggiorna() {
         return;
     }
 
-    setWindowTitle(OpCod == 2 ? QStringLiteral("Aggiornamento di Tessara WinForLife") : QStringLiteral("Aggiornamento degli Archivi"));
+    setWindowTitle(OpCod == 2 ? QStringLiteral("Aggiornamento di Tessara WinForLife")
+                              : QStringLiteral("Aggiornamento degli Archivi"));
     EtichettaPasso->clear();
     Indicatore->setValue(0);
     Stato->setText(QStringLiteral("Aggiornamento in Corso..."));
@@ -104,8 +107,9 @@ void TFormDownload::Aggiorna() {
     }
     hide();
     if (!esito)
-        Interazione().Messaggio(esito.Errore, esito.Errore == TScaricatore::TestoInterrotto ? TTipoMessaggio::Informazione
-                                                                                           : TTipoMessaggio::Errore);
+        Interazione().Messaggio(esito.Errore, esito.Errore == TScaricatore::TestoInterrotto
+                                                  ? TTipoMessaggio::Informazione
+                                                  : TTipoMessaggio::Errore);
 }
 
 void TFormDownload::closeEvent(QCloseEvent* evento) {

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "scaricatore.h"
+#include "archive/scaricatore.h"
 
 class QLabel;
 class QProgressBar;

@@ -1,4 +1,4 @@
-#include "archivio/frmimpostazioni.h"
+#include "ui/archivio/frmimpostazioni.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -15,12 +15,12 @@
 
 #include <tuple>
 
-#include "cartelle.h"
-#include "configurazione.h"
-#include "indirizzi.h"
-#include "interazione.h"
-#include "servizi/aiuto.h"
-#include "servizi/argomentiaiuto.h"
+#include "app/configurazione.h"
+#include "base/cartelle.h"
+#include "base/indirizzi.h"
+#include "base/interazione.h"
+#include "ui/servizi/aiuto.h"
+#include "ui/servizi/argomentiaiuto.h"
 
 TFrmImpostazioni::TFrmImpostazioni(TConfigurazione& configurazione, TPagina pagina, QWidget* genitore)
     : QDialog(genitore), Configurazione(configurazione) {
@@ -81,7 +81,8 @@ TFrmImpostazioni::TFrmImpostazioni(TConfigurazione& configurazione, TPagina pagi
     recupera->setObjectName(QStringLiteral("Recupera"));
     connect(recupera, &QPushButton::clicked, this, &TFrmImpostazioni::RecuperaDati);
     auto* rigaRecupero = new QHBoxLayout;
-    rigaRecupero->addWidget(new QLabel(QStringLiteral("Se hai smarrito i tuoi dati clicca su questo bottone:"), account));
+    rigaRecupero->addWidget(
+        new QLabel(QStringLiteral("Se hai smarrito i tuoi dati clicca su questo bottone:"), account));
     rigaRecupero->addStretch();
     rigaRecupero->addWidget(recupera);
     la->addRow(rigaRecupero);
@@ -122,9 +123,10 @@ TFrmImpostazioni::TFrmImpostazioni(TConfigurazione& configurazione, TPagina pagi
 
 void TFrmImpostazioni::Cerca() {
     const QFileInfo attuale(Sfondo->text());
-    const QString scelto = Interazione().ScegliFileDaAprire(QStringLiteral("Seleziona il File Bit Mapped"),
-                                                            attuale.exists() ? attuale.absoluteFilePath() : CartellaSfondi(),
-                                                            {{QStringLiteral("File Bit Map"), {QStringLiteral("bmp")}}});
+    const QString scelto =
+        Interazione().ScegliFileDaAprire(QStringLiteral("Seleziona il File Bit Mapped"),
+                                         attuale.exists() ? attuale.absoluteFilePath() : CartellaSfondi(),
+                                         {{QStringLiteral("File Bit Map"), {QStringLiteral("bmp")}}});
     if (scelto.isEmpty())
         return;
     if (!QFileInfo(scelto).isFile()) {
@@ -137,9 +139,10 @@ void TFrmImpostazioni::Cerca() {
 void TFrmImpostazioni::RecuperaDati() {
     const QString pagina = Configurazione.Internet.PaginaRecupero.trimmed();
     if (pagina.isEmpty()) {
-        Interazione().Messaggio(QStringLiteral("L'indirizzo della pagina per recuperare i dati non è impostato "
-                                               "(chiave PaginaRecupero della sezione ServizioAggiornamento)."),
-                                TTipoMessaggio::Avviso);
+        Interazione().Messaggio(
+            QStringLiteral("L'indirizzo della pagina per recuperare i dati non è impostato "
+                           "(chiave PaginaRecupero della sezione ServizioAggiornamento)."),
+            TTipoMessaggio::Avviso);
         return;
     }
     const QUrl indirizzo = IndirizzoWeb(pagina);
@@ -171,8 +174,10 @@ void TFrmImpostazioni::accept() {
     }
     const QString servizio = Servizio->text().trimmed();
     const QUrl url(servizio, QUrl::StrictMode);
-    if (!servizio.isEmpty() && (!url.isValid() || url.host().isEmpty() || (url.scheme() != u"https" && url.scheme() != u"http"))) {
-        Interazione().Messaggio(QStringLiteral("L'indirizzo del servizio non è valido."), TTipoMessaggio::Errore);
+    if (!servizio.isEmpty() &&
+        (!url.isValid() || url.host().isEmpty() || (url.scheme() != u"https" && url.scheme() != u"http"))) {
+        Interazione().Messaggio(QStringLiteral("L'indirizzo del servizio non è valido."),
+                                TTipoMessaggio::Errore);
         Pagine->setCurrentIndex(Internet);
         Servizio->setFocus();
         return;
@@ -201,7 +206,8 @@ void TFrmImpostazioni::accept() {
         std::tie(c.Sfondo, c.CostoGrande, c.StampaConcorso, c.EvidenzaDiagonali) = primaVarie;
         c.Internet = primaInternet;
         if (!esito.Errore.isEmpty())
-            Interazione().Messaggio(QStringLiteral("Impossibile salvare le impostazioni: ") + esito.Errore, TTipoMessaggio::Errore);
+            Interazione().Messaggio(QStringLiteral("Impossibile salvare le impostazioni: ") + esito.Errore,
+                                    TTipoMessaggio::Errore);
         return;
     }
     if (SfondoCambiato)

@@ -19,7 +19,8 @@ class TFrmImpostazioni : public QDialog {
 public:
     enum TPagina { Principali = 0, Internet = 1 };
 
-    TFrmImpostazioni(TConfigurazione& configurazione, TPagina pagina = Principali, QWidget* genitore = nullptr);
+    TFrmImpostazioni(TConfigurazione& configurazione, TPagina pagina = Principali,
+                     QWidget* genitore = nullptr);
 
     // Called after a confirmed change with the new background, so the main window can repaint.
     std::function<void(const QString& sfondo)> SfondoCambiato;

@@ -1,4 +1,4 @@
-#include "archivio/graficonumeri.h"
+#include "ui/archivio/graficonumeri.h"
 
 #include <QPainter>
 
@@ -25,8 +25,8 @@ void TGraficoNumeri::paintEvent(QPaintEvent*) {
     p.setRenderHint(QPainter::Antialiasing, false);
     p.fillRect(rect(), palette().base());
     const QFontMetrics fm = p.fontMetrics();
-    const int alto = fm.height() + 6;           // legend
-    const int basso = fm.height() + 4;          // number labels
+    const int alto = fm.height() + 6;  // legend
+    const int basso = fm.height() + 4; // number labels
     const int sinistra = fm.horizontalAdvance(QStringLiteral("00000")) + 4;
     const int destra = sinistra; // the delays' scale
     const QRect area(sinistra, alto, width() - sinistra - destra, height() - alto - basso);
@@ -35,7 +35,8 @@ void TGraficoNumeri::paintEvent(QPaintEvent*) {
 
     // Legend.
     int x = sinistra;
-    for (const auto& [colore, testo] : {std::pair{ColoreUscite, QStringLiteral("Uscite")}, std::pair{ColoreRitardi, QStringLiteral("Ritardo attuale")}}) {
+    for (const auto& [colore, testo] : {std::pair{ColoreUscite, QStringLiteral("Uscite")},
+                                        std::pair{ColoreRitardi, QStringLiteral("Ritardo attuale")}}) {
         p.fillRect(x, 3, 12, fm.height() - 2, colore);
         p.setPen(palette().text().color());
         p.drawText(x + 16, 2 + fm.ascent(), testo);
@@ -51,12 +52,14 @@ void TGraficoNumeri::paintEvent(QPaintEvent*) {
     p.drawLine(area.bottomLeft(), area.topLeft());
     p.drawLine(area.bottomRight(), area.topRight());
     p.setPen(ColoreUscite);
-    p.drawText(QRect(0, area.top() - fm.height() / 2, sinistra - 4, fm.height()), Qt::AlignRight, QString::number(massimo));
+    p.drawText(QRect(0, area.top() - fm.height() / 2, sinistra - 4, fm.height()), Qt::AlignRight,
+               QString::number(massimo));
     p.setPen(ColoreRitardi);
     p.drawText(QRect(area.right() + 4, area.top() - fm.height() / 2, destra - 4, fm.height()), Qt::AlignLeft,
                QString::number(massimoRitardi));
     p.setPen(palette().text().color());
-    p.drawText(QRect(0, area.bottom() - fm.height() / 2, sinistra - 4, fm.height()), Qt::AlignRight, QStringLiteral("0"));
+    p.drawText(QRect(0, area.bottom() - fm.height() / 2, sinistra - 4, fm.height()), Qt::AlignRight,
+               QStringLiteral("0"));
     p.drawText(QRect(area.right() + 4, area.bottom() - fm.height() / 2, destra - 4, fm.height()),
                Qt::AlignLeft, QStringLiteral("0"));
 
@@ -64,12 +67,14 @@ void TGraficoNumeri::paintEvent(QPaintEvent*) {
     const int barra = std::max(2, static_cast<int>(passo * 0.38));
     for (int i = 0; i < 20; ++i) {
         const int x0 = area.left() + static_cast<int>(i * passo + passo * 0.1);
-        const int hu = static_cast<int>(static_cast<double>(Uscite[static_cast<std::size_t>(i)]) / massimo * area.height());
+        const int hu = static_cast<int>(static_cast<double>(Uscite[static_cast<std::size_t>(i)]) / massimo *
+                                        area.height());
         const int hr = static_cast<int>(static_cast<double>(Ritardi[static_cast<std::size_t>(i)]) /
                                         massimoRitardi * area.height());
         p.fillRect(x0, area.bottom() - hu, barra, hu, ColoreUscite);
         p.fillRect(x0 + barra, area.bottom() - hr, barra, hr, ColoreRitardi);
-        p.drawText(QRect(area.left() + static_cast<int>(i * passo), area.bottom() + 2, static_cast<int>(passo), fm.height()),
+        p.drawText(QRect(area.left() + static_cast<int>(i * passo), area.bottom() + 2,
+                         static_cast<int>(passo), fm.height()),
                    Qt::AlignHCenter, QString::number(i + 1));
     }
 }

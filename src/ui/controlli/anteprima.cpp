@@ -1,4 +1,4 @@
-#include "controlli/anteprima.h"
+#include "ui/controlli/anteprima.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,15 +15,16 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "interazione.h"
-#include "scritturapdf.h"
+#include "base/interazione.h"
+#include "printing/scritturapdf.h"
 
 namespace {
 const QList<int> Percentuali = {25, 50, 75, 100, 150, 200, 300};
 constexpr int Margine = 12; // grey border around the page
 } // namespace
 
-TAnteprima::TAnteprima(const TRegistratorePagine& pagine, const QString& titolo, QPrinter* stampante, QWidget* genitore)
+TAnteprima::TAnteprima(const TRegistratorePagine& pagine, const QString& titolo, QPrinter* stampante,
+                       QWidget* genitore)
     : QDialog(genitore), Pagine(pagine), StampanteScelta(stampante) {
     setObjectName(QStringLiteral("Anteprima"));
     setWindowTitle(titolo.isEmpty() ? QStringLiteral("Anteprima di stampa") : titolo);
@@ -36,10 +37,14 @@ TAnteprima::TAnteprima(const TRegistratorePagine& pagine, const QString& titolo,
         b->setAutoDefault(false);
         return b;
     };
-    BtnPrima = pulsante(QStringLiteral("BtnPrima"), QStringLiteral("|<"), QStringLiteral("Prima pagina (Home)"));
-    BtnPrecedente = pulsante(QStringLiteral("BtnPrecedente"), QStringLiteral("<"), QStringLiteral("Pagina precedente (PgSu)"));
-    BtnSuccessiva = pulsante(QStringLiteral("BtnSuccessiva"), QStringLiteral(">"), QStringLiteral("Pagina successiva (PgGiù)"));
-    BtnUltima = pulsante(QStringLiteral("BtnUltima"), QStringLiteral(">|"), QStringLiteral("Ultima pagina (Fine)"));
+    BtnPrima =
+        pulsante(QStringLiteral("BtnPrima"), QStringLiteral("|<"), QStringLiteral("Prima pagina (Home)"));
+    BtnPrecedente = pulsante(QStringLiteral("BtnPrecedente"), QStringLiteral("<"),
+                             QStringLiteral("Pagina precedente (PgSu)"));
+    BtnSuccessiva = pulsante(QStringLiteral("BtnSuccessiva"), QStringLiteral(">"),
+                             QStringLiteral("Pagina successiva (PgGiù)"));
+    BtnUltima =
+        pulsante(QStringLiteral("BtnUltima"), QStringLiteral(">|"), QStringLiteral("Ultima pagina (Fine)"));
     SpinPagina = new QSpinBox(this);
     SpinPagina->setObjectName(QStringLiteral("SpinPagina"));
     SpinPagina->setRange(1, qMax(1, Pagine.NumeroPagine()));
@@ -57,14 +62,16 @@ TAnteprima::TAnteprima(const TRegistratorePagine& pagine, const QString& titolo,
         ComboZoom->addItem(QString::number(p) + u'%');
     CheckModulo = new QCheckBox(QStringLiteral("Mostra il &modulo"), this);
     CheckModulo->setObjectName(QStringLiteral("CheckModulo"));
-    CheckModulo->setToolTip(QStringLiteral("Mostra sotto i segni le caselle della schedina; il modulo non viene stampato"));
+    CheckModulo->setToolTip(
+        QStringLiteral("Mostra sotto i segni le caselle della schedina; il modulo non viene stampato"));
     CheckModulo->setVisible(!Pagine.Modulo.isNull());
     auto* btnStampa = pulsante(QStringLiteral("BtnStampa"), QStringLiteral("&Stampa..."), QString());
     auto* btnPdf = pulsante(QStringLiteral("BtnSalvaPdf"), QStringLiteral("Salva in &PDF..."), QString());
     auto* btnChiudi = pulsante(QStringLiteral("BtnChiudi"), QStringLiteral("&Chiudi"), QString());
 
     auto* barra = new QHBoxLayout;
-    for (QWidget* w : std::initializer_list<QWidget*>{BtnPrima, BtnPrecedente, SpinPagina, Totale, BtnSuccessiva, BtnUltima})
+    for (QWidget* w : std::initializer_list<QWidget*>{BtnPrima, BtnPrecedente, SpinPagina, Totale,
+                                                      BtnSuccessiva, BtnUltima})
         barra->addWidget(w);
     barra->addSpacing(16);
     barra->addWidget(new QLabel(QStringLiteral("Zoom"), this));
@@ -109,7 +116,8 @@ TAnteprima::TAnteprima(const TRegistratorePagine& pagine, const QString& titolo,
     btnStampa->setEnabled(intero);
     btnPdf->setEnabled(intero);
     if (Pagine.Troncato()) {
-        const QString motivo = QStringLiteral("L'anteprima contiene solo le prime ") + QString::number(Pagine.NumeroPagine()) +
+        const QString motivo = QStringLiteral("L'anteprima contiene solo le prime ") +
+                               QString::number(Pagine.NumeroPagine()) +
                                QStringLiteral(" pagine: stampare dalla finestra di stampa");
         btnStampa->setToolTip(motivo);
         btnPdf->setToolTip(motivo);
@@ -217,7 +225,8 @@ void TAnteprima::Stampa() {
     QPrinter propria(QPrinter::HighResolution);
     QPrinter* stampante = StampanteScelta != nullptr ? StampanteScelta : &propria;
     // No printer to print on: the recorded pages go to a PDF file.
-    if (QPrinterInfo::availablePrinterNames().isEmpty() && stampante->outputFormat() == QPrinter::NativeFormat) {
+    if (QPrinterInfo::availablePrinterNames().isEmpty() &&
+        stampante->outputFormat() == QPrinter::NativeFormat) {
         SalvaPdf();
         return;
     }
@@ -248,7 +257,8 @@ void TAnteprima::SalvaPdf() {
     TCursoreAttesa attesa;
     const TEsito esito = ScriviPdf(nome, [this](QPrinter& p) { return Pagine.Stampa(p); });
     if (!esito)
-        Interazione().Messaggio(QStringLiteral("Impossibile salvare il PDF: ") + esito.Errore, TTipoMessaggio::Errore);
+        Interazione().Messaggio(QStringLiteral("Impossibile salvare il PDF: ") + esito.Errore,
+                                TTipoMessaggio::Errore);
     else
         Interazione().Avviso(MessaggioPdfSalvato(nome));
 }

@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "registratorepagine.h"
+#include "printing/registratorepagine.h"
 
 class QCheckBox;
 class QComboBox;
@@ -25,8 +25,8 @@ public:
 
     // `stampante`: the printer chosen for the job, used by "Stampa..."; none: the system's default
     // (or a PDF file when there is no printer). Not owned; must outlive the window.
-    explicit TAnteprima(const TRegistratorePagine& pagine, const QString& titolo, QPrinter* stampante = nullptr,
-                        QWidget* genitore = nullptr);
+    explicit TAnteprima(const TRegistratorePagine& pagine, const QString& titolo,
+                        QPrinter* stampante = nullptr, QWidget* genitore = nullptr);
 
     int PaginaCorrente() const { return Corrente; }
     void VaiAPagina(int indice);

@@ -1,14 +1,14 @@
-#include "controlli/casselector.h"
+#include "ui/controlli/casselector.h"
 
 #include <algorithm>
 
 #include <QPainter>
 #include <QSignalBlocker>
 
-#include "controlli/editnum.h"
-#include "interazione.h"
-#include "letturanumeri.h"
-#include "controlli/listcas.h"
+#include "base/interazione.h"
+#include "model/letturanumeri.h"
+#include "ui/controlli/editnum.h"
+#include "ui/controlli/listcas.h"
 
 namespace {
 
@@ -199,8 +199,7 @@ void TCasSelector::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const int h = AltezzaIntestazione();
     const int m = MargineSinistro();
-    const int x =
-        2 * m + (FLarghezzaCella + FDistanzaOrizzontale) * FNumFisse - FDistanzaOrizzontale - 1;
+    const int x = 2 * m + (FLarghezzaCella + FDistanzaOrizzontale) * FNumFisse - FDistanzaOrizzontale - 1;
     p.setPen(QPen(Qt::red, 1));
     const QPoint parentesi[] = {{0, h + 3}, {0, h - 3}, {x, h - 3}, {x, h + 3}};
     p.drawPolyline(parentesi, 4);

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "combinazione.h"
+#include "model/combinazione.h"
 
 class TEditNum;
 class TListCas;

@@ -1,4 +1,4 @@
-#include "controlli/disegnocella.h"
+#include "ui/controlli/disegnocella.h"
 
 #include <algorithm>
 

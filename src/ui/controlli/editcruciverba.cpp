@@ -1,4 +1,4 @@
-#include "controlli/editcruciverba.h"
+#include "ui/controlli/editcruciverba.h"
 
 #include <algorithm>
 
@@ -6,8 +6,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "cruciverba.h"
-#include "controlli/disegnocella.h"
+#include "model/cruciverba.h"
+#include "ui/controlli/disegnocella.h"
 
 TEditCruciverba::TEditCruciverba(QWidget* parent)
     : TGrigliaDisegnata(parent), Proprio(std::make_unique<TCruciverba>()), FCruciverba(Proprio.get()) {
@@ -211,11 +211,21 @@ void TEditCruciverba::keyPressEvent(QKeyEvent* e) {
             ++r;
         }
         break;
-    case Qt::Key_Left: c = std::max(0, c - 1); break;
-    case Qt::Key_Up: r = std::max(0, r - 1); break;
-    case Qt::Key_Right: c = std::min(ColCount() - 1, c + 1); break;
-    case Qt::Key_Down: r = std::min(RowCount() - 1, r + 1); break;
-    default: e->ignore(); return;
+    case Qt::Key_Left:
+        c = std::max(0, c - 1);
+        break;
+    case Qt::Key_Up:
+        r = std::max(0, r - 1);
+        break;
+    case Qt::Key_Right:
+        c = std::min(ColCount() - 1, c + 1);
+        break;
+    case Qt::Key_Down:
+        r = std::min(RowCount() - 1, r + 1);
+        break;
+    default:
+        e->ignore();
+        return;
     }
     SpostaCursore(c, r);
     e->accept();

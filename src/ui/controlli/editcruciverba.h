@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "controlli/grigliadisegnata.h"
+#include "ui/controlli/grigliadisegnata.h"
 
 class TCruciverba;
 

@@ -1,4 +1,4 @@
-#include "controlli/editnum.h"
+#include "ui/controlli/editnum.h"
 
 #include <QKeyEvent>
 #include <QRegularExpressionValidator>
@@ -28,7 +28,8 @@ void TEditNum::keyPressEvent(QKeyEvent* e) {
     case Qt::Key_Backspace:
         QLineEdit::keyPressEvent(e);
         return;
-    default: break;
+    default:
+        break;
     }
     const QString testo = e->text();
     const bool carattere = !testo.isEmpty() && testo.at(0).isPrint() &&

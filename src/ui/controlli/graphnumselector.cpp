@@ -1,10 +1,10 @@
-#include "controlli/graphnumselector.h"
+#include "ui/controlli/graphnumselector.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "controlli/disegnocella.h"
+#include "ui/controlli/disegnocella.h"
 
 namespace {
 
@@ -54,12 +54,24 @@ void TGraphNumSelector::Imposta(QColor& campo, const QColor& valore) {
     viewport()->update();
 }
 
-void TGraphNumSelector::SetColoreSelezionati(const QColor& c) { Imposta(FColoreSelezionati, c); }
-void TGraphNumSelector::SetColoreSfondoSelezionati(const QColor& c) { Imposta(FColoreSfondoSelezionati, c); }
-void TGraphNumSelector::SetColoreSelezionabili(const QColor& c) { Imposta(FColoreSelezionabili, c); }
-void TGraphNumSelector::SetColoreDisabilitati(const QColor& c) { Imposta(FColoreDisabilitati, c); }
-void TGraphNumSelector::SetColoreSfondo(const QColor& c) { Imposta(FColoreSfondo, c); }
-void TGraphNumSelector::SetColoreCursore(const QColor& c) { Imposta(FColoreCursore, c); }
+void TGraphNumSelector::SetColoreSelezionati(const QColor& c) {
+    Imposta(FColoreSelezionati, c);
+}
+void TGraphNumSelector::SetColoreSfondoSelezionati(const QColor& c) {
+    Imposta(FColoreSfondoSelezionati, c);
+}
+void TGraphNumSelector::SetColoreSelezionabili(const QColor& c) {
+    Imposta(FColoreSelezionabili, c);
+}
+void TGraphNumSelector::SetColoreDisabilitati(const QColor& c) {
+    Imposta(FColoreDisabilitati, c);
+}
+void TGraphNumSelector::SetColoreSfondo(const QColor& c) {
+    Imposta(FColoreSfondo, c);
+}
+void TGraphNumSelector::SetColoreCursore(const QColor& c) {
+    Imposta(FColoreCursore, c);
+}
 
 void TGraphNumSelector::SetUsaCursore(bool u) {
     if (u == FUsaCursore)

@@ -2,8 +2,8 @@
 
 #include <QColor>
 
-#include "combinazione.h"
-#include "controlli/grigliadisegnata.h"
+#include "model/combinazione.h"
+#include "ui/controlli/grigliadisegnata.h"
 
 // A board of numbered squares on which numbers are picked with the mouse or with Enter: cell
 // (c, r) shows r x ColCount + c + 1. Picked numbers are written bold in their own colours,

@@ -1,4 +1,4 @@
-#include "controlli/grigliadisegnata.h"
+#include "ui/controlli/grigliadisegnata.h"
 
 #include <algorithm>
 
@@ -404,15 +404,33 @@ void TGrigliaDisegnata::keyPressEvent(QKeyEvent* e) {
     int r = FRow;
     const int pagina = std::max(1, UltimaVisibile(false) - FTopRow);
     switch (e->key()) {
-    case Qt::Key_Left: --c; break;
-    case Qt::Key_Right: ++c; break;
-    case Qt::Key_Up: --r; break;
-    case Qt::Key_Down: ++r; break;
-    case Qt::Key_PageUp: r -= pagina; break;
-    case Qt::Key_PageDown: r += pagina; break;
-    case Qt::Key_Home: c = FFixedCols; break;
-    case Qt::Key_End: c = ColCount() - 1; break;
-    default: e->ignore(); return;
+    case Qt::Key_Left:
+        --c;
+        break;
+    case Qt::Key_Right:
+        ++c;
+        break;
+    case Qt::Key_Up:
+        --r;
+        break;
+    case Qt::Key_Down:
+        ++r;
+        break;
+    case Qt::Key_PageUp:
+        r -= pagina;
+        break;
+    case Qt::Key_PageDown:
+        r += pagina;
+        break;
+    case Qt::Key_Home:
+        c = FFixedCols;
+        break;
+    case Qt::Key_End:
+        c = ColCount() - 1;
+        break;
+    default:
+        e->ignore();
+        return;
     }
     SetCella(c, r);
     e->accept();

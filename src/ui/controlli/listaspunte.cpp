@@ -1,4 +1,4 @@
-#include "controlli/listaspunte.h"
+#include "ui/controlli/listaspunte.h"
 
 #include <QAbstractItemView>
 #include <QKeyEvent>
@@ -55,7 +55,8 @@ void TListaSpunte::paintEvent(QPaintEvent*) {
     QStylePainter p(this);
     QStyleOptionComboBox opt;
     initStyleOption(&opt);
-    const QRect campo = style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this);
+    const QRect campo =
+        style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this);
     opt.currentText = fontMetrics().elidedText(Testo(), Qt::ElideRight, campo.width() - 4);
     opt.currentIcon = QIcon();
     p.drawComplexControl(QStyle::CC_ComboBox, opt);

@@ -1,6 +1,6 @@
-#include "controlli/listcas.h"
+#include "ui/controlli/listcas.h"
 
-#include "controlli/editnum.h"
+#include "ui/controlli/editnum.h"
 
 TListCas::TListCas(QWidget* riga) : FEdit(new TEditNum(riga)) {}
 

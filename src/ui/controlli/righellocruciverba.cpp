@@ -1,8 +1,8 @@
-#include "controlli/righellocruciverba.h"
+#include "ui/controlli/righellocruciverba.h"
 
 #include <QFontMetrics>
 
-#include "cruciverba.h"
+#include "model/cruciverba.h"
 
 namespace {
 

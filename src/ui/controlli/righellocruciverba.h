@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controlli/selcolgrid.h"
+#include "ui/controlli/selcolgrid.h"
 
 // The ruler beside a crossword grid: the numbers 1..26 of the grid's columns (across its top) or
 // rows (down its left side), white on blue and centred, one for each cell of the grid. It takes

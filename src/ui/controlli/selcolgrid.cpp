@@ -1,4 +1,4 @@
-#include "controlli/selcolgrid.h"
+#include "ui/controlli/selcolgrid.h"
 
 #include <QPainter>
 
@@ -42,9 +42,9 @@ void TSelColGrid::DisegnaCella(QPainter& p, int col, int row, const QRect& rect)
     while (!testo.isEmpty() && fm.horizontalAdvance(testo) > rect.width())
         testo.chop(1);
     const int larghezza = fm.horizontalAdvance(testo);
-    const std::uint8_t allineamento =
-        col >= 0 && col < static_cast<int>(FAllineamenti.size()) ? FAllineamenti[static_cast<std::size_t>(col)]
-                                                                 : std::uint8_t{Sinistra};
+    const std::uint8_t allineamento = col >= 0 && col < static_cast<int>(FAllineamenti.size())
+                                          ? FAllineamenti[static_cast<std::size_t>(col)]
+                                          : std::uint8_t{Sinistra};
     int x = rect.left() + 2;
     if (allineamento == Destra)
         x = rect.left() + rect.width() - larghezza - 2;

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "controlli/selgrid.h"
+#include "ui/controlli/selgrid.h"
 
 // A text grid with a highlight text colour per cell and an alignment per column; after painting
 // a cell it raises OnDrawCell so its owner can add to it. Marks and highlights count only in the

@@ -1,9 +1,10 @@
-#include "controlli/selgrid.h"
+#include "ui/controlli/selgrid.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
-TSelGrid::TSelGrid(QWidget* parent) : TGrigliaDisegnata(parent), FSelColor(palette().color(QPalette::Highlight)) {
+TSelGrid::TSelGrid(QWidget* parent)
+    : TGrigliaDisegnata(parent), FSelColor(palette().color(QPalette::Highlight)) {
     SetFixedCols(0);
     SetFixedRows(0);
     SetColoreFisso(Qt::white);

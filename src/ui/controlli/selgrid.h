@@ -8,7 +8,7 @@
 
 #include <array>
 
-#include "controlli/grigliadisegnata.h"
+#include "ui/controlli/grigliadisegnata.h"
 
 // One mark per cell for the first 27 columns and 101 rows, the cells the text grids track.
 using TMarcheCelle = std::array<std::array<bool, 101>, 27>;

@@ -1,4 +1,4 @@
-#include "generazione/formgenerazioneautomatica.h"
+#include "ui/generazione/formgenerazioneautomatica.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -21,22 +21,22 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "cartelle.h"
-#include "contesto.h"
-#include "controlli/graphnumselector.h"
-#include "costi.h"
-#include "disegnaanteprima.h"
-#include "formstampabollette.h"
-#include "generazioneautomatica.h"
-#include "interazione.h"
-#include "registratorepagine.h"
-#include "scritturapdf.h"
-#include "servizi/adattaform.h"
-#include "servizi/aiuto.h"
-#include "servizi/argomentiaiuto.h"
-#include "stampa/formgeneraschstampa.h"
-#include "stampa/formselezionalogo.h"
-#include "stampantisistema.h"
+#include "app/contesto.h"
+#include "base/cartelle.h"
+#include "base/interazione.h"
+#include "model/costi.h"
+#include "printing/disegnaanteprima.h"
+#include "printing/formstampabollette.h"
+#include "printing/generazioneautomatica.h"
+#include "printing/registratorepagine.h"
+#include "printing/scritturapdf.h"
+#include "printing/stampantisistema.h"
+#include "ui/controlli/graphnumselector.h"
+#include "ui/servizi/adattaform.h"
+#include "ui/servizi/aiuto.h"
+#include "ui/servizi/argomentiaiuto.h"
+#include "ui/stampa/formgeneraschstampa.h"
+#include "ui/stampa/formselezionalogo.h"
 
 namespace {
 

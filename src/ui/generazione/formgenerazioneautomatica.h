@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "logoprospetto.h"
+#include "model/logoprospetto.h"
 
 class QCheckBox;
 class QLabel;
@@ -27,7 +27,8 @@ class TFormGenerazioneAutomatica : public QDialog {
     Q_OBJECT
 public:
     // The context and the printers must outlive the dialog.
-    TFormGenerazioneAutomatica(TContestoProcesso& contesto, TStampantiSistema& stampanti, QWidget* genitore = nullptr);
+    TFormGenerazioneAutomatica(TContestoProcesso& contesto, TStampantiSistema& stampanti,
+                               QWidget* genitore = nullptr);
     ~TFormGenerazioneAutomatica() override;
 
     // The printer-and-feed dialog before a run; false when it was cancelled. Tests replace it.

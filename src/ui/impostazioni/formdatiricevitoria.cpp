@@ -1,4 +1,4 @@
-#include "impostazioni/formdatiricevitoria.h"
+#include "ui/impostazioni/formdatiricevitoria.h"
 
 #include <algorithm>
 #include <utility>
@@ -9,10 +9,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "configurazione.h"
-#include "interazione.h"
-#include "servizi/aiuto.h"
-#include "servizi/argomentiaiuto.h"
+#include "app/configurazione.h"
+#include "base/interazione.h"
+#include "ui/servizi/aiuto.h"
+#include "ui/servizi/argomentiaiuto.h"
 
 TFormDatiRicevitoria::TFormDatiRicevitoria(TConfigurazione& configurazione, QWidget* genitore)
     : QDialog(genitore), Configurazione(configurazione) {
@@ -24,18 +24,22 @@ TFormDatiRicevitoria::TFormDatiRicevitoria(TConfigurazione& configurazione, QWid
     EditInd = Casella(QStringLiteral("EditInd"), dati.Indirizzo, 45);
     EditCitta = Casella(QStringLiteral("EditCitta"), dati.Citta, 45);
     EditTel = Casella(QStringLiteral("EditTel"), dati.Telefono, 20);
-    for (const auto& [testo, campo] : {std::pair{QStringLiteral("&Intestazione"), EditInt}, std::pair{QStringLiteral("I&ndirizzo"), EditInd},
-                                       std::pair{QStringLiteral("&Città"), EditCitta}, std::pair{QStringLiteral("&Telefono"), EditTel}}) {
+    for (const auto& [testo, campo] :
+         {std::pair{QStringLiteral("&Intestazione"), EditInt},
+          std::pair{QStringLiteral("I&ndirizzo"), EditInd}, std::pair{QStringLiteral("&Città"), EditCitta},
+          std::pair{QStringLiteral("&Telefono"), EditTel}}) {
         auto* etichetta = new QLabel(testo, this);
         etichetta->setBuddy(campo);
         // A little room after the text: a label sized to its bare text loses its last letter
         // with some fonts ("Telefon").
-        etichetta->setMinimumWidth(etichetta->sizeHint().width() + etichetta->fontMetrics().averageCharWidth());
+        etichetta->setMinimumWidth(etichetta->sizeHint().width() +
+                                   etichetta->fontMetrics().averageCharWidth());
         modulo->addRow(etichetta, campo);
     }
     auto* pulsanti = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     pulsanti->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Annulla"));
-    ImpostaAiuto(this, AiutoDatiRicevitoria, pulsanti->addButton(QStringLiteral("&Aiuto"), QDialogButtonBox::HelpRole));
+    ImpostaAiuto(this, AiutoDatiRicevitoria,
+                 pulsanti->addButton(QStringLiteral("&Aiuto"), QDialogButtonBox::HelpRole));
     modulo->addRow(pulsanti);
     connect(pulsanti, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(pulsanti, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -1,4 +1,4 @@
-#include "inserimento/forminserimentoautomatico.h"
+#include "ui/inserimento/forminserimentoautomatico.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -8,14 +8,14 @@
 
 #include <algorithm>
 
-#include "gioco.h"
-#include "servizi/adattaform.h"
-#include "casuale.h"
-#include "gestore20numeri.h"
-#include "controlli/graphnumselector.h"
-#include "interazione.h"
-#include "servizi/aiuto.h"
-#include "servizi/argomentiaiuto.h"
+#include "archive/gestore20numeri.h"
+#include "base/interazione.h"
+#include "model/casuale.h"
+#include "model/gioco.h"
+#include "ui/controlli/graphnumselector.h"
+#include "ui/servizi/adattaform.h"
+#include "ui/servizi/aiuto.h"
+#include "ui/servizi/argomentiaiuto.h"
 
 namespace {
 
@@ -37,7 +37,8 @@ void AggiungiPrimi(TCombinazione& pool, TGestoreEventi& eventi, std::int32_t ord
 } // namespace
 
 TFormInserimentoAutomatico::TFormInserimentoAutomatico(TSistema& sistema, const TArchivio& archivio,
-                                                       std::function<void()> aggiornaGriglia, QWidget* genitore)
+                                                       std::function<void()> aggiornaGriglia,
+                                                       QWidget* genitore)
     : TFormNumeriDaInserire(sistema, std::move(aggiornaGriglia), genitore), Archivio(archivio) {
     setObjectName(QStringLiteral("FormInserimentoAutomatico"));
     setWindowTitle(QStringLiteral("Inserimento Automatico dei Numeri"));
@@ -45,16 +46,20 @@ TFormInserimentoAutomatico::TFormInserimentoAutomatico(TSistema& sistema, const 
     ProSelector->SetDefaultRowHeight(30);
     // The pool comes from the bars alone: picks on the board would play no part, so it is not shown.
     ProSelector->hide();
-    TrackCaso = Traccia(QStringLiteral("Numeri a Caso"), QStringLiteral("TrackCaso"), QStringLiteral("EditCaso"), 3);
-    TrackFreq = Traccia(QStringLiteral("Numeri più Frequenti"), QStringLiteral("TrackFreq"), QStringLiteral("EditFreq"), 5);
-    TrackRit = Traccia(QStringLiteral("Numeri più Ritardati"), QStringLiteral("TrackRit"), QStringLiteral("EditRit"), 5);
-    TrackConv = Traccia(QStringLiteral("Numeri più Convenienti"), QStringLiteral("TrackConv"), QStringLiteral("EditConv"), 4);
+    TrackCaso =
+        Traccia(QStringLiteral("Numeri a Caso"), QStringLiteral("TrackCaso"), QStringLiteral("EditCaso"), 3);
+    TrackFreq = Traccia(QStringLiteral("Numeri più Frequenti"), QStringLiteral("TrackFreq"),
+                        QStringLiteral("EditFreq"), 5);
+    TrackRit = Traccia(QStringLiteral("Numeri più Ritardati"), QStringLiteral("TrackRit"),
+                       QStringLiteral("EditRit"), 5);
+    TrackConv = Traccia(QStringLiteral("Numeri più Convenienti"), QStringLiteral("TrackConv"),
+                        QStringLiteral("EditConv"), 4);
     ImpostaAiuto(this, AiutoInserimentoAutomatico);
     AdattaForm(this);
 }
 
-QSlider* TFormInserimentoAutomatico::Traccia(const QString& titolo, const QString& nome, const QString& nomeBox,
-                                             int predefinito) {
+QSlider* TFormInserimentoAutomatico::Traccia(const QString& titolo, const QString& nome,
+                                             const QString& nomeBox, int predefinito) {
     auto* gruppo = new QGroupBox(titolo, this);
     auto* traccia = new QSlider(Qt::Horizontal, gruppo);
     traccia->setObjectName(nome);
@@ -88,8 +93,9 @@ int TFormInserimentoAutomatico::Totale() const {
     return NumFisse() + TrackCaso->value() + TrackFreq->value() + TrackRit->value() + TrackConv->value();
 }
 
-TCombinazione TFormInserimentoAutomatico::ComponiPool(const TArchivio& archivio, const TCombinazione& fisse, int caso,
-                                                      int ritardati, int frequenti, int convenienti) {
+TCombinazione TFormInserimentoAutomatico::ComponiPool(const TArchivio& archivio, const TCombinazione& fisse,
+                                                      int caso, int ritardati, int frequenti,
+                                                      int convenienti) {
     TGestore20Numeri statistiche(archivio);
     statistiche.AnalizzaArchivio();
     TGestoreEventi& eventi = statistiche.GestoreEventi;
@@ -111,9 +117,9 @@ void TFormInserimentoAutomatico::Inserisci() {
     if (!LeggiFisse(fisse))
         return;
     if (Capacita() < Totale()) {
-        Interazione().Messaggio(
-            QStringLiteral("La quantità di numeri selezionata è superiore a quella che può essere contenuta nel cruciverba."),
-            TTipoMessaggio::Avviso);
+        Interazione().Messaggio(QStringLiteral("La quantità di numeri selezionata è superiore a quella che "
+                                               "può essere contenuta nel cruciverba."),
+                                TTipoMessaggio::Avviso);
         return;
     }
     // Frequency, delay and IC come from the archive's draws: without any they would pick 1, 2, 3...
@@ -133,8 +139,8 @@ void TFormInserimentoAutomatico::Inserisci() {
     }
     GeneratoreCasuale().InizializzaDaOrologio();
     const TCursoreAttesa attesa;
-    TCombinazione pool = ComponiPool(Archivio, fisse, TrackCaso->value(), TrackRit->value(), TrackFreq->value(),
-                                     TrackConv->value());
+    TCombinazione pool = ComponiPool(Archivio, fisse, TrackCaso->value(), TrackRit->value(),
+                                     TrackFreq->value(), TrackConv->value());
     pool.Differenza(fisse);
     if (Piazza(pool, fisse, true))
         accept();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "inserimento/formnumeridainserire.h"
+#include "ui/inserimento/formnumeridainserire.h"
 
 class QLineEdit;
 class QSlider;
@@ -13,16 +13,16 @@ class TArchivio;
 class TFormInserimentoAutomatico : public TFormNumeriDaInserire {
     Q_OBJECT
 public:
-    TFormInserimentoAutomatico(TSistema& sistema, const TArchivio& archivio, std::function<void()> aggiornaGriglia = {},
-                               QWidget* genitore = nullptr);
+    TFormInserimentoAutomatico(TSistema& sistema, const TArchivio& archivio,
+                               std::function<void()> aggiornaGriglia = {}, QWidget* genitore = nullptr);
 
     // The numbers asked for, fixed numbers included.
     int Totale() const override;
 
     // The pool for the given counts: the fixed numbers, `caso` random numbers, then the numbers of
     // the archive's statistics. The fixed numbers are part of the result.
-    static TCombinazione ComponiPool(const TArchivio& archivio, const TCombinazione& fisse, int caso, int ritardati,
-                                     int frequenti, int convenienti);
+    static TCombinazione ComponiPool(const TArchivio& archivio, const TCombinazione& fisse, int caso,
+                                     int ritardati, int frequenti, int convenienti);
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -1,19 +1,20 @@
-#include "inserimento/forminserimentomanuale.h"
+#include "ui/inserimento/forminserimentomanuale.h"
 
 #include <QHideEvent>
 #include <QVBoxLayout>
 
-#include "gioco.h"
-#include "servizi/adattaform.h"
-#include "controlli/graphnumselector.h"
-#include "interazione.h"
-#include "servizi/bloccomodifiche.h"
-#include "servizi/notifichesistema.h"
-#include "sistema.h"
-#include "servizi/aiuto.h"
-#include "servizi/argomentiaiuto.h"
+#include "app/notifichesistema.h"
+#include "base/interazione.h"
+#include "model/gioco.h"
+#include "model/sistema.h"
+#include "ui/controlli/graphnumselector.h"
+#include "ui/servizi/adattaform.h"
+#include "ui/servizi/aiuto.h"
+#include "ui/servizi/argomentiaiuto.h"
+#include "ui/servizi/bloccomodifiche.h"
 
-TFormInserimentoManuale::TFormInserimentoManuale(TSistema& sistema, TNotificheSistema& notifiche, QWidget* genitore)
+TFormInserimentoManuale::TFormInserimentoManuale(TSistema& sistema, TNotificheSistema& notifiche,
+                                                 QWidget* genitore)
     : QDialog(genitore, Qt::Tool | Qt::WindowStaysOnTopHint), Sistema(sistema), Notifiche(notifiche) {
     setObjectName(QStringLiteral("FormInserimentoManuale"));
     setWindowTitle(QStringLiteral("Inserisci i Numeri"));
@@ -74,7 +75,7 @@ void TFormInserimentoManuale::showEvent(QShowEvent* e) {
     if (CurrX >= 1 && CurrX <= c.Larghezza() && CurrY >= 1 && CurrY <= c.Altezza())
         c.Caselle(CurrX, CurrY).Evidenziata = true;
     Aggiorna();
-    emit Notifiche.EvidenziateCambiate();
+    Notifiche.EvidenziateModificate();
     QDialog::showEvent(e);
 }
 
@@ -89,13 +90,14 @@ void TFormInserimentoManuale::hideEvent(QHideEvent* e) {
         c.Esplora();
         if (c.Fisse.NumeroDiNumeri != c.NumFisse) {
             c.NumFisse = 0;
-            emit Notifiche.SviluppoCambiato();
-            Interazione().Messaggio(QStringLiteral("Il numero di fisse verrà azzerato perchè il cruciverba non contiene "
-                                                   "più la quantità di fisse selezionate."),
-                                    TTipoMessaggio::Avviso);
+            Notifiche.SviluppoModificato();
+            Interazione().Messaggio(
+                QStringLiteral("Il numero di fisse verrà azzerato perchè il cruciverba non contiene "
+                               "più la quantità di fisse selezionate."),
+                TTipoMessaggio::Avviso);
         }
     }
-    emit Notifiche.EvidenziateCambiate();
+    Notifiche.EvidenziateModificate();
 }
 
 QString TFormInserimentoManuale::MessaggioConflitto(std::uint8_t utilizzo) {
@@ -163,6 +165,5 @@ void TFormInserimentoManuale::NumeroScelto(int numero) {
     }
     c.Caselle(CurrX, CurrY).Evidenziata = true;
     Aggiorna();
-    Sistema.Modificato = true;
-    emit Notifiche.GrigliaCambiata();
+    Notifiche.NumeriModificati(Sistema);
 }

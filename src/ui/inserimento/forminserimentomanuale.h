@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-#include "inserimento/finestrainserimentomanuale.h"
+#include "ui/inserimento/finestrainserimentomanuale.h"
 
 class TGraphNumSelector;
 class TNotificheSistema;

@@ -1,4 +1,4 @@
-#include "inserimento/formnumeridainserire.h"
+#include "ui/inserimento/formnumeridainserire.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -7,11 +7,11 @@
 
 #include <algorithm>
 
-#include "gioco.h"
-#include "controlli/casselector.h"
-#include "controlli/graphnumselector.h"
-#include "interazione.h"
-#include "sistema.h"
+#include "base/interazione.h"
+#include "model/gioco.h"
+#include "model/sistema.h"
+#include "ui/controlli/casselector.h"
+#include "ui/controlli/graphnumselector.h"
 
 TFormNumeriDaInserire::TFormNumeriDaInserire(TSistema& sistema, std::function<void()> aggiornaGriglia,
                                              QWidget* genitore)
@@ -99,7 +99,8 @@ void TFormNumeriDaInserire::ImpostaFisse() {
 void TFormNumeriDaInserire::AggiornaTotale() {
     const int totale = Totale();
     Labeltot->setText(QString::number(totale));
-    Labeltot->setStyleSheet(totale > Capacita() ? QStringLiteral("color: red") : QStringLiteral("color: black"));
+    Labeltot->setStyleSheet(totale > Capacita() ? QStringLiteral("color: red")
+                                                : QStringLiteral("color: black"));
 }
 
 bool TFormNumeriDaInserire::LeggiFisse(TCombinazione& fisse) {

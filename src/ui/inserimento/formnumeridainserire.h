@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "combinazione.h"
+#include "model/combinazione.h"
 
 class QLabel;
 class QPushButton;

@@ -1,14 +1,14 @@
-#include "inserimento/formselezionanumeridains.h"
+#include "ui/inserimento/formselezionanumeridains.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "gioco.h"
-#include "servizi/adattaform.h"
-#include "controlli/graphnumselector.h"
-#include "servizi/aiuto.h"
-#include "servizi/argomentiaiuto.h"
+#include "model/gioco.h"
+#include "ui/controlli/graphnumselector.h"
+#include "ui/servizi/adattaform.h"
+#include "ui/servizi/aiuto.h"
+#include "ui/servizi/argomentiaiuto.h"
 
 TFormSelezionaNumeriDaIns::TFormSelezionaNumeriDaIns(TSistema& sistema, std::function<void()> aggiornaGriglia,
                                                      QWidget* genitore)
@@ -34,7 +34,8 @@ TFormSelezionaNumeriDaIns::TFormSelezionaNumeriDaIns(TSistema& sistema, std::fun
             c.Aggiungi(static_cast<std::uint8_t>(n));
         ProSelector->ImpostaSelezionati(c);
     });
-    connect(azzera, &QPushButton::clicked, this, [this] { ProSelector->ImpostaSelezionati(TCombinazione()); });
+    connect(azzera, &QPushButton::clicked, this,
+            [this] { ProSelector->ImpostaSelezionati(TCombinazione()); });
     ImpostaAiuto(this, AiutoSelezionaNumeri);
     AdattaForm(this);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "inserimento/formnumeridainserire.h"
+#include "ui/inserimento/formnumeridainserire.h"
 
 // "Seleziona i Numeri": the user picks the pool on the board ("Tutti", "Azzera"), and "Inserisci"
 // arranges it over the grid with the fixed numbers. A pool that cannot fill the grid is reported

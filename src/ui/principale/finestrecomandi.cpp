@@ -1,28 +1,28 @@
-#include "principale/finestrecomandi.h"
+#include "ui/principale/finestrecomandi.h"
 
 #include <QAbstractButton>
 #include <QPrinter>
 
-#include "anagrafiche/formagendagiocate.h"
-#include "anagrafiche/formpartecipanti.h"
-#include "archivio/form20numeri.h"
-#include "archivio/formaggarchivio.h"
-#include "archivio/formdownload.h"
-#include "archivio/frmimpostazioni.h"
-#include "configurazione.h"
-#include "controlli/anteprima.h"
-#include "mmprinter.h"
-#include "contesto.h"
-#include "csvarchivio.h"
-#include "generazione/formgenerazioneautomatica.h"
-#include "servizi/formsaver.h"
-#include "stampantisistema.h"
-#include "principale/formabout.h"
-#include "servizi/aiuto.h"
-#include "scritturapdf.h"
-#include "servizi/argomentiaiuto.h"
-#include "sistema.h"
-#include "stampatabellaintegrali.h"
+#include "app/configurazione.h"
+#include "app/contesto.h"
+#include "archive/csvarchivio.h"
+#include "model/sistema.h"
+#include "printing/mmprinter.h"
+#include "printing/scritturapdf.h"
+#include "printing/stampantisistema.h"
+#include "printing/stampatabellaintegrali.h"
+#include "ui/anagrafiche/formagendagiocate.h"
+#include "ui/anagrafiche/formpartecipanti.h"
+#include "ui/archivio/form20numeri.h"
+#include "ui/archivio/formaggarchivio.h"
+#include "ui/archivio/formdownload.h"
+#include "ui/archivio/frmimpostazioni.h"
+#include "ui/controlli/anteprima.h"
+#include "ui/generazione/formgenerazioneautomatica.h"
+#include "ui/principale/formabout.h"
+#include "ui/servizi/aiuto.h"
+#include "ui/servizi/argomentiaiuto.h"
+#include "ui/servizi/formsaver.h"
 
 namespace FinestreComandi {
 
@@ -83,7 +83,7 @@ bool Partecipanti(TContestoProcesso& contesto, QWidget* padre) {
     CollegaAiuto(dialogo, AiutoPartecipanti);
     if (dialogo.exec() != QDialog::Accepted)
         return false;
-    sistema.Modificato = true;
+    contesto.Notifiche().PartecipantiModificati(sistema);
     return true;
 }
 
@@ -107,7 +107,8 @@ void TabellaIntegrali(QWidget* padre) {
     TmmPrinter stampante(modello);
     StampaTabellaIntegrali(stampante);
     stampante.EndDoc();
-    TAnteprima anteprima(stampante.Pagine(), QStringLiteral("Tabella delle vincite relative ai sistemi integrali"), nullptr,
+    TAnteprima anteprima(stampante.Pagine(),
+                         QStringLiteral("Tabella delle vincite relative ai sistemi integrali"), nullptr,
                          padre);
     CollegaAiuto(anteprima, AiutoTabellaIntegrali);
     anteprima.exec();

@@ -1,4 +1,4 @@
-#include "principale/formabout.h"
+#include "ui/principale/formabout.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "cartelle.h"
-#include "valoriprocesso.h"
+#include "base/cartelle.h"
+#include "base/valoriprocesso.h"
 
 TFormAbout::TFormAbout(QWidget* genitore) : QDialog(genitore) {
     setObjectName(QStringLiteral("FormAbout"));
@@ -22,7 +22,8 @@ TFormAbout::TFormAbout(QWidget* genitore) : QDialog(genitore) {
         immagine->setPixmap(intro);
     strati->addWidget(immagine, 0, Qt::AlignHCenter);
 
-    auto* versione = new QLabel(QStringLiteral("Versione ") + VersioneProgramma() + QStringLiteral(" per Linux"), this);
+    auto* versione =
+        new QLabel(QStringLiteral("Versione ") + VersioneProgramma() + QStringLiteral(" per Linux"), this);
     versione->setObjectName(QStringLiteral("Versione"));
     QFont grassetto = versione->font();
     grassetto.setBold(true);
@@ -33,19 +34,21 @@ TFormAbout::TFormAbout(QWidget* genitore) : QDialog(genitore) {
     testo->setObjectName(QStringLiteral("Informazioni"));
     testo->setTextFormat(Qt::RichText);
     testo->setWordWrap(true);
-    testo->setText(QStringLiteral(
-        "<p><b>Valdoria</b> &mdash; Tessara WinForLife<br>"
-        "Programma proprietario: tutti i diritti riservati. L'uso è concesso al titolare della "
-        "licenza d'uso acquistata presso Valdoria o un suo rivenditore.</p>"
-        "<p>Costruito con:</p>"
-        "<ul>"
-        "<li>Qt %1 &mdash; GNU LGPL 3.0</li>"
-        "<li>QtKeychain &mdash; licenza BSD a 3 clausole</li>"
-        "<li>libxlsxwriter &mdash; licenza BSD a 2 clausole</li>"
-        "<li>SQLite &mdash; pubblico dominio</li>"
-        "<li>Caratteri Liberation &mdash; SIL Open Font License 1.1; caratteri DejaVu &mdash; licenza Bitstream Vera</li>"
-        "</ul>")
-                       .arg(QString::fromLatin1(qVersion())));
+    testo->setText(
+        QStringLiteral(
+            "<p><b>Valdoria</b> &mdash; Tessara WinForLife<br>"
+            "Programma proprietario: tutti i diritti riservati. L'uso è concesso al titolare della "
+            "licenza d'uso acquistata presso Valdoria o un suo rivenditore.</p>"
+            "<p>Costruito con:</p>"
+            "<ul>"
+            "<li>Qt %1 &mdash; GNU LGPL 3.0</li>"
+            "<li>QtKeychain &mdash; licenza BSD a 3 clausole</li>"
+            "<li>libxlsxwriter &mdash; licenza BSD a 2 clausole</li>"
+            "<li>SQLite &mdash; pubblico dominio</li>"
+            "<li>Caratteri Liberation &mdash; SIL Open Font License 1.1; caratteri DejaVu &mdash; licenza "
+            "Bitstream Vera</li>"
+            "</ul>")
+            .arg(QString::fromLatin1(qVersion())));
     strati->addWidget(testo);
 
     auto* pulsanti = new QDialogButtonBox(QDialogButtonBox::Ok, this);

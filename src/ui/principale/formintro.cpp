@@ -1,13 +1,13 @@
-#include "principale/formintro.h"
+#include "ui/principale/formintro.h"
 
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPixmap>
 #include <QScreen>
 
-#include "cartelle.h"
-#include "interazione.h"
-#include "valoriprocesso.h"
+#include "base/cartelle.h"
+#include "base/interazione.h"
+#include "base/valoriprocesso.h"
 
 TFormIntro::TFormIntro(QList<TCreaFinestra> finestre, QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint), Finestre(std::move(finestre)),
@@ -21,7 +21,8 @@ TFormIntro::TFormIntro(QList<TCreaFinestra> finestre, QWidget* parent)
     if (!picture.isNull())
         Immagine->setPixmap(picture);
     Versione->setObjectName(QStringLiteral("LabelVersione"));
-    Versione->setText(QStringLiteral("Versione ") + VersioneProgramma() + QStringLiteral(" per Windows XP-Windows 10"));
+    Versione->setText(QStringLiteral("Versione ") + VersioneProgramma() +
+                      QStringLiteral(" per Windows XP-Windows 10"));
     Versione->setAlignment(Qt::AlignCenter);
     Versione->setGeometry(0, Altezza - 40, Larghezza, 40);
     Versione->setStyleSheet(picture.isNull() ? QStringLiteral("QLabel { font-weight: bold; }")
@@ -67,7 +68,8 @@ void TFormIntro::CreaFinestre() {
         }
     }
     if (principale == nullptr) {
-        Interazione().Messaggio(QStringLiteral("Errore durante l'avvio del programma"), TTipoMessaggio::Errore);
+        Interazione().Messaggio(QStringLiteral("Errore durante l'avvio del programma"),
+                                TTipoMessaggio::Errore);
         emit Fallito();
         QCoreApplication::exit(1);
         return;

@@ -1,32 +1,31 @@
-#include "principale/formprincipale.h"
+#include "ui/principale/formprincipale.h"
 
 #include <QCloseEvent>
 #include <QFile>
 #include <QFileInfo>
 
-#include "cartelle.h"
-#include "configurazione.h"
-#include "contesto.h"
-#include "controlli/editcruciverba.h"
-#include "indirizzi.h"
-#include "inserimento/finestrainserimentomanuale.h"
-#include "interazione.h"
-#include "principale/listapassi.h"
-#include "principale/passoinserimento.h"
-#include "principale/passoscelta.h"
-#include "principale/passospoglio.h"
-#include "principale/passostampe.h"
-#include "principale/sfondoaffiancato.h"
-#include "servizi/formsaver.h"
-#include "servizi/layoutbarre.h"
-#include "servizi/notifichesistema.h"
-#include "valoriprocesso.h"
-#include "servizi/aiuto.h"
-#include "servizi/argomentiaiuto.h"
+#include "app/configurazione.h"
+#include "app/contesto.h"
+#include "app/notifichesistema.h"
+#include "base/cartelle.h"
+#include "base/indirizzi.h"
+#include "base/interazione.h"
+#include "base/valoriprocesso.h"
+#include "ui/controlli/editcruciverba.h"
+#include "ui/inserimento/finestrainserimentomanuale.h"
+#include "ui/principale/listapassi.h"
+#include "ui/principale/passoinserimento.h"
+#include "ui/principale/passoscelta.h"
+#include "ui/principale/passospoglio.h"
+#include "ui/principale/passostampe.h"
+#include "ui/principale/sfondoaffiancato.h"
+#include "ui/servizi/aiuto.h"
+#include "ui/servizi/argomentiaiuto.h"
+#include "ui/servizi/formsaver.h"
+#include "ui/servizi/layoutbarre.h"
 
 TFormPrincipale::TFormPrincipale(TContestoProcesso& contesto, QWidget* parent)
-    : QMainWindow(parent), Contesto(contesto), FNotifiche(std::make_unique<TNotificheSistema>()),
-      FFormSaver(std::make_unique<TFormSaver>()) {
+    : QMainWindow(parent), Contesto(contesto), FFormSaver(std::make_unique<TFormSaver>()) {
     setObjectName(QStringLiteral("FormPrincipale"));
     setWindowTitle(QStringLiteral(" Tessara WinForLife ") + VersioneProgramma());
     CreaComandi();
@@ -38,8 +37,8 @@ TFormPrincipale::TFormPrincipale(TContestoProcesso& contesto, QWidget* parent)
     ListView = new TListaPassi(Sfondo);
     CaricaSfondo();
 
-    PassoScelta = new TPassoScelta(Contesto, *FNotifiche, Sfondo);
-    PassoInserimento = new TPassoInserimento(Contesto, *FNotifiche, *FFormSaver, Sfondo);
+    PassoScelta = new TPassoScelta(Contesto, Notifiche(), Sfondo);
+    PassoInserimento = new TPassoInserimento(Contesto, Notifiche(), *FFormSaver, Sfondo);
     PassoStampe = new TPassoStampe(Contesto, Sfondo);
     PassoSpoglio = new TPassoSpoglio(Contesto, *FFormSaver, Sfondo);
     Passi = {PassoScelta, PassoInserimento, PassoStampe, PassoSpoglio};
@@ -48,8 +47,8 @@ TFormPrincipale::TFormPrincipale(TContestoProcesso& contesto, QWidget* parent)
         connect(p, &TPasso::RichiestaPasso, this, &TFormPrincipale::VaiAllaSezione);
     }
     connect(PassoInserimento, &TPasso::Ridimensionato, this, &TFormPrincipale::PannelloRidimensionato);
-    connect(FNotifiche.get(), &TNotificheSistema::SistemaCambiato, this, &TFormPrincipale::ImpostaTutto);
-    connect(FNotifiche.get(), &TNotificheSistema::SistemaSalvato, this, &TFormPrincipale::ImpostaTutto);
+    connect(&Notifiche(), &TNotificheSistema::SistemaCambiato, this, &TFormPrincipale::ImpostaTutto);
+    connect(&Notifiche(), &TNotificheSistema::SistemaSalvato, this, &TFormPrincipale::ImpostaTutto);
 
     // A click or the arrow keys change the step; a click on the current entry prepares it again.
     connect(ListView, &QListWidget::currentRowChanged, this, [this] {
@@ -118,7 +117,8 @@ void TFormPrincipale::CambiaSezione() {
     if (manuale != nullptr && manuale->Visibile())
         manuale->Chiudi();
     TPasso* prossimo = Passi[static_cast<std::size_t>(scelta)];
-    if (CurrentPanel != nullptr && CurrentPanel != prossimo && !CurrentPanel->PuoLasciare(prossimo->Numero())) {
+    if (CurrentPanel != nullptr && CurrentPanel != prossimo &&
+        !CurrentPanel->PuoLasciare(prossimo->Numero())) {
         VaiAllaSezione(CurrentPanel->Numero());
         return;
     }
@@ -130,8 +130,8 @@ void TFormPrincipale::CambiaSezione() {
         p->setVisible(p == CurrentPanel);
 }
 
-void TFormPrincipale::AggiornaCosto() {
-    PassoScelta->AggiornaCosto();
+TNotificheSistema& TFormPrincipale::Notifiche() {
+    return Contesto.Notifiche();
 }
 
 void TFormPrincipale::AggiornaTabellaPresenze() {

@@ -47,7 +47,6 @@ public:
     int SezioneCorrente() const;
     // The window title from the program version and the system's name.
     void ImpostaTutto();
-    void AggiornaCosto();
     void AggiornaTabellaPresenze();
     void Scelta_Imposta();
     void Inserimento_Imposta();
@@ -59,7 +58,7 @@ public:
     bool ControllaTipoCruciverba(int maxL) const;
     void CentraPanel(QWidget* panel);
 
-    TNotificheSistema& Notifiche() { return *FNotifiche; }
+    TNotificheSistema& Notifiche();
     TFormSaver& FormSaver() { return *FFormSaver; }
     TEditCruciverba* InsCruciverba() const;
     QComboBox* ComboFisse() const;
@@ -99,7 +98,6 @@ private:
 
     TContestoProcesso& Contesto;
     QStringList Argomenti;
-    std::unique_ptr<TNotificheSistema> FNotifiche;
     std::unique_ptr<TFormSaver> FFormSaver;
     bool PrimaVolta = true;
 

@@ -1,6 +1,6 @@
 // The command side of the main window: menus and toolbar, the file commands on the current system,
 // the column exports, the archive backup and restore and the small dialogs they open.
-#include "principale/formprincipale.h"
+#include "ui/principale/formprincipale.h"
 
 #include <tuple>
 #include <type_traits>
@@ -13,24 +13,24 @@
 #include <QStyle>
 #include <QToolBar>
 
-#include "cartelle.h"
-#include "contesto.h"
-#include "gestorelistacolonne.h"
-#include "configurazione.h"
-#include "impostazioni/formdatiricevitoria.h"
-#include "indirizzi.h"
-#include "interazione.h"
-#include "principale/finestrecomandi.h"
-#include "principale/passostampe.h"
-#include "stampa/gruppostampante.h"
-#include "scelta/formcommento.h"
-#include "servizi/confermasalvataggio.h"
-#include "servizi/layoutbarre.h"
-#include "servizi/notifichesistema.h"
-#include "stampa/formpersonalizzaprospetto.h"
-#include "valoriprocesso.h"
-#include "servizi/aiuto.h"
-#include "servizi/argomentiaiuto.h"
+#include "app/configurazione.h"
+#include "app/contesto.h"
+#include "app/notifichesistema.h"
+#include "base/cartelle.h"
+#include "base/indirizzi.h"
+#include "base/interazione.h"
+#include "base/valoriprocesso.h"
+#include "model/gestorelistacolonne.h"
+#include "ui/impostazioni/formdatiricevitoria.h"
+#include "ui/principale/finestrecomandi.h"
+#include "ui/principale/passostampe.h"
+#include "ui/scelta/formcommento.h"
+#include "ui/servizi/aiuto.h"
+#include "ui/servizi/argomentiaiuto.h"
+#include "ui/servizi/confermasalvataggio.h"
+#include "ui/servizi/layoutbarre.h"
+#include "ui/stampa/formpersonalizzaprospetto.h"
+#include "ui/stampa/gruppostampante.h"
 
 namespace {
 
@@ -52,44 +52,49 @@ void TFormPrincipale::CreaComandi() {
         return a;
     };
     QAction* nuovo = comando(QStringLiteral("Nuovo"), QStringLiteral("ComNuovo"), [this] { NuovoClick(); });
-    QAction* carica = comando(QStringLiteral("Carica"), QStringLiteral("ComCarica"), [this] { CaricaClick(); });
+    QAction* carica =
+        comando(QStringLiteral("Carica"), QStringLiteral("ComCarica"), [this] { CaricaClick(); });
     QAction* salva = comando(QStringLiteral("Salva"), QStringLiteral("ComSalva"), [this] { SalvaClick(); });
     QAction* salvaCome =
         comando(QStringLiteral("Salva Come"), QStringLiteral("ComSalvaCome"), [this] { SalvaComeClick(); });
-    QAction* cancella = comando(QStringLiteral("Cancella"), QStringLiteral("ComCancella"), [this] { CancellaClick(); });
+    QAction* cancella =
+        comando(QStringLiteral("Cancella"), QStringLiteral("ComCancella"), [this] { CancellaClick(); });
     QAction* ostrella = comando(QStringLiteral("Formato Ostrella"), QStringLiteral("ComEsportaOstrella"),
                                 [this] { EsportaClick(TFormatoColonne::Ostrella); });
     QAction* testo = comando(QStringLiteral("Formato Testo"), QStringLiteral("ComEsportaTesto"),
                              [this] { EsportaClick(TFormatoColonne::Testo); });
-    QAction* commento = comando(QStringLiteral("Commento"), QStringLiteral("ComCommento"), [this] { CommentoClick(); });
-    QAction* integrali = comando(QStringLiteral("Stampa Tabella Integrali"), QStringLiteral("ComTabellaIntegrali"),
-                                 [this] { FinestreComandi::TabellaIntegrali(this); });
-    QAction* partecipanti = comando(QStringLiteral("Partecipanti"), QStringLiteral("ComPartecipanti"), [this] {
-        if (FinestreComandi::Partecipanti(Contesto, this))
-            AggiornaCosto();
-    });
+    QAction* commento =
+        comando(QStringLiteral("Commento"), QStringLiteral("ComCommento"), [this] { CommentoClick(); });
+    QAction* integrali =
+        comando(QStringLiteral("Stampa Tabella Integrali"), QStringLiteral("ComTabellaIntegrali"),
+                [this] { FinestreComandi::TabellaIntegrali(this); });
+    QAction* partecipanti = comando(QStringLiteral("Partecipanti"), QStringLiteral("ComPartecipanti"),
+                                    [this] { FinestreComandi::Partecipanti(Contesto, this); });
     QAction* agenda = comando(QStringLiteral("Agenda delle Giocate"), QStringLiteral("ComAgenda"),
                               [this] { FinestreComandi::Agenda(this); });
     QAction* uscita = comando(QStringLiteral("Uscita"), QStringLiteral("ComUscita"), [this] { close(); });
-    QAction* manutenzione = comando(QStringLiteral("Aggiornamento Estrazioni"), QStringLiteral("ComAggiornamentoEstrazioni"),
-                                    [this] { FinestreComandi::ManutenzioneArchivio(Contesto, this); });
+    QAction* manutenzione =
+        comando(QStringLiteral("Aggiornamento Estrazioni"), QStringLiteral("ComAggiornamentoEstrazioni"),
+                [this] { FinestreComandi::ManutenzioneArchivio(Contesto, this); });
     QAction* analisi = comando(QStringLiteral("Analisi dei 20 Numeri"), QStringLiteral("ComAnalisi"),
                                [this] { FinestreComandi::Analisi20Numeri(Contesto, this); });
     QAction* esportaCsv = comando(QStringLiteral("Esporta in CSV..."), QStringLiteral("ComEsportaCsv"),
                                   [this] { FinestreComandi::EsportaArchivioCsv(Contesto); });
     QAction* importaCsv = comando(QStringLiteral("Importa da CSV..."), QStringLiteral("ComImportaCsv"),
                                   [this] { FinestreComandi::ImportaArchivioCsv(Contesto); });
-    QAction* backup =
-        comando(QStringLiteral("Backup"), QStringLiteral("ComBackup"), [this] { Contesto.Archivio().Backup(); });
-    QAction* ripristino =
-        comando(QStringLiteral("Ripristino"), QStringLiteral("ComRipristino"), [this] { Contesto.Archivio().Ripristina(); });
-    QAction* aggiornamento = comando(QStringLiteral("Aggiornamento delle Estrazioni"), QStringLiteral("ComAggiornamentoInternet"),
-                                     [this] { FinestreComandi::Aggiornamento(Contesto, 1, this); });
+    QAction* backup = comando(QStringLiteral("Backup"), QStringLiteral("ComBackup"),
+                              [this] { Contesto.Archivio().Backup(); });
+    QAction* ripristino = comando(QStringLiteral("Ripristino"), QStringLiteral("ComRipristino"),
+                                  [this] { Contesto.Archivio().Ripristina(); });
+    QAction* aggiornamento =
+        comando(QStringLiteral("Aggiornamento delle Estrazioni"), QStringLiteral("ComAggiornamentoInternet"),
+                [this] { FinestreComandi::Aggiornamento(Contesto, 1, this); });
     QAction* aggiornaProgramma = comando(QStringLiteral("Aggiornamento di Tessara WinForLife"),
                                          QStringLiteral("ComAggiornamentoProgramma"),
                                          [this] { FinestreComandi::Aggiornamento(Contesto, 2, this); });
-    QAction* automatici = comando(QStringLiteral("Sistemi Automatici"), QStringLiteral("ComSistemiAutomatici"),
-                                  [this] { FinestreComandi::SistemiAutomatici(Contesto, FormSaver(), this); });
+    QAction* automatici =
+        comando(QStringLiteral("Sistemi Automatici"), QStringLiteral("ComSistemiAutomatici"),
+                [this] { FinestreComandi::SistemiAutomatici(Contesto, FormSaver(), this); });
     QAction* ricevitoria = comando(QStringLiteral("Dati Ricevitoria"), QStringLiteral("ComDatiRicevitoria"),
                                    [this] { DatiRicevitoriaClick(); });
     QAction* varie = comando(QStringLiteral("Varie"), QStringLiteral("ComVarie"), [this] {
@@ -108,9 +113,10 @@ void TFormPrincipale::CreaComandi() {
         if (TGruppoStampante::ImpostaStampante(Contesto.Stampanti(), this))
             PassoStampe->StampanteCambiata();
     });
-    QAction* sommario =
-        comando(QStringLiteral("Sommario"), QStringLiteral("ComSommario"), [this] { MostraAiuto(AiutoSommario, this); });
-    QAction* about = comando(QStringLiteral("About"), QStringLiteral("ComAbout"), [this] { FinestreComandi::About(this); });
+    QAction* sommario = comando(QStringLiteral("Sommario"), QStringLiteral("ComSommario"),
+                                [this] { MostraAiuto(AiutoSommario, this); });
+    QAction* about = comando(QStringLiteral("About"), QStringLiteral("ComAbout"),
+                             [this] { FinestreComandi::About(this); });
 
     nuovo->setIcon(icona(QStyle::SP_FileIcon));
     carica->setIcon(icona(QStyle::SP_DialogOpenButton));
@@ -232,7 +238,7 @@ void TFormPrincipale::NuovoClick() {
         return;
     Sistema().Clear();
     VaiAllaSezione(1);
-    emit FNotifiche->SistemaCambiato();
+    emit Notifiche().SistemaCambiato();
     Sistema().Modificato = false;
 }
 
@@ -248,7 +254,7 @@ bool TFormPrincipale::CaricaSistema(const QString& file) {
     }
     // Step 1 shows the loaded schema choice and sizes without writing them back.
     VaiAllaSezione(1);
-    emit FNotifiche->SistemaCambiato();
+    emit Notifiche().SistemaCambiato();
     return esito.Ok;
 }
 
@@ -276,7 +282,7 @@ bool TFormPrincipale::SalvaConNome(const QString& file, const QString& errore) {
     }
     Sistema().NomeSistema = file;
     Sistema().PrimaVoltaSN = false;
-    emit FNotifiche->SistemaSalvato();
+    emit Notifiche().SistemaSalvato();
     return true;
 }
 
@@ -285,8 +291,9 @@ bool TFormPrincipale::SalvaClick() {
     const QString nome = QFileInfo(s.NomeSistema).fileName();
     const QString errore = QStringLiteral("Impossibile Salvare il Sistema");
     if (s.PrimaVoltaSN && nome.toUpper() == QStringLiteral("SENZANOME.TSY")) {
-        const QString file = ScegliFileNuovo(QStringLiteral("Salva il Cruciverba"), Percorso(CartellaSistemi(), nome),
-                                             FiltroSistemi, DomandaSovrascrivi());
+        const QString file =
+            ScegliFileNuovo(QStringLiteral("Salva il Cruciverba"), Percorso(CartellaSistemi(), nome),
+                            FiltroSistemi, DomandaSovrascrivi());
         return !file.isEmpty() && SalvaConNome(file, errore);
     }
     const TEsito esito = Sistema().Salva(s.NomeSistema);
@@ -294,13 +301,13 @@ bool TFormPrincipale::SalvaClick() {
         Interazione().Errore(errore, esito.Errore);
         return false;
     }
-    emit FNotifiche->SistemaSalvato();
+    emit Notifiche().SistemaSalvato();
     return true;
 }
 
 void TFormPrincipale::SalvaComeClick() {
-    const QString file = ScegliFileNuovo(QStringLiteral("Salva il Cruciverba"), Sistema().NomeSistema, FiltroSistemi,
-                                         DomandaSovrascrivi());
+    const QString file = ScegliFileNuovo(QStringLiteral("Salva il Cruciverba"), Sistema().NomeSistema,
+                                         FiltroSistemi, DomandaSovrascrivi());
     if (!file.isEmpty())
         SalvaConNome(file, QStringLiteral("Impossibile Salvare Il Sistema"));
 }
@@ -318,8 +325,8 @@ void TFormPrincipale::CancellaClick() {
     }
     f.close();
     const QString nomeCompleto = QFileInfo(file).absoluteFilePath();
-    if (Interazione().Domanda(QStringLiteral("Vuoi Cancellare ") + nomeCompleto + u'?', TPulsanti::SiNoAnnulla) !=
-        TRisposta::Si)
+    if (Interazione().Domanda(QStringLiteral("Vuoi Cancellare ") + nomeCompleto + u'?',
+                              TPulsanti::SiNoAnnulla) != TRisposta::Si)
         return;
     if (!f.remove())
         Interazione().Errore(QStringLiteral("Impossibile Cancellare il Sistema"), f.errorString());
@@ -331,17 +338,18 @@ void TFormPrincipale::EsportaClick(TFormatoColonne formato) {
         return; // the system has said why
     const bool ostrella = formato == TFormatoColonne::Ostrella;
     if (ostrella && colonne.MaxLunghezza() > static_cast<int>(std::tuple_size_v<T_Colonna10>)) {
-        Interazione().Messaggio(
-            QStringLiteral("Il Formato Ostrella contiene colonne di 10 numeri al massimo: questo sistema ha colonne di %1 "
-                           "numeri. Usare il Formato Testo.")
-                .arg(colonne.MaxLunghezza()),
-            TTipoMessaggio::Avviso);
+        Interazione().Messaggio(QStringLiteral("Il Formato Ostrella contiene colonne di 10 numeri al "
+                                               "massimo: questo sistema ha colonne di %1 "
+                                               "numeri. Usare il Formato Testo.")
+                                    .arg(colonne.MaxLunghezza()),
+                                TTipoMessaggio::Avviso);
         return;
     }
     const TFiltroFile filtro = ostrella ? TFiltroFile{QStringLiteral("Cmb file"), {QStringLiteral("Cmb")}}
                                         : TFiltroFile{QStringLiteral("Txt file"), {QStringLiteral("Txt")}};
-    const QString file = ScegliFileNuovo(QStringLiteral("Salva le Colonne"), CartellaSistemi() + u'/', filtro,
-                                         QStringLiteral("Il File è già Presente su Disco. Vuoi Sovrascriverlo ?"));
+    const QString file =
+        ScegliFileNuovo(QStringLiteral("Salva le Colonne"), CartellaSistemi() + u'/', filtro,
+                        QStringLiteral("Il File è già Presente su Disco. Vuoi Sovrascriverlo ?"));
     if (file.isEmpty())
         return;
     const TEsito esito = ostrella ? colonne.EsportaCmb(file) : colonne.EsportaAscii(file);

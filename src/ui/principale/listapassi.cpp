@@ -1,4 +1,4 @@
-#include "principale/listapassi.h"
+#include "ui/principale/listapassi.h"
 
 #include <QPainter>
 #include <QPainterPath>

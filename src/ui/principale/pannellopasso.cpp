@@ -1,4 +1,4 @@
-#include "principale/pannellopasso.h"
+#include "ui/principale/pannellopasso.h"
 
 #include <QLabel>
 #include <QResizeEvent>

@@ -1,7 +1,6 @@
-#include "principale/passo.h"
+#include "ui/principale/passo.h"
 
 #include <QPushButton>
-
 
 TPasso::TPasso(int numero, const QString& nome, const QString& intestazione, QWidget* genitore)
     : TPannelloPasso(nome, intestazione, genitore), FNumero(numero) {}

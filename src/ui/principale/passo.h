@@ -1,6 +1,6 @@
 #pragma once
 
-#include "principale/pannellopasso.h"
+#include "ui/principale/pannellopasso.h"
 
 class QPushButton;
 

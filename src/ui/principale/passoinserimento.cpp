@@ -1,4 +1,4 @@
-#include "principale/passoinserimento.h"
+#include "ui/principale/passoinserimento.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -6,25 +6,25 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "contesto.h"
-#include "controlli/editcruciverba.h"
-#include "controlli/righellocruciverba.h"
-#include "controlli/selcolgrid.h"
-#include "gioco.h"
-#include "inserimento/finestrainserimentomanuale.h"
-#include "inserimento/forminserimentoautomatico.h"
-#include "inserimento/formselezionanumeridains.h"
-#include "interazione.h"
-#include "servizi/aiuto.h"
-#include "servizi/argomentiaiuto.h"
-#include "servizi/formsaver.h"
-#include "servizi/notifichesistema.h"
-#include "spoglio/formcercadistribuzione.h"
+#include "app/contesto.h"
+#include "app/notifichesistema.h"
+#include "base/interazione.h"
+#include "model/gioco.h"
+#include "ui/controlli/editcruciverba.h"
+#include "ui/controlli/righellocruciverba.h"
+#include "ui/controlli/selcolgrid.h"
+#include "ui/inserimento/finestrainserimentomanuale.h"
+#include "ui/inserimento/forminserimentoautomatico.h"
+#include "ui/inserimento/formselezionanumeridains.h"
+#include "ui/servizi/aiuto.h"
+#include "ui/servizi/argomentiaiuto.h"
+#include "ui/servizi/formsaver.h"
+#include "ui/spoglio/formcercadistribuzione.h"
 
 namespace {
 
 constexpr int Margine = 10;
-constexpr int Spessore = 22;  // height of the column ruler, width of the row ruler
+constexpr int Spessore = 22; // height of the column ruler, width of the row ruler
 constexpr int AltezzaPulsante = 28;
 constexpr int LarghezzaPulsanti = 176; // the column of commands is never narrower
 constexpr int RigheVisibili = 10;
@@ -43,10 +43,10 @@ TSelColGrid* Striscia(const QString& nome, QWidget* genitore) {
 
 } // namespace
 
-TPassoInserimento::TPassoInserimento(TContestoProcesso& contesto, TNotificheSistema& notifiche, TFormSaver& formSaver,
-                                     QWidget* genitore)
-    : TPasso(2, QStringLiteral("PanelSelezionaNumeri"), QStringLiteral("Seleziona i Numeri da Inserire nel Cruciverba"),
-             genitore),
+TPassoInserimento::TPassoInserimento(TContestoProcesso& contesto, TNotificheSistema& notifiche,
+                                     TFormSaver& formSaver, QWidget* genitore)
+    : TPasso(2, QStringLiteral("PanelSelezionaNumeri"),
+             QStringLiteral("Seleziona i Numeri da Inserire nel Cruciverba"), genitore),
       Contesto(contesto), Notifiche(notifiche), FormSaver(formSaver) {
     CreaControlli();
     connect(&Notifiche, &TNotificheSistema::GrigliaCambiata, this, [this] {
@@ -104,9 +104,11 @@ void TPassoInserimento::CreaControlli() {
     BtnSelezionaNum = pulsante(QStringLiteral("Seleziona i Numeri"), QStringLiteral("BtnSelezionaNum"));
     BtnManuale = pulsante(QStringLiteral("Inserimento Manuale"), QStringLiteral("BtnManuale"));
     BtnCambiaDistr = pulsante(QStringLiteral("Cambia Distribuzione"), QStringLiteral("BtnCambiaDistr"));
-    BtnCercaDistribuzione = pulsante(QStringLiteral("Cerca migliore distrib."), QStringLiteral("BtnCercaDistribuzione"));
+    BtnCercaDistribuzione =
+        pulsante(QStringLiteral("Cerca migliore distrib."), QStringLiteral("BtnCercaDistribuzione"));
     BtnAzzera = pulsante(QStringLiteral("Azzera il Cruciverba"), QStringLiteral("BtnAzzera"));
-    const QList<QPushButton*> comandi = {BtnAutomatico, BtnSelezionaNum, BtnManuale, BtnCambiaDistr, BtnCercaDistribuzione, BtnAzzera};
+    const QList<QPushButton*> comandi = {BtnAutomatico,  BtnSelezionaNum,       BtnManuale,
+                                         BtnCambiaDistr, BtnCercaDistribuzione, BtnAzzera};
     // The column is as wide as its widest caption in the current font; the buttons and the table fill it.
     int larghezza = LarghezzaPulsanti;
     for (QPushButton* b : comandi) {
@@ -183,7 +185,8 @@ void TPassoInserimento::CreaControlli() {
     auto* strati = new QVBoxLayout(panel);
     // Margins from the panel's outer edge: the layout starts inside the panel's frame.
     const int bordo = frameWidth();
-    strati->setContentsMargins(Margine - bordo, AltezzaIntestazione + Margine - bordo, 12 - bordo, 12 - bordo);
+    strati->setContentsMargins(Margine - bordo, AltezzaIntestazione + Margine - bordo, 12 - bordo,
+                               12 - bordo);
     strati->setSpacing(14);
     strati->addLayout(contenuto);
     strati->addLayout(navigazione);
@@ -191,7 +194,7 @@ void TPassoInserimento::CreaControlli() {
 
     // The dialogs place numbers through the system's notifications, which refresh the grid and
     // the table as they go.
-    const auto grigliaCambiata = [this] { emit Notifiche.GrigliaCambiata(); };
+    const auto grigliaCambiata = [this] { Notifiche.NumeriCambiati(); };
     connect(BtnAutomatico, &QPushButton::clicked, this, [this, grigliaCambiata] {
         TFormInserimentoAutomatico dialogo(Sistema(), Contesto.Archivio(), grigliaCambiata, this);
         EseguiDialogo(dialogo);
@@ -213,10 +216,8 @@ void TPassoInserimento::CreaControlli() {
         }
         TFormCercaDistribuzione dialogo(Sistema(), Contesto.Archivio(), QString(), this);
         ImpostaAiuto(&dialogo, AiutoCercaDistribuzione);
-        connect(&dialogo, &TFormCercaDistribuzione::CruciverbaCambiato, this, [this] {
-            Sistema().Modificato = true;
-            emit Notifiche.GrigliaCambiata();
-        });
+        connect(&dialogo, &TFormCercaDistribuzione::CruciverbaCambiato, this,
+                [this] { Notifiche.NumeriModificati(Sistema()); });
         dialogo.exec();
     });
     connect(BtnAzzera, &QPushButton::clicked, this, &TPassoInserimento::AzzeraClick);
@@ -276,13 +277,12 @@ void TPassoInserimento::CambiaDistribuzioneClick() {
     if (!Cruciverba().CambiaDistribuzione())
         Interazione().Messaggio(QStringLiteral("La quantità di numeri selezionati è insufficiente."),
                                 TTipoMessaggio::Avviso);
-    Sistema().Modificato = true;
-    emit Notifiche.GrigliaCambiata();
+    Notifiche.NumeriModificati(Sistema());
 }
 
 void TPassoInserimento::AzzeraClick() {
     Cruciverba().ClearNumeri();
-    emit Notifiche.GrigliaCambiata();
+    Notifiche.NumeriCambiati();
 }
 
 void TPassoInserimento::GrigliaClick(int col, int row) {

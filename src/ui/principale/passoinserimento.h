@@ -1,6 +1,6 @@
 #pragma once
 
-#include "principale/passo.h"
+#include "ui/principale/passo.h"
 
 class QLabel;
 class QPushButton;

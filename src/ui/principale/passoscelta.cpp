@@ -1,4 +1,4 @@
-#include "principale/passoscelta.h"
+#include "ui/principale/passoscelta.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -14,19 +14,19 @@
 #include <QStackedLayout>
 #include <QToolButton>
 
-#include "cartelle.h"
-#include "contesto.h"
-#include "costi.h"
-#include "gioco.h"
-#include "interazione.h"
-#include "disegnaanteprima.h"
-#include "controlli/editcruciverba.h"
-#include "controlli/listaspunte.h"
-#include "scelta/formcustomrid.h"
-#include "schemi/formeditorschemi.h"
-#include "schemi/formselezionaschema.h"
-#include "servizi/bloccomodifiche.h"
-#include "servizi/notifichesistema.h"
+#include "app/contesto.h"
+#include "app/notifichesistema.h"
+#include "base/cartelle.h"
+#include "base/interazione.h"
+#include "model/costi.h"
+#include "model/gioco.h"
+#include "printing/disegnaanteprima.h"
+#include "ui/controlli/editcruciverba.h"
+#include "ui/controlli/listaspunte.h"
+#include "ui/scelta/formcustomrid.h"
+#include "ui/schemi/formeditorschemi.h"
+#include "ui/schemi/formselezionaschema.h"
+#include "ui/servizi/bloccomodifiche.h"
 
 namespace {
 
@@ -81,6 +81,10 @@ TPassoScelta::TPassoScelta(TContestoProcesso& contesto, TNotificheSistema& notif
         FComboFisse->setCurrentIndex(Cruciverba().NumFisse);
         AggiornaCosto();
     });
+    // The cost follows every change that prices the system, whoever made it.
+    for (auto segnale : {&TNotificheSistema::PuntataCambiata, &TNotificheSistema::PartecipantiCambiati,
+                         &TNotificheSistema::SistemaCambiato})
+        connect(&Notifiche, segnale, this, &TPassoScelta::AggiornaCosto);
 }
 
 TSistema& TPassoScelta::Sistema() const {
@@ -99,11 +103,15 @@ void TPassoScelta::CreaControlli() {
     griglia->setVerticalSpacing(10);
 
     // Kind and size of the grid, with its small picture.
-    auto* tipo = Nominato(new QGroupBox(QStringLiteral("Tipo di Cruciverba"), panel), QStringLiteral("GroupTipo"));
+    auto* tipo =
+        Nominato(new QGroupBox(QStringLiteral("Tipo di Cruciverba"), panel), QStringLiteral("GroupTipo"));
     auto* gTipo = new QGridLayout(tipo);
-    RadioSenzaSchema = Nominato(new QRadioButton(QStringLiteral("Senza Schema"), tipo), QStringLiteral("RadioSenzaSchema"));
-    RadioConSchema = Nominato(new QRadioButton(QStringLiteral("Con Schema"), tipo), QStringLiteral("RadioConSchema"));
-    BtnSeleziona = Nominato(new QPushButton(QStringLiteral("Seleziona..."), tipo), QStringLiteral("BtnSeleziona"));
+    RadioSenzaSchema =
+        Nominato(new QRadioButton(QStringLiteral("Senza Schema"), tipo), QStringLiteral("RadioSenzaSchema"));
+    RadioConSchema =
+        Nominato(new QRadioButton(QStringLiteral("Con Schema"), tipo), QStringLiteral("RadioConSchema"));
+    BtnSeleziona =
+        Nominato(new QPushButton(QStringLiteral("Seleziona..."), tipo), QStringLiteral("BtnSeleziona"));
     SpinLarghezza = Nominato(new QSpinBox(tipo), QStringLiteral("SpinLarghezza"));
     SpinAltezza = Nominato(new QSpinBox(tipo), QStringLiteral("SpinAltezza"));
     for (QSpinBox* s : {SpinLarghezza, SpinAltezza}) {
@@ -137,15 +145,19 @@ void TPassoScelta::CreaControlli() {
     griglia->addWidget(tipo, 0, 0);
 
     // The lines played.
-    auto* linee = Nominato(new QGroupBox(QStringLiteral("Combinazioni da utilizzare"), panel), QStringLiteral("GroupLinee"));
+    auto* linee = Nominato(new QGroupBox(QStringLiteral("Combinazioni da utilizzare"), panel),
+                           QStringLiteral("GroupLinee"));
     auto* vLinee = new QVBoxLayout(linee);
-    CheckOrizzontali = Nominato(new QCheckBox(QStringLiteral("Orizzontali"), linee), QStringLiteral("CheckOrizzontali"));
-    CheckVerticali = Nominato(new QCheckBox(QStringLiteral("Verticali"), linee), QStringLiteral("CheckVerticali"));
+    CheckOrizzontali =
+        Nominato(new QCheckBox(QStringLiteral("Orizzontali"), linee), QStringLiteral("CheckOrizzontali"));
+    CheckVerticali =
+        Nominato(new QCheckBox(QStringLiteral("Verticali"), linee), QStringLiteral("CheckVerticali"));
     CheckDiagonaliPrincipali = Nominato(new QCheckBox(QStringLiteral("Diagonali Principali"), linee),
                                         QStringLiteral("CheckDiagonaliPrincipali"));
     CheckDiagonaliSecondarie = Nominato(new QCheckBox(QStringLiteral("Diagonali Secondarie"), linee),
                                         QStringLiteral("CheckDiagonaliSecondarie"));
-    for (QCheckBox* c : {CheckOrizzontali, CheckVerticali, CheckDiagonaliPrincipali, CheckDiagonaliSecondarie})
+    for (QCheckBox* c :
+         {CheckOrizzontali, CheckVerticali, CheckDiagonaliPrincipali, CheckDiagonaliSecondarie})
         vLinee->addWidget(c);
     vLinee->addStretch();
     griglia->addWidget(linee, 0, 1);
@@ -154,10 +166,13 @@ void TPassoScelta::CreaControlli() {
     auto* sviluppo = Nominato(new QGroupBox(QStringLiteral("Sviluppo delle Combinazioni"), panel),
                               QStringLiteral("GroupSviluppo"));
     auto* gSviluppo = new QGridLayout(sviluppo);
-    SpeedIntegrale = PulsanteSviluppo(QStringLiteral("Integrale"), QStringLiteral("SpeedIntegrale"), sviluppo);
+    SpeedIntegrale =
+        PulsanteSviluppo(QStringLiteral("Integrale"), QStringLiteral("SpeedIntegrale"), sviluppo);
     SpeedRidotto = PulsanteSviluppo(QStringLiteral("Ridotto"), QStringLiteral("SpeedRidotto"), sviluppo);
-    SpeedOrtogonale = PulsanteSviluppo(QStringLiteral("Ortogonale"), QStringLiteral("SpeedOrtogonale"), sviluppo);
-    SpeedPersonale = PulsanteSviluppo(QStringLiteral("Personale"), QStringLiteral("SpeedPersonale"), sviluppo);
+    SpeedOrtogonale =
+        PulsanteSviluppo(QStringLiteral("Ortogonale"), QStringLiteral("SpeedOrtogonale"), sviluppo);
+    SpeedPersonale =
+        PulsanteSviluppo(QStringLiteral("Personale"), QStringLiteral("SpeedPersonale"), sviluppo);
     // The button that is down must stand out: it is the development in force.
     sviluppo->setStyleSheet(QStringLiteral(
         "QToolButton { border: 1px solid #8a9bb0; border-radius: 3px; padding: 4px 10px;"
@@ -174,11 +189,13 @@ void TPassoScelta::CreaControlli() {
         gSviluppo->addWidget(b, 0, colonna++);
     }
     SpeedIntegrale->setChecked(true);
-    LabelGaranzia = Nominato(new QLabel(QStringLiteral("Garanzia"), sviluppo), QStringLiteral("LabelGaranzia"));
+    LabelGaranzia =
+        Nominato(new QLabel(QStringLiteral("Garanzia"), sviluppo), QStringLiteral("LabelGaranzia"));
     ComboGaranzia = Nominato(new QComboBox(sviluppo), QStringLiteral("ComboGaranzia"));
     ComboGaranzia->setMinimumWidth(190);
     LabelGaranzia->setBuddy(ComboGaranzia);
-    BtnImpPers = Nominato(new QPushButton(QStringLiteral("Imposta..."), sviluppo), QStringLiteral("BtnImpPers"));
+    BtnImpPers =
+        Nominato(new QPushButton(QStringLiteral("Imposta..."), sviluppo), QStringLiteral("BtnImpPers"));
     for (QWidget* w : std::initializer_list<QWidget*>{LabelGaranzia, ComboGaranzia, BtnImpPers})
         TieniSpazio(w);
     auto* rigaGaranzia = new QHBoxLayout;
@@ -208,18 +225,20 @@ void TPassoScelta::CreaControlli() {
     hDaUna->setContentsMargins(0, 8, 0, 0);
     LabelAbb = Nominato(new QLabel(QStringLiteral("Abbonamento"), PaginaDaUna), QStringLiteral("LabelAbb"));
     ComboAbbonamento = Nominato(new QComboBox(PaginaDaUna), QStringLiteral("ComboAbbonamento"));
-    ComboAbbonamento->addItems({QStringLiteral("Nessuno"), QStringLiteral("2 Concorsi"), QStringLiteral("3 Concorsi"),
-                                QStringLiteral("4 Concorsi"), QStringLiteral("5 Concorsi"), QStringLiteral("10 Concorsi"),
-                                QStringLiteral("Di oggi"), QStringLiteral("Di oggi e domani"),
-                                QStringLiteral("Per 7 giorni")});
+    ComboAbbonamento->addItems(
+        {QStringLiteral("Nessuno"), QStringLiteral("2 Concorsi"), QStringLiteral("3 Concorsi"),
+         QStringLiteral("4 Concorsi"), QStringLiteral("5 Concorsi"), QStringLiteral("10 Concorsi"),
+         QStringLiteral("Di oggi"), QStringLiteral("Di oggi e domani"), QStringLiteral("Per 7 giorni")});
     LabelAbb->setBuddy(ComboAbbonamento);
     hDaUna->addWidget(LabelAbb);
     hDaUna->addWidget(ComboAbbonamento, 1);
     hDaUna->addStretch();
-    auto* gruppo5 = Nominato(new QGroupBox(QStringLiteral("Abbonamento"), abbonamento), QStringLiteral("cbAbbonamento5"));
+    auto* gruppo5 =
+        Nominato(new QGroupBox(QStringLiteral("Abbonamento"), abbonamento), QStringLiteral("cbAbbonamento5"));
     cbAbbonamento5 = gruppo5;
     auto* hCinque = new QHBoxLayout(gruppo5);
-    cbOra = Nominato(new TListaSpunte(VociOre(), QStringLiteral("Nessuna"), gruppo5), QStringLiteral("cbOra"));
+    cbOra =
+        Nominato(new TListaSpunte(VociOre(), QStringLiteral("Nessuna"), gruppo5), QStringLiteral("cbOra"));
     cbGiorno = Nominato(new TListaSpunte({QStringLiteral("Lun"), QStringLiteral("Mar"), QStringLiteral("Mer"),
                                           QStringLiteral("Gio"), QStringLiteral("Ven"), QStringLiteral("Sab"),
                                           QStringLiteral("Dom")},
@@ -280,7 +299,8 @@ void TPassoScelta::CreaControlli() {
     for (QSpinBox* s : {SpinLarghezza, SpinAltezza})
         connect(s, &QSpinBox::valueChanged, this, [this, s] { DimensioniChange(s); });
     connect(FComboFisse, &QComboBox::activated, this, [this] { DimensioniChange(FComboFisse); });
-    for (QCheckBox* c : {CheckOrizzontali, CheckVerticali, CheckDiagonaliPrincipali, CheckDiagonaliSecondarie})
+    for (QCheckBox* c :
+         {CheckOrizzontali, CheckVerticali, CheckDiagonaliPrincipali, CheckDiagonaliSecondarie})
         connect(c, &QCheckBox::toggled, this, [this, c] { LineeClick(c); });
     connect(GruppoSviluppo, &QButtonGroup::buttonClicked, this, &TPassoScelta::SviluppoClick);
     connect(ComboGaranzia, &QComboBox::activated, this, &TPassoScelta::GaranziaChange);
@@ -298,13 +318,14 @@ void TPassoScelta::Prepara() {
         RiempiControlli();
     }
     SchemaClick(this);
+    AggiornaCosto();
 }
 
 bool TPassoScelta::PuoLasciare(int) {
     if (!ControllaTipoCruciverba(LunghezzaMassimaColonna)) {
-        Interazione().Messaggio(
-            QStringLiteral("Non è possibile creare un cruciverba integrale con combinazioni di lunghezza maggiore di 14"),
-            TTipoMessaggio::Avviso);
+        Interazione().Messaggio(QStringLiteral("Non è possibile creare un cruciverba integrale con "
+                                               "combinazioni di lunghezza maggiore di 14"),
+                                TTipoMessaggio::Avviso);
         return false;
     }
     if (Cruciverba().CaselleNonValide != 0) {
@@ -354,7 +375,6 @@ void TPassoScelta::RiempiControlli() {
     CheckVerticali->setChecked(c.UtilizzoCombinazioni & TCruciverba::UsaColonne);
     CheckDiagonaliPrincipali->setChecked(c.UtilizzoCombinazioni & TCruciverba::UsaDiagonaliPrincipali);
     CheckDiagonaliSecondarie->setChecked(c.UtilizzoCombinazioni & TCruciverba::UsaDiagonaliSecondarie);
-    AggiornaCosto();
 }
 
 void TPassoScelta::ImpostaComboFisse() {
@@ -393,11 +413,13 @@ void TPassoScelta::AggiornaComboGaranzie() {
     ComboGaranzia->clear();
     int garanzia = 0;
     if (ortogonale) {
-        ComboGaranzia->addItems({QStringLiteral("Sette con 7 Estratti"), QStringLiteral("Otto con 8 Estratti"),
+        ComboGaranzia->addItems({QStringLiteral("Sette con 7 Estratti"),
+                                 QStringLiteral("Otto con 8 Estratti"),
                                  QStringLiteral("Nove con 9 Estratti")});
         garanzia = d.GaranziaOrto;
     } else if (ridotto) {
-        ComboGaranzia->addItems({QStringLiteral("Sette con 10 Estratti"), QStringLiteral("Otto con 10 Estratti"),
+        ComboGaranzia->addItems({QStringLiteral("Sette con 10 Estratti"),
+                                 QStringLiteral("Otto con 10 Estratti"),
                                  QStringLiteral("Nove con 10 Estratti")});
         garanzia = d.GaranziaRid;
     }
@@ -409,6 +431,7 @@ void TPassoScelta::AggiornaComboGaranzie() {
 }
 
 void TPassoScelta::SchemaClick(QObject* sender) {
+    const TNotificheSistema::TLotto lotto(Notifiche);
     if (ChangeEnabled) {
         TSistema& s = Sistema();
         TCruciverba& c = s.Cruciverba;
@@ -422,7 +445,7 @@ void TPassoScelta::SchemaClick(QObject* sender) {
         SpinAltezza->setEnabled(s.SenzaSchema);
         RegolaF();
         if (sender == RadioSenzaSchema || sender == RadioConSchema)
-            s.Modifica(TModificaSistema::Schema);
+            Notifiche.Modifica(s, TModificaSistema::Schema);
         if (s.SenzaSchema) {
             c.ClearSchema();
             DimensioniChange(this);
@@ -440,10 +463,10 @@ void TPassoScelta::SchemaClick(QObject* sender) {
         ImpostaComboFisse();
         AggiornaPreview();
     }
-    AggiornaCosto();
 }
 
 void TPassoScelta::DimensioniChange(QObject* sender) {
+    const TNotificheSistema::TLotto lotto(Notifiche);
     if (ChangeEnabled && SpinLarghezza->value() <= TCruciverba::LatoMassimo &&
         SpinAltezza->value() <= TCruciverba::LatoMassimo) {
         const TBloccoModifiche blocco(ChangeEnabled);
@@ -458,7 +481,6 @@ void TPassoScelta::DimensioniChange(QObject* sender) {
                 TPulsanti::SiNo) != TRisposta::Si) {
             SpinLarghezza->setValue(c.Larghezza());
             SpinAltezza->setValue(c.Altezza());
-            AggiornaCosto();
             return;
         }
         if (spin)
@@ -470,22 +492,22 @@ void TPassoScelta::DimensioniChange(QObject* sender) {
         c.NumFisse = FComboFisse->currentText().toInt();
         AggiornaPreview();
         if (spin)
-            s.Modifica(TModificaSistema::Dimensioni);
+            Notifiche.Modifica(s, TModificaSistema::Dimensioni);
         else if (sender == FComboFisse)
-            s.Modifica(TModificaSistema::Fisse);
+            Notifiche.Modifica(s, TModificaSistema::Fisse);
     }
-    AggiornaCosto();
 }
 
 void TPassoScelta::LineeClick(QObject* sender) {
     if (!ChangeEnabled)
         return;
+    const TNotificheSistema::TLotto lotto(Notifiche);
     const TBloccoModifiche blocco(ChangeEnabled);
     TSistema& s = Sistema();
     TCruciverba& c = s.Cruciverba;
     if (sender == CheckOrizzontali || sender == CheckVerticali || sender == CheckDiagonaliPrincipali ||
         sender == CheckDiagonaliSecondarie)
-        s.Modifica(TModificaSistema::Linee);
+        Notifiche.Modifica(s, TModificaSistema::Linee);
     // A staggered schema is played in one direction only.
     if (c.ProprietaSchema.SfasamentoOrizzontale != 0) {
         CheckOrizzontali->setEnabled(true);
@@ -509,8 +531,10 @@ void TPassoScelta::LineeClick(QObject* sender) {
     const int righe = CheckOrizzontali->isChecked() ? TCruciverba::UsaRighe : 0;
     const int colonne = CheckVerticali->isChecked() ? TCruciverba::UsaColonne : 0;
     if (s.SenzaSchema) {
-        const int principali = CheckDiagonaliPrincipali->isChecked() ? TCruciverba::UsaDiagonaliPrincipali : 0;
-        const int secondarie = CheckDiagonaliSecondarie->isChecked() ? TCruciverba::UsaDiagonaliSecondarie : 0;
+        const int principali =
+            CheckDiagonaliPrincipali->isChecked() ? TCruciverba::UsaDiagonaliPrincipali : 0;
+        const int secondarie =
+            CheckDiagonaliSecondarie->isChecked() ? TCruciverba::UsaDiagonaliSecondarie : 0;
         c.UtilizzoCombinazioni = static_cast<std::uint8_t>(righe | colonne | principali | secondarie);
         CheckDiagonaliPrincipali->setEnabled(true);
         CheckDiagonaliSecondarie->setEnabled(true);
@@ -522,7 +546,6 @@ void TPassoScelta::LineeClick(QObject* sender) {
         }
     }
     c.Esplora();
-    AggiornaCosto();
 }
 
 void TPassoScelta::SviluppoClick(QAbstractButton* pulsante) {
@@ -531,9 +554,8 @@ void TPassoScelta::SviluppoClick(QAbstractButton* pulsante) {
     d.Preset = pulsante != SpeedPersonale;
     d.Ridotto = pulsante == SpeedRidotto;
     d.Ortogonale = pulsante == SpeedOrtogonale;
-    s.Modifica(TModificaSistema::Sviluppo);
     AggiornaComboGaranzie();
-    AggiornaCosto();
+    Notifiche.Modifica(s, TModificaSistema::Sviluppo);
 }
 
 void TPassoScelta::GaranziaChange() {
@@ -543,25 +565,24 @@ void TPassoScelta::GaranziaChange() {
         s.Elaborazione.Data.GaranziaRid = garanzia;
     else
         s.Elaborazione.Data.GaranziaOrto = garanzia;
-    s.Modifica(TModificaSistema::Garanzia);
-    AggiornaCosto();
+    Notifiche.Modifica(s, TModificaSistema::Garanzia);
 }
 
 void TPassoScelta::PuntataClick() {
     if (!ChangeEnabled)
         return;
-    Sistema().Puntata1Euro = Radio1Euro->isChecked();
-    AggiornaCosto();
+    Notifiche.ImpostaPuntata(Sistema(), Radio1Euro->isChecked());
 }
 
 void TPassoScelta::AbbonamentoChange() {
     if (!ChangeEnabled)
         return;
     Sistema().Abbonamento.Acquisisce(*this);
-    AggiornaCosto();
+    Notifiche.AbbonamentoModificato();
 }
 
 void TPassoScelta::SelezionaClick() {
+    const TNotificheSistema::TLotto lotto(Notifiche);
     TSistema& s = Sistema();
     TCruciverba& c = s.Cruciverba;
     const auto parametri = [this] { return Contesto.ParametriCosto(); };
@@ -572,17 +593,19 @@ void TPassoScelta::SelezionaClick() {
         TFormSelezionaSchema::Scegli(this, Sistema(), parametri, QFileInfo(c.NomeSchema).fileName(), editor);
     if (!scelto.isEmpty()) {
         c.NomeSchema = QFileInfo(scelto).fileName().left(255);
-        s.Modifica(TModificaSistema::Schema);
+        Notifiche.Modifica(s, TModificaSistema::Schema);
     }
     SchemaClick(this);
     c.Esplora();
-    AggiornaCosto();
+    // The editor may have rewritten the schema just read again.
+    Notifiche.SviluppoModificato();
 }
 
 void TPassoScelta::ImpostaPersonaleClick() {
-    TFormCustomRid dialogo(Sistema(), [this] { return Contesto.ParametriCosto(); }, this);
+    TFormCustomRid dialogo(
+        Sistema(), [this] { return Contesto.ParametriCosto(); }, this);
     dialogo.exec();
-    AggiornaCosto();
+    Notifiche.SviluppoModificato();
 }
 
 void TPassoScelta::AggiornaPreview() {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "abbonamento.h"
-#include "gestorelistacolonne.h"
-#include "principale/passo.h"
+#include "model/abbonamento.h"
+#include "model/gestorelistacolonne.h"
+#include "ui/principale/passo.h"
 
 class QAbstractButton;
 class QButtonGroup;
@@ -36,7 +36,6 @@ public:
     // line longer than an entry, a schema without invalid cells, and every matrix found.
     bool PuoLasciare(int verso) override;
 
-    void AggiornaCosto();
     // False for an integral development with a line longer than maxL cells.
     bool ControllaTipoCruciverba(int maxL) const;
     QComboBox* ComboFisse() const { return FComboFisse; }
@@ -50,6 +49,8 @@ public:
     void SpuntaGiorno(int voce, bool spuntato) override;
 
 private:
+    // The cost label, drawn from the system; the notifier's signals call it.
+    void AggiornaCosto();
     TSistema& Sistema() const;
     TCruciverba& Cruciverba() const;
     void CreaControlli();

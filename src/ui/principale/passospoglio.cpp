@@ -1,4 +1,4 @@
-#include "principale/passospoglio.h"
+#include "ui/principale/passospoglio.h"
 
 #include <QDir>
 #include <QGroupBox>
@@ -8,20 +8,20 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "cartelle.h"
-#include "configurazione.h"
-#include "contesto.h"
-#include "costi.h"
-#include "gestorelistacolonne.h"
-#include "interazione.h"
-#include "servizi/aiuto.h"
-#include "servizi/argomentiaiuto.h"
-#include "servizi/formsaver.h"
-#include "sistema.h"
-#include "spoglio/formprobabilita.h"
-#include "spoglio/formspoglio.h"
-#include "spoglio/formspogliomultiplo.h"
-#include "spoglio/formspogliostorico.h"
+#include "app/configurazione.h"
+#include "app/contesto.h"
+#include "base/cartelle.h"
+#include "base/interazione.h"
+#include "model/costi.h"
+#include "model/gestorelistacolonne.h"
+#include "model/sistema.h"
+#include "ui/servizi/aiuto.h"
+#include "ui/servizi/argomentiaiuto.h"
+#include "ui/servizi/formsaver.h"
+#include "ui/spoglio/formprobabilita.h"
+#include "ui/spoglio/formspoglio.h"
+#include "ui/spoglio/formspogliomultiplo.h"
+#include "ui/spoglio/formspogliostorico.h"
 
 namespace {
 
@@ -54,7 +54,8 @@ TPassoSpoglio::TPassoSpoglio(TContestoProcesso& contesto, TFormSaver& formSaver,
 
     auto* disco = new QGroupBox(QStringLiteral("Spoglio dei Cruciverba su Disco"), this);
     auto* colonnaDisco = new QVBoxLayout(disco);
-    colonnaDisco->addWidget(new QLabel(QStringLiteral("Seleziona i Sistemi su cui effettuare lo spoglio"), disco));
+    colonnaDisco->addWidget(
+        new QLabel(QStringLiteral("Seleziona i Sistemi su cui effettuare lo spoglio"), disco));
     ListBox = new QListWidget(disco);
     ListBox->setObjectName(QStringLiteral("ListBox"));
     ListBox->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -88,7 +89,8 @@ void TPassoSpoglio::Prepara() {
     ListBox->clear();
     const QDir cartella(CartellaSistemi());
     // System files copied from Windows may carry any letter case in their extension.
-    for (const QString& nome : cartella.entryList({QStringLiteral("*.tsy")}, QDir::Files, QDir::Name | QDir::IgnoreCase)) {
+    for (const QString& nome :
+         cartella.entryList({QStringLiteral("*.tsy")}, QDir::Files, QDir::Name | QDir::IgnoreCase)) {
         auto* voce = new QListWidgetItem(nome, ListBox);
         voce->setData(Qt::UserRole, cartella.filePath(nome));
     }

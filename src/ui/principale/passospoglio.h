@@ -1,6 +1,6 @@
 #pragma once
 
-#include "principale/passo.h"
+#include "ui/principale/passo.h"
 
 class QListWidget;
 class QPushButton;
@@ -8,7 +8,8 @@ class TContestoProcesso;
 class TFormSaver;
 
 // Step 4 of the main window, "Spoglio": the checks of the current system against one draw or the
-// whole archive, its exact odds over every possible draw, and of the systems saved in the systems folder against one draw.
+// whole archive, its exact odds over every possible draw, and of the systems saved in the systems folder
+// against one draw.
 class TPassoSpoglio : public TPasso {
     Q_OBJECT
 public:

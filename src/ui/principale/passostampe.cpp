@@ -1,4 +1,4 @@
-#include "principale/passostampe.h"
+#include "ui/principale/passostampe.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -7,11 +7,12 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "contesto.h"
-#include "sistema.h"
-#include "stampa/gruppostampante.h"
-#include "stampa/paginaprospetto.h"
-#include "stampa/paginaschedine.h"
+#include "app/contesto.h"
+#include "model/sistema.h"
+#include "ui/principale/finestrecomandi.h"
+#include "ui/stampa/gruppostampante.h"
+#include "ui/stampa/paginaprospetto.h"
+#include "ui/stampa/paginaschedine.h"
 
 TPassoStampe::TPassoStampe(TContestoProcesso& contesto, QWidget* genitore)
     : TPasso(3, QStringLiteral("PanelStampe"), QStringLiteral("Stampe"), genitore), Contesto(contesto) {
@@ -31,6 +32,9 @@ TPassoStampe::TPassoStampe(TContestoProcesso& contesto, QWidget* genitore)
         return colore == nullptr || colore->isChecked();
     };
     connect(Prospetto, &TPaginaProspetto::LogoCambiato, Schedine, &TPaginaSchedine::MostraLogo);
+    // The participants dialog with its help topic; a confirmed list marks the system modified.
+    connect(Prospetto, &TPaginaProspetto::PartecipantiRichiesti, this,
+            [this] { FinestreComandi::Partecipanti(Contesto, Prospetto); });
     connect(Schedine, &TPaginaSchedine::LogoCambiato, Prospetto, &TPaginaProspetto::MostraLogo);
     Pagine->addTab(Prospetto, QStringLiteral("Prospetto"));
     Pagine->addTab(Schedine, QStringLiteral("Schedine e Tabulati"));

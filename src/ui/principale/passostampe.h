@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gestorelistacolonne.h"
-#include "principale/passo.h"
+#include "model/gestorelistacolonne.h"
+#include "ui/principale/passo.h"
 
 class QLabel;
 class QTabWidget;

@@ -1,11 +1,11 @@
-#include "principale/programma.h"
+#include "ui/principale/programma.h"
 
 #include <QApplication>
 #include <QPointer>
 
-#include "contesto.h"
-#include "inserimento/forminserimentomanuale.h"
-#include "principale/formprincipale.h"
+#include "app/contesto.h"
+#include "ui/inserimento/forminserimentomanuale.h"
+#include "ui/principale/formprincipale.h"
 
 TFinestreProgramma::TFinestreProgramma(TContestoProcesso& contesto, QStringList argomenti)
     : Contesto(contesto), Argomenti(std::move(argomenti)) {}

@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "principale/formintro.h"
+#include "ui/principale/formintro.h"
 
 class TContestoProcesso;
 class TFormInserimentoManuale;

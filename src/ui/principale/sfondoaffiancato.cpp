@@ -1,4 +1,4 @@
-#include "principale/sfondoaffiancato.h"
+#include "ui/principale/sfondoaffiancato.h"
 
 #include <QFileInfo>
 #include <QImageReader>

@@ -1,4 +1,4 @@
-#include "scelta/formcommento.h"
+#include "ui/scelta/formcommento.h"
 
 #include <algorithm>
 
@@ -7,10 +7,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "servizi/aiuto.h"
-#include "servizi/argomentiaiuto.h"
+#include "ui/servizi/aiuto.h"
+#include "ui/servizi/argomentiaiuto.h"
 
-TFormCommento::TFormCommento(QStringList& commento, QWidget* genitore) : QDialog(genitore), Commento(commento) {
+TFormCommento::TFormCommento(QStringList& commento, QWidget* genitore)
+    : QDialog(genitore), Commento(commento) {
     setObjectName(QStringLiteral("FormCommento"));
     setWindowTitle(QStringLiteral("Commento"));
     auto* strati = new QVBoxLayout(this);

@@ -1,4 +1,4 @@
-#include "scelta/formcustomrid.h"
+#include "ui/scelta/formcustomrid.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -11,17 +11,18 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "gioco.h"
-#include "servizi/adattaform.h"
-#include "servizi/bloccomodifiche.h"
-#include "servizi/aiuto.h"
-#include "servizi/argomentiaiuto.h"
+#include "model/gioco.h"
+#include "ui/servizi/adattaform.h"
+#include "ui/servizi/aiuto.h"
+#include "ui/servizi/argomentiaiuto.h"
+#include "ui/servizi/bloccomodifiche.h"
 
 namespace {
 
-constexpr int PrimaLunghezza = TCustomized::LunghezzaMinima;  // 11
+constexpr int PrimaLunghezza = TCustomized::LunghezzaMinima;   // 11
 constexpr int UltimaLunghezza = TCustomized::LunghezzaMassima; // 26
-const QStringList Sviluppi = {QStringLiteral("Integrale"), QStringLiteral("Ridotto"), QStringLiteral("Ortogonale")};
+const QStringList Sviluppi = {QStringLiteral("Integrale"), QStringLiteral("Ridotto"),
+                              QStringLiteral("Ortogonale")};
 enum Colonna { ColLunghezza, ColQuantita, ColSviluppo, ColGaranzia };
 
 // The texts of a guarantee under a development: "Dieci" for integral, "Otto con 10 Estratti"
@@ -30,7 +31,8 @@ QString TestoGaranzia(const QString& sviluppo, int g) {
     if (sviluppo == u"Ridotto")
         return TFormCustomRid::Parola(g) + QStringLiteral(" con 10 Estratti");
     if (sviluppo == u"Ortogonale")
-        return TFormCustomRid::Parola(g) + QStringLiteral(" con ") + QString::number(g) + QStringLiteral(" Estratti");
+        return TFormCustomRid::Parola(g) + QStringLiteral(" con ") + QString::number(g) +
+               QStringLiteral(" Estratti");
     return QStringLiteral("Dieci");
 }
 
@@ -48,11 +50,16 @@ QString SviluppoDi(const TElaborazioneCombinazione& e) {
 
 QString TFormCustomRid::Parola(int garanzia) {
     switch (garanzia) {
-    case 7: return QStringLiteral("Sette");
-    case 8: return QStringLiteral("Otto");
-    case 9: return QStringLiteral("Nove");
-    case 10: return QStringLiteral("Dieci");
-    default: return QString();
+    case 7:
+        return QStringLiteral("Sette");
+    case 8:
+        return QStringLiteral("Otto");
+    case 9:
+        return QStringLiteral("Nove");
+    case 10:
+        return QStringLiteral("Dieci");
+    default:
+        return QString();
     }
 }
 
@@ -69,7 +76,8 @@ int TFormCustomRid::Numero(const QString& parola) {
     return 0;
 }
 
-TFormCustomRid::TFormCustomRid(TSistema& sistema, std::function<TParametriCosto()> parametri, QWidget* genitore)
+TFormCustomRid::TFormCustomRid(TSistema& sistema, std::function<TParametriCosto()> parametri,
+                               QWidget* genitore)
     : QDialog(genitore), Sistema(sistema), Parametri(std::move(parametri)) {
     setObjectName(QStringLiteral("FormCustomRid"));
     setWindowTitle(QStringLiteral("Personalizzazione dello sviluppo delle combinazioni"));
@@ -83,8 +91,8 @@ TFormCustomRid::TFormCustomRid(TSistema& sistema, std::function<TParametriCosto(
     auto* griglia = new QGridLayout;
     griglia->addWidget(new QLabel(QStringLiteral("Sviluppo"), gruppo), 0, 1);
     const QList<QPair<QChar, QString>> tipi = {{u'R', QStringLiteral("Sviluppo delle Righe")},
-                                                {u'C', QStringLiteral("Sviluppo delle Colonne")},
-                                                {u'D', QStringLiteral("Sviluppo delle Diagonali")}};
+                                               {u'C', QStringLiteral("Sviluppo delle Colonne")},
+                                               {u'D', QStringLiteral("Sviluppo delle Diagonali")}};
     int r = 1;
     for (const auto& [tipo, testo] : tipi) {
         auto* sv = new QComboBox(gruppo);
@@ -119,8 +127,8 @@ TFormCustomRid::TFormCustomRid(TSistema& sistema, std::function<TParametriCosto(
 
     Tabella = new QTableWidget(UltimaLunghezza - PrimaLunghezza + 1, 4, gruppo);
     Tabella->setObjectName(QStringLiteral("Tabella"));
-    Tabella->setHorizontalHeaderLabels(
-        {QStringLiteral("Lunghezza"), QStringLiteral("Quantita"), QStringLiteral("Sviluppo"), QStringLiteral("Garanzia")});
+    Tabella->setHorizontalHeaderLabels({QStringLiteral("Lunghezza"), QStringLiteral("Quantita"),
+                                        QStringLiteral("Sviluppo"), QStringLiteral("Garanzia")});
     Tabella->verticalHeader()->hide();
     Tabella->horizontalHeader()->setSectionResizeMode(ColGaranzia, QHeaderView::Stretch);
     Tabella->setColumnWidth(ColSviluppo, 120);
@@ -137,7 +145,8 @@ TFormCustomRid::TFormCustomRid(TSistema& sistema, std::function<TParametriCosto(
         Tabella->setCellWidget(riga, ColSviluppo, sv);
         Tabella->setCellWidget(riga, ColGaranzia, new QComboBox(Tabella));
         connect(sv, &QComboBox::activated, this, [this, riga] { SviluppoRigaCambiato(riga); });
-        connect(GaranziaRiga(riga), &QComboBox::activated, this, [this, riga] { GaranziaRigaCambiata(riga); });
+        connect(GaranziaRiga(riga), &QComboBox::activated, this,
+                [this, riga] { GaranziaRigaCambiata(riga); });
     }
 
     auto* layoutGruppo = new QVBoxLayout(gruppo);
@@ -157,7 +166,8 @@ TFormCustomRid::TFormCustomRid(TSistema& sistema, std::function<TParametriCosto(
     rigaCosto->addWidget(Costo);
     rigaCosto->addStretch();
 
-    auto* pulsanti = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
+    auto* pulsanti =
+        new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
     QPushButton* annulla = pulsanti->button(QDialogButtonBox::Cancel);
     annulla->setText(QStringLiteral("Annulla"));
     annulla->setObjectName(QStringLiteral("BtnAnnulla"));
@@ -228,7 +238,9 @@ void TFormCustomRid::ImpostaComboItem(QChar tipo) {
     const int sviluppo = e.Ridotto ? 1 : e.Ortogonale ? 2 : 0;
     ComboSviluppo(tipo)->setCurrentIndex(sviluppo);
     AggiornaComboGaranzie(tipo);
-    const int g = e.Ridotto ? e.GaranziaRid - GaranziaMinima : e.Ortogonale ? e.GaranziaOrto - GaranziaMinima : 2;
+    const int g = e.Ridotto      ? e.GaranziaRid - GaranziaMinima
+                  : e.Ortogonale ? e.GaranziaOrto - GaranziaMinima
+                                 : 2;
     const QSignalBlocker blocco(ComboGaranzia(tipo));
     ComboGaranzia(tipo)->setCurrentIndex(std::clamp(g, 0, ComboGaranzia(tipo)->count() - 1));
 }
@@ -247,7 +259,8 @@ void TFormCustomRid::RiempiRiga(int riga) {
     const int l = PrimaLunghezza + riga;
     const TElaborazioneCombinazione& e = Sistema.Elaborazione.Data.Customized.PerLunghezza(l);
     Tabella->item(riga, ColLunghezza)->setText(QString::number(l));
-    Tabella->item(riga, ColQuantita)->setText(QString::number(Sistema.Cruciverba.Lunghezze[static_cast<std::size_t>(l)]));
+    Tabella->item(riga, ColQuantita)
+        ->setText(QString::number(Sistema.Cruciverba.Lunghezze[static_cast<std::size_t>(l)]));
     const QString sviluppo = SviluppoDi(e);
     const QSignalBlocker b1(SviluppoRiga(riga));
     SviluppoRiga(riga)->setCurrentText(sviluppo);
@@ -319,7 +332,8 @@ void TFormCustomRid::AggiornaCosto() {
 
 void TFormCustomRid::Acquisisce() {
     for (int riga = 0; riga < Tabella->rowCount(); ++riga) {
-        TElaborazioneCombinazione& e = Sistema.Elaborazione.Data.Customized.PerLunghezza(PrimaLunghezza + riga);
+        TElaborazioneCombinazione& e =
+            Sistema.Elaborazione.Data.Customized.PerLunghezza(PrimaLunghezza + riga);
         const QString sviluppo = SviluppoRiga(riga)->currentText();
         const int g = Numero(GaranziaRiga(riga)->currentText());
         e.Ridotto = sviluppo == u"Ridotto";

@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "costi.h"
-#include "sistema.h"
+#include "model/costi.h"
+#include "model/sistema.h"
 
 class QComboBox;
 class QLabel;
@@ -21,7 +21,8 @@ class TFormCustomRid : public QDialog {
     Q_OBJECT
 public:
     // `parametri` gives the pricing of the current system under the current settings.
-    TFormCustomRid(TSistema& sistema, std::function<TParametriCosto()> parametri, QWidget* genitore = nullptr);
+    TFormCustomRid(TSistema& sistema, std::function<TParametriCosto()> parametri,
+                   QWidget* genitore = nullptr);
 
     // The word of a guarantee ("Sette".."Dieci") and back (0 for none).
     static QString Parola(int garanzia);

@@ -1,4 +1,4 @@
-#include "schemi/formeditorschemi.h"
+#include "ui/schemi/formeditorschemi.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,17 +16,17 @@
 #include <algorithm>
 #include <cmath>
 
-#include "gioco.h"
-#include "cartelle.h"
-#include "disegnaanteprima.h"
-#include "controlli/editcruciverba.h"
-#include "interazione.h"
-#include "controlli/selcolgrid.h"
-#include "servizi/bloccomodifiche.h"
-#include "servizi/confermasalvataggio.h"
-#include "sistema.h"
-#include "servizi/aiuto.h"
-#include "servizi/argomentiaiuto.h"
+#include "base/cartelle.h"
+#include "base/interazione.h"
+#include "model/gioco.h"
+#include "model/sistema.h"
+#include "printing/disegnaanteprima.h"
+#include "ui/controlli/editcruciverba.h"
+#include "ui/controlli/selcolgrid.h"
+#include "ui/servizi/aiuto.h"
+#include "ui/servizi/argomentiaiuto.h"
+#include "ui/servizi/bloccomodifiche.h"
+#include "ui/servizi/confermasalvataggio.h"
 
 namespace {
 
@@ -90,10 +90,11 @@ TFormEditorSchemi::TFormEditorSchemi(const TSistema& sistema, std::function<TPar
 
     ComboGaranzia = new QComboBox(this);
     ComboGaranzia->setObjectName(QStringLiteral("ComboGaranzia"));
-    ComboGaranzia->addItems({QStringLiteral("Integrale"), QStringLiteral("Ridotto a Garanzia del 7"),
-                             QStringLiteral("Ridotto a Garanzia del 8"), QStringLiteral("Ridotto a Garanzia del 9"),
-                             QStringLiteral("Ortogonale a Garanzia del 7"), QStringLiteral("Ortogonale a Garanzia del 8"),
-                             QStringLiteral("Ortogonale a Garanzia del 9"), QStringLiteral("Personalizzata")});
+    ComboGaranzia->addItems(
+        {QStringLiteral("Integrale"), QStringLiteral("Ridotto a Garanzia del 7"),
+         QStringLiteral("Ridotto a Garanzia del 8"), QStringLiteral("Ridotto a Garanzia del 9"),
+         QStringLiteral("Ortogonale a Garanzia del 7"), QStringLiteral("Ortogonale a Garanzia del 8"),
+         QStringLiteral("Ortogonale a Garanzia del 9"), QStringLiteral("Personalizzata")});
     ComboGaranzia->setCurrentIndex(Integrale);
 
     PanelDett = new QWidget(this);
@@ -113,7 +114,8 @@ TFormEditorSchemi::TFormEditorSchemi(const TSistema& sistema, std::function<TPar
     Tabella->ImpostaAllineamenti(allineamenti);
     Tabella->AdattaDimensioni();
     auto* dett = new QGridLayout(PanelDett);
-    dett->addWidget(new QLabel(QStringLiteral("Combinazioni presenti nel Cruciverba"), PanelDett), 0, 0, 1, 3);
+    dett->addWidget(new QLabel(QStringLiteral("Combinazioni presenti nel Cruciverba"), PanelDett), 0, 0, 1,
+                    3);
     dett->addWidget(new QLabel(QStringLiteral("N. per Cmb."), PanelDett), 1, 0);
     dett->addWidget(new QLabel(QStringLiteral("Pres."), PanelDett), 1, 1);
     dett->addWidget(new QLabel(QStringLiteral("Costo (Euro)"), PanelDett), 1, 2);
@@ -231,8 +233,8 @@ TFormEditorSchemi::TFormEditorSchemi(const TSistema& sistema, std::function<TPar
 
 TFormEditorSchemi::~TFormEditorSchemi() = default;
 
-void TFormEditorSchemi::Modifica(QWidget* genitore, const TSistema& sistema, std::function<TParametriCosto()> parametri,
-                                 const QString& nomeFile) {
+void TFormEditorSchemi::Modifica(QWidget* genitore, const TSistema& sistema,
+                                 std::function<TParametriCosto()> parametri, const QString& nomeFile) {
     TFormEditorSchemi f(sistema, std::move(parametri), genitore);
     f.NomeFile = nomeFile;
     f.exec();
@@ -373,22 +375,27 @@ void TFormEditorSchemi::AggiornaTabella() {
     }
     LabelMin->setText(QStringLiteral("Lunghezza Minima : ") + QString::number(minima));
     LabelMax->setText(QStringLiteral("Lunghezza Massima : ") + QString::number(massima));
-    LabelCNV->setText(QStringLiteral("Caselle non Valide : ") + QString::number(LocalCruciverba.CaselleNonValide));
-    LabelCD->setText(QStringLiteral("Caselle Disponibili : ") + QString::number(LocalCruciverba.CaselleDisponibili()));
+    LabelCNV->setText(QStringLiteral("Caselle non Valide : ") +
+                      QString::number(LocalCruciverba.CaselleNonValide));
+    LabelCD->setText(QStringLiteral("Caselle Disponibili : ") +
+                     QString::number(LocalCruciverba.CaselleDisponibili()));
 
     const double totale = ::Costo(LocalCruciverba, sviluppo, par);
-    EditCosto->setText(nonDisponibile ? QStringLiteral("n.d.") : QStringLiteral("€ ") + FormattaImporto(totale));
+    EditCosto->setText(nonDisponibile ? QStringLiteral("n.d.")
+                                      : QStringLiteral("€ ") + FormattaImporto(totale));
     Tabella->viewport()->update();
 }
 
 bool TFormEditorSchemi::SalvaConNome(bool saveAs) {
     if (LocalCruciverba.CaselleNonValide > 0 &&
-        Interazione().Domanda(QStringLiteral("Lo schema non sarà utilizzabile perchè contiene delle caselle non valide. "
-                                             "Vuoi salvarlo comunque ? ")) != TRisposta::Si)
+        Interazione().Domanda(
+            QStringLiteral("Lo schema non sarà utilizzabile perchè contiene delle caselle non valide. "
+                           "Vuoi salvarlo comunque ? ")) != TRisposta::Si)
         return false;
     QString file = NomeFile;
     if (saveAs || (PrimaVoltaSN && QFileInfo(NomeFile).fileName() == u"NuovoSchema.Tsk")) {
-        file = ScegliFileNuovo(QStringLiteral("Salva lo Schema"), Percorso(CartellaSchemi(), QFileInfo(NomeFile).fileName()),
+        file = ScegliFileNuovo(QStringLiteral("Salva lo Schema"),
+                               Percorso(CartellaSchemi(), QFileInfo(NomeFile).fileName()),
                                FiltroSchemi.first(), DomandaSovrascrivi());
         if (file.isEmpty())
             return false;
@@ -407,7 +414,8 @@ bool TFormEditorSchemi::SalvaConNome(bool saveAs) {
 void TFormEditorSchemi::Carica() {
     if (!Conferma(true))
         return;
-    const QString file = Interazione().ScegliFileDaAprire(QStringLiteral("Carica lo Schema"), CartellaSchemi(), FiltroSchemi);
+    const QString file =
+        Interazione().ScegliFileDaAprire(QStringLiteral("Carica lo Schema"), CartellaSchemi(), FiltroSchemi);
     if (file.isEmpty())
         return;
     // A refused file leaves the schema as it was.

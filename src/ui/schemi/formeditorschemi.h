@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "costi.h"
-#include "cruciverba.h"
+#include "model/costi.h"
+#include "model/cruciverba.h"
 
 class QCheckBox;
 class QComboBox;
@@ -24,7 +24,8 @@ class TSistema;
 class TFormEditorSchemi : public QDialog {
     Q_OBJECT
 public:
-    TFormEditorSchemi(const TSistema& sistema, std::function<TParametriCosto()> parametri, QWidget* genitore = nullptr);
+    TFormEditorSchemi(const TSistema& sistema, std::function<TParametriCosto()> parametri,
+                      QWidget* genitore = nullptr);
     ~TFormEditorSchemi() override;
 
     TCruciverba LocalCruciverba;
@@ -34,8 +35,8 @@ public:
 
     // Opens the editor modally on `nomeFile` (empty: a new schema); the chooser's "Nuovo" and
     // "Modifica" use it.
-    static void Modifica(QWidget* genitore, const TSistema& sistema, std::function<TParametriCosto()> parametri,
-                         const QString& nomeFile);
+    static void Modifica(QWidget* genitore, const TSistema& sistema,
+                         std::function<TParametriCosto()> parametri, const QString& nomeFile);
 
     // The cell size for a w x h schema: 325 pixels over the longer side, halves to even.
     static int LatoCella(int larghezza, int altezza);

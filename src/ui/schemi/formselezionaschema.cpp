@@ -1,4 +1,4 @@
-#include "schemi/formselezionaschema.h"
+#include "ui/schemi/formselezionaschema.h"
 
 #include <QDir>
 #include <QHBoxLayout>
@@ -6,14 +6,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "cartelle.h"
-#include "disegnaanteprima.h"
-#include "lineeschema.h"
-#include "numeriitaliani.h"
-#include "controlli/grigliadisegnata.h"
-#include "sistema.h"
-#include "servizi/aiuto.h"
-#include "servizi/argomentiaiuto.h"
+#include "base/cartelle.h"
+#include "base/numeriitaliani.h"
+#include "model/lineeschema.h"
+#include "model/sistema.h"
+#include "printing/disegnaanteprima.h"
+#include "ui/controlli/grigliadisegnata.h"
+#include "ui/servizi/aiuto.h"
+#include "ui/servizi/argomentiaiuto.h"
 
 namespace {
 const QColor Acqua(0, 255, 255);
@@ -65,8 +65,9 @@ private:
     TFormSelezionaSchema& Form;
 };
 
-TFormSelezionaSchema::TFormSelezionaSchema(const TSistema& sistema, std::function<TParametriCosto()> parametri,
-                                           TApriEditor editor, QWidget* genitore)
+TFormSelezionaSchema::TFormSelezionaSchema(const TSistema& sistema,
+                                           std::function<TParametriCosto()> parametri, TApriEditor editor,
+                                           QWidget* genitore)
     : QDialog(genitore), Sistema(sistema), Parametri(std::move(parametri)), Editor(std::move(editor)) {
     setObjectName(QStringLiteral("FormSelezionaSchema"));
     setWindowTitle(QStringLiteral("Seleziona uno Schema per il Cruciverba"));
@@ -143,7 +144,8 @@ void TFormSelezionaSchema::Riempi() {
 }
 
 void TFormSelezionaSchema::Marca(int indice) {
-    if (indice < 0 || indice >= static_cast<int>(FSchemi.size()) || FSchemi[static_cast<std::size_t>(indice)]->Selezionato)
+    if (indice < 0 || indice >= static_cast<int>(FSchemi.size()) ||
+        FSchemi[static_cast<std::size_t>(indice)]->Selezionato)
         return;
     for (auto& s : FSchemi)
         s->Selezionato = false;

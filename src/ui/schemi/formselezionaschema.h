@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
-#include "costi.h"
-#include "cruciverba.h"
+#include "model/costi.h"
+#include "model/cruciverba.h"
 
 class TGrigliaSchemi;
 class TSistema;
@@ -25,8 +25,8 @@ public:
     // Opens the schema editor on a file of the schemas folder (an empty name: a new schema).
     using TApriEditor = std::function<void(QWidget* genitore, const QString& nomeFile)>;
 
-    TFormSelezionaSchema(const TSistema& sistema, std::function<TParametriCosto()> parametri, TApriEditor editor = {},
-                         QWidget* genitore = nullptr);
+    TFormSelezionaSchema(const TSistema& sistema, std::function<TParametriCosto()> parametri,
+                         TApriEditor editor = {}, QWidget* genitore = nullptr);
     ~TFormSelezionaSchema() override;
 
     QString SchemaSelezionato; // file name without folder
@@ -42,8 +42,9 @@ public:
     QString TestoCosto(const TCruciverba& schema) const;
 
     // The chooser for the main window: the chosen file's name, or an empty text.
-    static QString Scegli(QWidget* genitore, const TSistema& sistema, std::function<TParametriCosto()> parametri,
-                          const QString& attuale, TApriEditor editor = {});
+    static QString Scegli(QWidget* genitore, const TSistema& sistema,
+                          std::function<TParametriCosto()> parametri, const QString& attuale,
+                          TApriEditor editor = {});
 
 protected:
     void showEvent(QShowEvent* e) override;

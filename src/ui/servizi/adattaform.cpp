@@ -1,4 +1,4 @@
-#include "servizi/adattaform.h"
+#include "ui/servizi/adattaform.h"
 
 #include <algorithm>
 

@@ -1,12 +1,12 @@
-#include "servizi/aiuto.h"
+#include "ui/servizi/aiuto.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QPointer>
 #include <QShortcut>
 
-#include "cartelle.h"
-#include "servizi/finestraaiuto.h"
+#include "base/cartelle.h"
+#include "ui/servizi/finestraaiuto.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "servizi/cartellerecenti.h"
+#include "ui/servizi/cartellerecenti.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "servizi/finestraaiuto.h"
+#include "ui/servizi/finestraaiuto.h"
 
 #include <QAction>
 #include <QDir>
@@ -9,8 +9,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include "servizi/argomentiaiuto.h"
-#include "servizi/testoaiuto.h"
+#include "ui/servizi/argomentiaiuto.h"
+#include "ui/servizi/testoaiuto.h"
 
 TFinestraAiuto::TFinestraAiuto(const QString& cartella, QWidget* genitore)
     : QWidget(genitore, Qt::Window), Pagine(new TTestoAiuto(cartella, this)) {

@@ -1,4 +1,4 @@
-#include "servizi/formsaver.h"
+#include "ui/servizi/formsaver.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -15,10 +15,10 @@
 #include <QTabWidget>
 #include <QToolButton>
 
-#include "controlli/casselector.h"
-#include "combinazione.h"
-#include "controlli/editnum.h"
-#include "controlli/graphnumselector.h"
+#include "model/combinazione.h"
+#include "ui/controlli/casselector.h"
+#include "ui/controlli/editnum.h"
+#include "ui/controlli/graphnumselector.h"
 
 namespace {
 

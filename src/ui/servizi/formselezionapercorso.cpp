@@ -1,4 +1,4 @@
-#include "servizi/formselezionapercorso.h"
+#include "ui/servizi/formselezionapercorso.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -14,8 +14,8 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
-#include "servizi/aiuto.h"
-#include "servizi/argomentiaiuto.h"
+#include "ui/servizi/aiuto.h"
+#include "ui/servizi/argomentiaiuto.h"
 
 namespace {
 
@@ -27,8 +27,8 @@ QString Normalizzata(const QString& cartella) {
 
 } // namespace
 
-TFormSelezionaPercorso::TFormSelezionaPercorso(const QString& percorso, const QString& titolo, bool mostraFile,
-                                               QWidget* genitore)
+TFormSelezionaPercorso::TFormSelezionaPercorso(const QString& percorso, const QString& titolo,
+                                               bool mostraFile, QWidget* genitore)
     : QDialog(genitore), MostraFile(mostraFile) {
     setObjectName(QStringLiteral("FormSelezionaPercorso"));
     setWindowTitle(titolo);
@@ -67,10 +67,11 @@ TFormSelezionaPercorso::TFormSelezionaPercorso(const QString& percorso, const QS
     connect(pulsanti, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(pulsanti, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
-    connect(Albero->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& i) {
-        if (i.isValid())
-            ImpostaCartella(Modello->filePath(i));
-    });
+    connect(Albero->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& i) {
+                if (i.isValid())
+                    ImpostaCartella(Modello->filePath(i));
+            });
     // The model reads folders in the background: each folder read on the way down lets the tree
     // open one more level towards the folder shown.
     connect(Modello, &QFileSystemModel::directoryLoaded, this, [this](const QString& cartella) {
@@ -78,11 +79,11 @@ TFormSelezionaPercorso::TFormSelezionaPercorso(const QString& percorso, const QS
             MostraNellAlbero();
     });
     // The model sorts what it has read a moment later, which moves the rows again.
-    connect(Modello, &QAbstractItemModel::layoutChanged, this, [this] {
-        Albero->scrollTo(Albero->currentIndex(), QAbstractItemView::PositionAtCenter);
-    });
+    connect(Modello, &QAbstractItemModel::layoutChanged, this,
+            [this] { Albero->scrollTo(Albero->currentIndex(), QAbstractItemView::PositionAtCenter); });
     RiempiDrive();
-    connect(Drive, &QComboBox::activated, this, [this](int i) { ImpostaCartella(Drive->itemData(i).toString()); });
+    connect(Drive, &QComboBox::activated, this,
+            [this](int i) { ImpostaCartella(Drive->itemData(i).toString()); });
 
     // The starting folder, or the nearest folder above it that exists.
     QString inizio = Normalizzata(percorso.isEmpty() ? QDir::homePath() : percorso);
@@ -130,7 +131,8 @@ void TFormSelezionaPercorso::MostraNellAlbero() {
     if (Albero->currentIndex() != indice)
         Albero->setCurrentIndex(indice);
     // Scrolled once the tree has laid out the levels it has just opened.
-    QTimer::singleShot(0, this, [this] { Albero->scrollTo(Albero->currentIndex(), QAbstractItemView::PositionAtCenter); });
+    QTimer::singleShot(
+        0, this, [this] { Albero->scrollTo(Albero->currentIndex(), QAbstractItemView::PositionAtCenter); });
 }
 
 void TFormSelezionaPercorso::RiempiFile() {

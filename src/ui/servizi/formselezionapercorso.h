@@ -18,7 +18,8 @@ public:
     static constexpr int LarghezzaConFile = 388;
     static constexpr int LarghezzaSenzaFile = 304;
 
-    TFormSelezionaPercorso(const QString& percorso, const QString& titolo, bool mostraFile, QWidget* genitore = nullptr);
+    TFormSelezionaPercorso(const QString& percorso, const QString& titolo, bool mostraFile,
+                           QWidget* genitore = nullptr);
 
     // Shows the chooser; the chosen folder without a trailing separator, or an empty text.
     static QString Scegli(QWidget* genitore, const QString& percorso, const QString& titolo, bool mostraFile);

@@ -1,4 +1,4 @@
-#include "servizi/interazioneqt.h"
+#include "ui/servizi/interazioneqt.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -8,8 +8,8 @@
 #include <QStatusBar>
 #include <QUrl>
 
-#include "cartelle.h"
-#include "servizi/formselezionapercorso.h"
+#include "base/cartelle.h"
+#include "ui/servizi/formselezionapercorso.h"
 
 namespace {
 
@@ -65,15 +65,25 @@ void TInterazioneQt::Errore(const QString& testo, const QString& motivo) {
 TRisposta TInterazioneQt::Domanda(const QString& testo, TPulsanti pulsanti) {
     QMessageBox::StandardButtons tasti;
     switch (pulsanti) {
-    case TPulsanti::SiNo: tasti = QMessageBox::Yes | QMessageBox::No; break;
-    case TPulsanti::SiNoAnnulla: tasti = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
-    case TPulsanti::OkAnnulla: tasti = QMessageBox::Ok | QMessageBox::Cancel; break;
+    case TPulsanti::SiNo:
+        tasti = QMessageBox::Yes | QMessageBox::No;
+        break;
+    case TPulsanti::SiNoAnnulla:
+        tasti = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+        break;
+    case TPulsanti::OkAnnulla:
+        tasti = QMessageBox::Ok | QMessageBox::Cancel;
+        break;
     }
     switch (QMessageBox::question(Genitore(), TitoloProgramma, testo, tasti)) {
-    case QMessageBox::Yes: return TRisposta::Si;
-    case QMessageBox::No: return TRisposta::No;
-    case QMessageBox::Ok: return TRisposta::Ok;
-    default: return TRisposta::Annulla;
+    case QMessageBox::Yes:
+        return TRisposta::Si;
+    case QMessageBox::No:
+        return TRisposta::No;
+    case QMessageBox::Ok:
+        return TRisposta::Ok;
+    default:
+        return TRisposta::Annulla;
     }
 }
 
@@ -81,16 +91,17 @@ TInterazioneQt::TInterazioneQt() : Cartelle([] { return CartellaDati(); }) {}
 
 QString TInterazioneQt::ScegliFileDaAprire(const QString& titolo, const QString& cartella,
                                            const QList<TFiltroFile>& filtri) {
-    const QString file =
-        QFileDialog::getOpenFileName(Genitore(), titolo, Cartelle.Proponi(titolo, cartella), FiltroDialogo(filtri));
+    const QString file = QFileDialog::getOpenFileName(Genitore(), titolo, Cartelle.Proponi(titolo, cartella),
+                                                      FiltroDialogo(filtri));
     Cartelle.Ricorda(titolo, file);
     return file;
 }
 
 QString TInterazioneQt::ScegliFileDaSalvare(const QString& titolo, const QString& nomeProposto,
                                             const QList<TFiltroFile>& filtri) {
-    const QString file = QFileDialog::getSaveFileName(Genitore(), titolo, Cartelle.Proponi(titolo, nomeProposto),
-                                                      FiltroDialogo(filtri), nullptr, QFileDialog::DontConfirmOverwrite);
+    const QString file =
+        QFileDialog::getSaveFileName(Genitore(), titolo, Cartelle.Proponi(titolo, nomeProposto),
+                                     FiltroDialogo(filtri), nullptr, QFileDialog::DontConfirmOverwrite);
     Cartelle.Ricorda(titolo, file);
     return file;
 }

@@ -3,8 +3,8 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "interazione.h"
-#include "servizi/cartellerecenti.h"
+#include "base/interazione.h"
+#include "ui/servizi/cartellerecenti.h"
 
 // The desktop program's interaction service: Qt message boxes and file dialogs, parented to the
 // window that is active when they are asked for.

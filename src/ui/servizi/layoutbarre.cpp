@@ -1,9 +1,9 @@
-#include "servizi/layoutbarre.h"
+#include "ui/servizi/layoutbarre.h"
 
 #include <QByteArray>
 #include <QMainWindow>
 
-#include "fileini.h"
+#include "base/fileini.h"
 
 namespace {
 

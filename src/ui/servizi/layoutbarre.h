@@ -1,6 +1,6 @@
 #pragma once
 
-#include "esito.h"
+#include "base/esito.h"
 
 class QMainWindow;
 class QString;

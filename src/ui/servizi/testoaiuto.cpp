@@ -1,4 +1,4 @@
-#include "servizi/testoaiuto.h"
+#include "ui/servizi/testoaiuto.h"
 
 #include <QDir>
 #include <QFile>

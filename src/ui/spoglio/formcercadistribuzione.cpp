@@ -1,4 +1,4 @@
-#include "spoglio/formcercadistribuzione.h"
+#include "ui/spoglio/formcercadistribuzione.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -13,11 +13,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "archivio.h"
-#include "controlli/editcruciverba.h"
-#include "controlli/righellocruciverba.h"
-#include "interazione.h"
-#include "sistema.h"
+#include "archive/archivio.h"
+#include "base/interazione.h"
+#include "model/sistema.h"
+#include "ui/controlli/editcruciverba.h"
+#include "ui/controlli/righellocruciverba.h"
 
 namespace {
 
@@ -94,8 +94,8 @@ TFormCercaDistribuzione::TFormCercaDistribuzione(TSistema& sistema, const TArchi
         const int p = TRicercaDistribuzione::PuntiScelti[i];
         const int riga = static_cast<int>(i % 4);
         const int colonna = static_cast<int>(i / 4) * 2;
-        strVincite->addWidget(new QLabel(u'"' + QString::number(p) + QStringLiteral("\" Punti"), GruppoVincite), riga,
-                              colonna);
+        strVincite->addWidget(
+            new QLabel(u'"' + QString::number(p) + QStringLiteral("\" Punti"), GruppoVincite), riga, colonna);
         Valori[i] = new QLabel(GruppoVincite);
         Valori[i]->setObjectName(QStringLiteral("LabelPunti%1").arg(p));
         Valori[i]->setMinimumWidth(60);
@@ -151,8 +151,10 @@ TFormCercaDistribuzione::TFormCercaDistribuzione(TSistema& sistema, const TArchi
     connect(BtnChiudi, &QPushButton::clicked, this, &TFormCercaDistribuzione::reject);
     connect(aiuto, &QPushButton::clicked, this, [] {
         Interazione().Messaggio(QStringLiteral(
-            "Il programma prova più distribuzioni casuali dei numeri del sistema nel cruciverba, confronta ciascuna "
-            "con l'archivio delle estrazioni e tiene quella che ha vinto più volte nella categoria scelta (o quella "
+            "Il programma prova più distribuzioni casuali dei numeri del sistema nel cruciverba, confronta "
+            "ciascuna "
+            "con l'archivio delle estrazioni e tiene quella che ha vinto più volte nella categoria scelta (o "
+            "quella "
             "che ritarda da più concorsi). \"Inserisci Dis.\" porta la distribuzione trovata nel sistema."));
     });
     connect(RadioVincite, &QRadioButton::toggled, this, &TFormCercaDistribuzione::NascondiRisultati);
@@ -208,15 +210,14 @@ void TFormCercaDistribuzione::Cerca() {
     LabelTentativi->setText(QStringLiteral("Tentativi effettuati : 0"));
     Ricerca = std::make_unique<TRicercaDistribuzione>();
     // Progress arrives on the worker threads; it is copied and handed to the window's thread.
-    const TEsito avvio = Ricerca->Avvia(Sistema, Archivio, Matrici, parametri,
-                                        [this](const TRicercaDistribuzione::TAvanzamento& a) {
-                                            std::optional<TRicercaDistribuzione::TMigliore> nuovo;
-                                            if (a.NuovoMigliore)
-                                                nuovo = *a.NuovoMigliore;
-                                            QMetaObject::invokeMethod(
-                                                this, [this, fatti = a.Fatti, nuovo] { Avanzamento(fatti, nuovo); },
-                                                Qt::QueuedConnection);
-                                        });
+    const TEsito avvio = Ricerca->Avvia(
+        Sistema, Archivio, Matrici, parametri, [this](const TRicercaDistribuzione::TAvanzamento& a) {
+            std::optional<TRicercaDistribuzione::TMigliore> nuovo;
+            if (a.NuovoMigliore)
+                nuovo = *a.NuovoMigliore;
+            QMetaObject::invokeMethod(
+                this, [this, fatti = a.Fatti, nuovo] { Avanzamento(fatti, nuovo); }, Qt::QueuedConnection);
+        });
     if (!avvio) {
         Interazione().Messaggio(avvio.Errore, TTipoMessaggio::Errore);
         return;
@@ -228,7 +229,8 @@ void TFormCercaDistribuzione::Cerca() {
     Sorveglianza->start();
 }
 
-void TFormCercaDistribuzione::Avanzamento(int fatti, const std::optional<TRicercaDistribuzione::TMigliore>& nuovo) {
+void TFormCercaDistribuzione::Avanzamento(int fatti,
+                                          const std::optional<TRicercaDistribuzione::TMigliore>& nuovo) {
     if (fatti > Fatti) {
         Fatti = fatti;
         Barra->setValue(fatti);
@@ -278,7 +280,8 @@ void TFormCercaDistribuzione::Controlla() {
 
 void TFormCercaDistribuzione::MostraRisultati() {
     const bool ritardo = Modo() == TModoRicerca::Ritardo;
-    GruppoVincite->setTitle(ritardo ? QStringLiteral("Maggiori ritardi trovati") : QStringLiteral("Migliori vincite trovate"));
+    GruppoVincite->setTitle(ritardo ? QStringLiteral("Maggiori ritardi trovati")
+                                    : QStringLiteral("Migliori vincite trovate"));
     for (std::size_t i = 0; i < Valori.size(); ++i) {
         const auto p = static_cast<std::size_t>(TRicercaDistribuzione::PuntiScelti[i]);
         const TFreqRit& f = Best.Analisi.FreqRit[p];

@@ -6,8 +6,8 @@
 #include <memory>
 #include <optional>
 
-#include "casella.h"
-#include "ricercadistribuzione.h"
+#include "checking/ricercadistribuzione.h"
+#include "model/casella.h"
 
 class QComboBox;
 class QGroupBox;
@@ -33,8 +33,8 @@ class TFormCercaDistribuzione : public QDialog {
 public:
     // The system and the archive must outlive the dialog; `cartellaMatrici` empty means the
     // user's matrix folder.
-    TFormCercaDistribuzione(TSistema& sistema, const TArchivio& archivio, const QString& cartellaMatrici = QString(),
-                            QWidget* genitore = nullptr);
+    TFormCercaDistribuzione(TSistema& sistema, const TArchivio& archivio,
+                            const QString& cartellaMatrici = QString(), QWidget* genitore = nullptr);
     ~TFormCercaDistribuzione() override;
 
     bool Running() const { return FRunning; }

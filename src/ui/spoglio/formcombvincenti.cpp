@@ -1,4 +1,4 @@
-#include "spoglio/formcombvincenti.h"
+#include "ui/spoglio/formcombvincenti.h"
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
@@ -8,15 +8,16 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "cartelle.h"
-#include "interazione.h"
-#include "spoglio.h"
-#include "stampa/esportagriglia.h"
-#include "stampa/formstampatabella.h"
+#include "base/cartelle.h"
+#include "base/interazione.h"
+#include "checking/spoglio.h"
+#include "ui/servizi/esportagriglia.h"
+#include "ui/servizi/formstampatabella.h"
 
 TFormCombVincenti::TFormCombVincenti(const T_GestoreListaColonne& colonne, const TCombinazione& vincente,
                                      const TConteggi& ris, int colonnePerSchedina, QWidget* genitore)
-    : QDialog(genitore), Colonne(colonne), Vincente(vincente), ColonnePerSchedina(std::max(1, colonnePerSchedina)) {
+    : QDialog(genitore), Colonne(colonne), Vincente(vincente),
+      ColonnePerSchedina(std::max(1, colonnePerSchedina)) {
     setObjectName(QStringLiteral("FormCombVincenti"));
     setWindowTitle(QStringLiteral("Visualizzazione Combinazioni Vincenti"));
     auto* strati = new QVBoxLayout(this);
@@ -56,8 +57,9 @@ TFormCombVincenti::TFormCombVincenti(const T_GestoreListaColonne& colonne, const
     pulsanti->addWidget(chiudi);
     strati->addLayout(pulsanti);
     connect(Punti, &QButtonGroup::idClicked, this, &TFormCombVincenti::Mostra);
-    connect(stampa, &QPushButton::clicked, this,
-            [this] { StampaGriglia(*Tabella, QStringLiteral("Stampa delle combinazioni vincenti del sistema")); });
+    connect(stampa, &QPushButton::clicked, this, [this] {
+        StampaGriglia(*Tabella, QStringLiteral("Stampa delle combinazioni vincenti del sistema"));
+    });
     connect(esporta, &QPushButton::clicked, this, &TFormCombVincenti::Esporta);
     connect(chiudi, &QPushButton::clicked, this, &QDialog::accept);
     resize(520, 460);

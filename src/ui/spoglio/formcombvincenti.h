@@ -4,9 +4,9 @@
 
 #include <array>
 
-#include "combinazione.h"
-#include "gestorelistacolonne.h"
-#include "punteggio.h"
+#include "checking/punteggio.h"
+#include "model/combinazione.h"
+#include "model/gestorelistacolonne.h"
 
 class QButtonGroup;
 class QTableWidget;
@@ -19,8 +19,8 @@ class TFormCombVincenti : public QDialog {
     Q_OBJECT
 public:
     // The columns and counts of the check; `colonnePerSchedina` from the configured playslip.
-    TFormCombVincenti(const T_GestoreListaColonne& colonne, const TCombinazione& vincente, const TConteggi& ris,
-                      int colonnePerSchedina, QWidget* genitore = nullptr);
+    TFormCombVincenti(const T_GestoreListaColonne& colonne, const TCombinazione& vincente,
+                      const TConteggi& ris, int colonnePerSchedina, QWidget* genitore = nullptr);
 
     // The score shown, -1 when none.
     int CurrPunti() const { return FCurrPunti; }

@@ -1,4 +1,4 @@
-#include "spoglio/formprobabilita.h"
+#include "ui/spoglio/formprobabilita.h"
 
 #include <QFileInfo>
 #include <QGroupBox>
@@ -12,14 +12,14 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "archivio.h"
-#include "controlli/anteprima.h"
-#include "mmprinter.h"
-#include "scritturapdf.h"
-#include "servizi/aiuto.h"
-#include "servizi/argomentiaiuto.h"
-#include "spoglio/graficomigliore.h"
-#include "stampaprobabilita.h"
+#include "archive/archivio.h"
+#include "printing/mmprinter.h"
+#include "printing/scritturapdf.h"
+#include "printing/stampaprobabilita.h"
+#include "ui/controlli/anteprima.h"
+#include "ui/servizi/aiuto.h"
+#include "ui/servizi/argomentiaiuto.h"
+#include "ui/spoglio/graficomigliore.h"
 
 namespace {
 

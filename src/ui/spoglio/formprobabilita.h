@@ -8,9 +8,9 @@
 #include <thread>
 #include <vector>
 
-#include "calcoloprobabilita.h"
-#include "probabilita.h"
-#include "registratorepagine.h"
+#include "checking/calcoloprobabilita.h"
+#include "checking/probabilita.h"
+#include "printing/registratorepagine.h"
 
 class QLabel;
 class QProgressBar;

@@ -1,4 +1,4 @@
-#include "spoglio/formspoglio.h"
+#include "ui/spoglio/formspoglio.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -12,17 +12,17 @@
 
 #include <functional>
 
-#include "controlli/anteprima.h"
-#include "controlli/casselector.h"
-#include "controlli/editcruciverba.h"
-#include "spoglio/formcombvincenti.h"
-#include "interazione.h"
-#include "spoglio/letturavincente.h"
-#include "mmprinter.h"
-#include "servizi/aiuto.h"
-#include "scritturapdf.h"
-#include "stamparapportospoglio.h"
-#include "sistema.h"
+#include "base/interazione.h"
+#include "model/sistema.h"
+#include "printing/mmprinter.h"
+#include "printing/scritturapdf.h"
+#include "printing/stamparapportospoglio.h"
+#include "ui/controlli/anteprima.h"
+#include "ui/controlli/casselector.h"
+#include "ui/controlli/editcruciverba.h"
+#include "ui/servizi/aiuto.h"
+#include "ui/spoglio/formcombvincenti.h"
+#include "ui/spoglio/letturavincente.h"
 
 TFormSpoglio::TFormSpoglio(TSistema& sistema, int colonnePerSchedina, const QString& cartellaMatrici,
                            QWidget* genitore)
@@ -77,7 +77,8 @@ TFormSpoglio::TFormSpoglio(TSistema& sistema, int colonnePerSchedina, const QStr
     }
     destra->addWidget(vincite);
     destra->addStretch();
-    const auto pulsante = [&](const QString& testo, const QString& nome, const std::function<void()>& azione) {
+    const auto pulsante = [&](const QString& testo, const QString& nome,
+                              const std::function<void()>& azione) {
         auto* b = new QPushButton(testo, this);
         b->setObjectName(nome);
         connect(b, &QPushButton::clicked, this, azione);

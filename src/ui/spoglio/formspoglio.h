@@ -5,11 +5,11 @@
 #include <array>
 #include <optional>
 
-#include "combinazione.h"
-#include "cruciverba.h"
-#include "gestorelistacolonne.h"
-#include "registratorepagine.h"
-#include "spoglio.h"
+#include "checking/spoglio.h"
+#include "model/combinazione.h"
+#include "model/cruciverba.h"
+#include "model/gestorelistacolonne.h"
+#include "printing/registratorepagine.h"
 
 class QLineEdit;
 class TCasSelector;
@@ -18,7 +18,8 @@ class TSistema;
 
 // "Spoglio del Cruciverba in Memoria": the system's columns scored against the winning numbers
 // typed in, counted by points 0..10, the winning numbers marked on a private copy of the grid.
-// "Schedine" lists the winning columns with their playslips; "Stampa" shows the one-page report in the print preview.
+// "Schedine" lists the winning columns with their playslips; "Stampa" shows the one-page report in the print
+// preview.
 class TFormSpoglio : public QDialog {
     Q_OBJECT
 public:

@@ -1,4 +1,4 @@
-#include "spoglio/formspogliomultiplo.h"
+#include "ui/spoglio/formspogliomultiplo.h"
 
 #include <QFileInfo>
 #include <QGroupBox>
@@ -9,11 +9,12 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "controlli/casselector.h"
-#include "interazione.h"
-#include "spoglio/letturavincente.h"
+#include "base/interazione.h"
+#include "ui/controlli/casselector.h"
+#include "ui/spoglio/letturavincente.h"
 
-TFormSpoglioMultiplo::TFormSpoglioMultiplo(const QStringList& file, const QString& cartellaMatrici, QWidget* genitore)
+TFormSpoglioMultiplo::TFormSpoglioMultiplo(const QStringList& file, const QString& cartellaMatrici,
+                                           QWidget* genitore)
     : QDialog(genitore), File(file.mid(0, TSpoglioMultiplo::MassimoSistemi)), Matrici(cartellaMatrici) {
     setObjectName(QStringLiteral("FormSpoglioMultiplo"));
     setWindowTitle(QStringLiteral("Spoglio dei Sistemi su disco"));
@@ -37,10 +38,12 @@ TFormSpoglioMultiplo::TFormSpoglioMultiplo(const QStringList& file, const QStrin
         alto->addWidget(b, 0, Qt::AlignBottom);
     }
     strati->addLayout(alto);
-    connect(findChild<QPushButton*>(QStringLiteral("BtnEsegui")), &QPushButton::clicked, this, [this] { Esegui(); });
+    connect(findChild<QPushButton*>(QStringLiteral("BtnEsegui")), &QPushButton::clicked, this,
+            [this] { Esegui(); });
     connect(findChild<QPushButton*>(QStringLiteral("BtnAzzera")), &QPushButton::clicked, this,
             &TFormSpoglioMultiplo::Azzera);
-    connect(findChild<QPushButton*>(QStringLiteral("BtnChiudi")), &QPushButton::clicked, this, &QDialog::accept);
+    connect(findChild<QPushButton*>(QStringLiteral("BtnChiudi")), &QPushButton::clicked, this,
+            &QDialog::accept);
     findChild<QPushButton*>(QStringLiteral("BtnEsegui"))->setDefault(true);
 
     Griglia = new QTableWidget(11, 12, this);

@@ -3,8 +3,8 @@
 #include <QDialog>
 #include <QStringList>
 
-#include "combinazione.h"
-#include "spogliomultiplo.h"
+#include "checking/spogliomultiplo.h"
+#include "model/combinazione.h"
 
 class QTableWidget;
 class TCasSelector;

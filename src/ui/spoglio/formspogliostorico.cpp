@@ -1,4 +1,4 @@
-#include "spoglio/formspogliostorico.h"
+#include "ui/spoglio/formspogliostorico.h"
 
 #include <QAbstractTableModel>
 #include <QCoreApplication>
@@ -16,23 +16,26 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "archivio.h"
-#include "cartelle.h"
-#include "costi.h"
-#include "esportazionestorico.h"
-#include "interazione.h"
-#include "spoglio/frmanalprogress.h"
-#include "tabellastorico.h"
+#include "archive/archivio.h"
+#include "base/cartelle.h"
+#include "base/interazione.h"
+#include "checking/esportazionestorico.h"
+#include "checking/tabellastorico.h"
+#include "model/costi.h"
+#include "ui/spoglio/frmanalprogress.h"
 
 // The draw-by-draw table, read straight from the analysis' rows.
 class TModelloConcorsi : public QAbstractTableModel {
 public:
-    explicit TModelloConcorsi(const TAnalisiStorica& a, QObject* genitore) : QAbstractTableModel(genitore), A(a) {}
+    explicit TModelloConcorsi(const TAnalisiStorica& a, QObject* genitore)
+        : QAbstractTableModel(genitore), A(a) {}
     void Aggiorna() {
         beginResetModel();
         endResetModel();
     }
-    int rowCount(const QModelIndex& p) const override { return p.isValid() ? 0 : static_cast<int>(A.Righe.size()); }
+    int rowCount(const QModelIndex& p) const override {
+        return p.isValid() ? 0 : static_cast<int>(A.Righe.size());
+    }
     int columnCount(const QModelIndex& p) const override { return p.isValid() ? 0 : 18; }
     QVariant data(const QModelIndex& i, int ruolo) const override {
         if (ruolo == Qt::DisplayRole)
@@ -166,8 +169,10 @@ void TFormSpoglioStorico::Riempi() {
             Sommario->setItem(r, c, cella);
         }
     }
-    LabelColonne->setText(QStringLiteral("Combinazioni Analizzate : ") + QString::number(FAnalisi.NumeroColonne));
-    LabelTitolo->setText(QStringLiteral("Risultati del confronto con le ") + QString::number(FAnalisi.ConcorsiUtili) +
+    LabelColonne->setText(QStringLiteral("Combinazioni Analizzate : ") +
+                          QString::number(FAnalisi.NumeroColonne));
+    LabelTitolo->setText(QStringLiteral("Risultati del confronto con le ") +
+                         QString::number(FAnalisi.ConcorsiUtili) +
                          QStringLiteral(" combinazioni dell'archivio"));
     LabelTotale->setText(QStringLiteral("Vincita Totale : € ") + FormattaImporto(FAnalisi.Vincite.Totale));
     // Draws whose numbers are damaged are left out of the analysis; the user is told how many.

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "analisistorica.h"
+#include "checking/analisistorica.h"
 
 class QLabel;
 class QLineEdit;
@@ -26,8 +26,8 @@ class TFormSpoglioStorico : public QDialog {
 public:
     // The archive and the progress window must outlive the dialog; without a progress window the
     // dialog makes its own.
-    TFormSpoglioStorico(const TArchivio& archivio, std::vector<TMaschera> colonne, TFrmAnalProgress* progresso = nullptr,
-                        QWidget* genitore = nullptr);
+    TFormSpoglioStorico(const TArchivio& archivio, std::vector<TMaschera> colonne,
+                        TFrmAnalProgress* progresso = nullptr, QWidget* genitore = nullptr);
     ~TFormSpoglioStorico() override;
 
     // Runs the whole analysis and fills both tables; false when the user stopped it.

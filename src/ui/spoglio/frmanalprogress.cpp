@@ -1,4 +1,4 @@
-#include "spoglio/frmanalprogress.h"
+#include "ui/spoglio/frmanalprogress.h"
 
 #include <QCoreApplication>
 #include <QProgressBar>

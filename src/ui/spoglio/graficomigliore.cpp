@@ -1,8 +1,8 @@
-#include "spoglio/graficomigliore.h"
+#include "ui/spoglio/graficomigliore.h"
 
 #include <QPainter>
 
-#include "graficoprobabilita.h"
+#include "printing/graficoprobabilita.h"
 
 TGraficoMigliore::TGraficoMigliore(QWidget* genitore) : QWidget(genitore) {
     setMinimumSize(360, 200);

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "probabilita.h"
+#include "checking/probabilita.h"
 
 // The bar chart of the best score's distribution on screen; empty until it is given figures.
 class TGraficoMigliore : public QWidget {

@@ -1,11 +1,11 @@
-#include "spoglio/letturavincente.h"
+#include "ui/spoglio/letturavincente.h"
 
 #include <QStringList>
 
-#include "controlli/casselector.h"
-#include "controlli/editnum.h"
-#include "interazione.h"
-#include "letturanumeri.h"
+#include "base/interazione.h"
+#include "model/letturanumeri.h"
+#include "ui/controlli/casselector.h"
+#include "ui/controlli/editnum.h"
 
 bool LeggiVincente(TCasSelector& caselle, TCombinazione& vincente, bool silenzioso) {
     QStringList testi;

@@ -1,4 +1,4 @@
-#include "stampa/formgeneraschstampa.h"
+#include "ui/stampa/formgeneraschstampa.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -10,12 +10,13 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "servizi/adattaform.h"
-#include "opzionistampa.h"
-#include "stampa/gruppostampante.h"
-#include "stampantisistema.h"
+#include "printing/opzionistampa.h"
+#include "printing/stampantisistema.h"
+#include "ui/servizi/adattaform.h"
+#include "ui/stampa/gruppostampante.h"
 
-TFormGeneraSchStampa::TFormGeneraSchStampa(TStampantiSistema& stampanti, qint32& tipoSchedina, QWidget* genitore)
+TFormGeneraSchStampa::TFormGeneraSchStampa(TStampantiSistema& stampanti, qint32& tipoSchedina,
+                                           QWidget* genitore)
     : QDialog(genitore), Stampanti(stampanti), TipoSchedina(tipoSchedina) {
     setObjectName(QStringLiteral("FormGeneraSchStampa"));
     setWindowTitle(QStringLiteral("Stampa dei Sistemi"));

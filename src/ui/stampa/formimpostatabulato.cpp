@@ -1,4 +1,4 @@
-#include "stampa/formimpostatabulato.h"
+#include "ui/stampa/formimpostatabulato.h"
 
 #include <QDialogButtonBox>
 #include <QFontDialog>
@@ -11,20 +11,19 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "contesto.h"
-#include "controlli/anteprima.h"
-#include "formstampabollette.h"
-#include "gestorelistacolonne.h"
-#include "interazione.h"
-#include "mmprinter.h"
-#include "registratorepagine.h"
-#include "scritturapdf.h"
-#include "servizi/aiuto.h"
-#include "servizi/argomentiaiuto.h"
-#include "stampa/pannellocolore.h"
+#include "app/contesto.h"
+#include "base/interazione.h"
+#include "model/gestorelistacolonne.h"
+#include "printing/formstampabollette.h"
+#include "printing/mmprinter.h"
+#include "printing/registratorepagine.h"
+#include "printing/scritturapdf.h"
+#include "ui/controlli/anteprima.h"
+#include "ui/servizi/aiuto.h"
+#include "ui/servizi/argomentiaiuto.h"
+#include "ui/stampa/pannellocolore.h"
 
-namespace {
-} // namespace
+namespace {} // namespace
 
 QString NomeStile(const TFont& font) {
     if (font.Grassetto && font.Corsivo)
@@ -74,7 +73,8 @@ TFormImpostaTabulato::TFormImpostaTabulato(TContestoProcesso& contesto, const T_
     SpinVert = new QSpinBox(spazi);
     SpinVert->setObjectName(QStringLiteral("SpinVert"));
     int riga = 0;
-    for (auto [spin, testo] : {std::pair{SpinOriz, QStringLiteral("&Orizzontale")}, std::pair{SpinVert, QStringLiteral("&Verticale")}}) {
+    for (auto [spin, testo] : {std::pair{SpinOriz, QStringLiteral("&Orizzontale")},
+                               std::pair{SpinVert, QStringLiteral("&Verticale")}}) {
         spin->setRange(1, 20);
         auto* etichetta = new QLabel(testo, spazi);
         etichetta->setBuddy(spin);
@@ -117,7 +117,8 @@ TFormImpostaTabulato::TFormImpostaTabulato(TContestoProcesso& contesto, const T_
     bordi->addStretch();
     strati->addLayout(bordi);
 
-    auto* pulsanti = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
+    auto* pulsanti =
+        new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
     pulsanti->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Annulla"));
     pulsanti->button(QDialogButtonBox::Help)->setText(QStringLiteral("Aiuto"));
     BtnAnt = pulsanti->addButton(QStringLiteral("Anteprima"), QDialogButtonBox::ActionRole);

@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "imptabulato.h"
-#include "opzionistampa.h"
+#include "printing/imptabulato.h"
+#include "printing/opzionistampa.h"
 
 class QLabel;
 class QPushButton;

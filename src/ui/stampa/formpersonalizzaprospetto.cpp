@@ -1,4 +1,4 @@
-#include "stampa/formpersonalizzaprospetto.h"
+#include "ui/stampa/formpersonalizzaprospetto.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -7,12 +7,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "configurazione.h"
-#include "interazione.h"
-#include "servizi/aiuto.h"
-#include "servizi/argomentiaiuto.h"
-#include "stampa/formimpostatabulato.h"
-#include "stampa/pannellocolore.h"
+#include "app/configurazione.h"
+#include "base/interazione.h"
+#include "ui/servizi/aiuto.h"
+#include "ui/servizi/argomentiaiuto.h"
+#include "ui/stampa/formimpostatabulato.h"
+#include "ui/stampa/pannellocolore.h"
 
 TFormPersonalizzaProspetto::TFormPersonalizzaProspetto(TConfigurazione& configurazione, QWidget* genitore)
     : QDialog(genitore), Configurazione(configurazione), AppProspetto(configurazione.ImpProspetto) {
@@ -57,7 +57,8 @@ TFormPersonalizzaProspetto::TFormPersonalizzaProspetto(TConfigurazione& configur
     gb->setColumnStretch(2, 1);
     strati->addWidget(bordi);
 
-    auto* pulsanti = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
+    auto* pulsanti =
+        new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
     pulsanti->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Annulla"));
     pulsanti->button(QDialogButtonBox::Help)->setText(QStringLiteral("Aiuto"));
     BtnAnteprima = pulsanti->addButton(QStringLiteral("Anteprima"), QDialogButtonBox::ActionRole);

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "imptabulato.h"
+#include "printing/imptabulato.h"
 
 class QLabel;
 class QPushButton;

@@ -1,4 +1,4 @@
-#include "stampa/formselezionalogo.h"
+#include "ui/stampa/formselezionalogo.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,13 +14,13 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "cartelle.h"
-#include "fileatomico.h"
-#include "interazione.h"
-#include "logoprospetto.h"
-#include "servizi/adattaform.h"
-#include "servizi/aiuto.h"
-#include "stampa/griglialoghi.h"
+#include "base/cartelle.h"
+#include "base/fileatomico.h"
+#include "base/interazione.h"
+#include "model/logoprospetto.h"
+#include "ui/servizi/adattaform.h"
+#include "ui/servizi/aiuto.h"
+#include "ui/stampa/griglialoghi.h"
 
 namespace {
 

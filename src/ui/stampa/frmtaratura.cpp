@@ -1,4 +1,4 @@
-#include "stampa/frmtaratura.h"
+#include "ui/stampa/frmtaratura.h"
 
 #include <cmath>
 
@@ -11,27 +11,27 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPageSetupDialog>
+#include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "servizi/adattaform.h"
-#include "servizi/aiuto.h"
-#include "servizi/argomentiaiuto.h"
-#include "stampa/gruppostampante.h"
-#include "cartelle.h"
-#include "formstampabollette.h"
-#include "moduloschedina.h"
-#include "interazione.h"
-#include "opzionistampa.h"
-#include "schedinawinforlife.h"
-#include "scritturapdf.h"
-#include "stampantisistema.h"
-#include "taraturaschedine.h"
+#include "base/cartelle.h"
+#include "base/interazione.h"
+#include "printing/formstampabollette.h"
+#include "printing/moduloschedina.h"
+#include "printing/opzionistampa.h"
+#include "printing/schedinawinforlife.h"
+#include "printing/scritturapdf.h"
+#include "printing/stampantisistema.h"
+#include "printing/taraturaschedine.h"
+#include "ui/servizi/adattaform.h"
+#include "ui/servizi/aiuto.h"
+#include "ui/servizi/argomentiaiuto.h"
+#include "ui/stampa/gruppostampante.h"
 
 namespace {
 
@@ -93,7 +93,8 @@ TFrmTaratura::TFrmTaratura(T_TaraturaSchedine& taratura, TStampantiSistema& stam
         e->setMaximumWidth(70);
         return e;
     };
-    const auto freccia = [&](QWidget* padre, const QString& n, const QString& testo, QLineEdit* e, int passo) {
+    const auto freccia = [&](QWidget* padre, const QString& n, const QString& testo, QLineEdit* e,
+                             int passo) {
         auto* b = new QPushButton(testo, padre);
         b->setObjectName(n);
         b->setAutoDefault(false);
@@ -107,12 +108,16 @@ TFrmTaratura::TFrmTaratura(T_TaraturaSchedine& taratura, TStampantiSistema& stam
     auto* gNumero = new QGridLayout(gruppoNumero);
     gNumero->addWidget(new QLabel(QStringLiteral("Margine Sin."), gruppoNumero), 0, 0);
     gNumero->addWidget(XPrimaCol, 0, 1);
-    gNumero->addWidget(freccia(gruppoNumero, QStringLiteral("BtnSin"), QStringLiteral("◀"), XPrimaCol, -1), 0, 2);
-    gNumero->addWidget(freccia(gruppoNumero, QStringLiteral("BtnDesS"), QStringLiteral("▶"), XPrimaCol, 1), 0, 3);
+    gNumero->addWidget(freccia(gruppoNumero, QStringLiteral("BtnSin"), QStringLiteral("◀"), XPrimaCol, -1), 0,
+                       2);
+    gNumero->addWidget(freccia(gruppoNumero, QStringLiteral("BtnDesS"), QStringLiteral("▶"), XPrimaCol, 1), 0,
+                       3);
     gNumero->addWidget(new QLabel(QStringLiteral("Margine Sup."), gruppoNumero), 1, 0);
     gNumero->addWidget(YPrimaCol, 1, 1);
-    gNumero->addWidget(freccia(gruppoNumero, QStringLiteral("BtnSu"), QStringLiteral("▲"), YPrimaCol, -1), 1, 2);
-    gNumero->addWidget(freccia(gruppoNumero, QStringLiteral("BtnGiu"), QStringLiteral("▼"), YPrimaCol, 1), 1, 3);
+    gNumero->addWidget(freccia(gruppoNumero, QStringLiteral("BtnSu"), QStringLiteral("▲"), YPrimaCol, -1), 1,
+                       2);
+    gNumero->addWidget(freccia(gruppoNumero, QStringLiteral("BtnGiu"), QStringLiteral("▼"), YPrimaCol, 1), 1,
+                       3);
 
     auto* gruppoScritta = new QGroupBox(QStringLiteral("Posizione della Scritta"), this);
     ScrittaX = casella(gruppoScritta, QStringLiteral("ScrittaX"));
@@ -122,12 +127,16 @@ TFrmTaratura::TFrmTaratura(T_TaraturaSchedine& taratura, TStampantiSistema& stam
     auto* gScritta = new QGridLayout(gruppoScritta);
     gScritta->addWidget(new QLabel(QStringLiteral("Margine Sin."), gruppoScritta), 0, 0);
     gScritta->addWidget(ScrittaX, 0, 1);
-    gScritta->addWidget(freccia(gruppoScritta, QStringLiteral("BtnSinS"), QStringLiteral("◀"), ScrittaX, -1), 0, 2);
-    gScritta->addWidget(freccia(gruppoScritta, QStringLiteral("BitBtn3"), QStringLiteral("▶"), ScrittaX, 1), 0, 3);
+    gScritta->addWidget(freccia(gruppoScritta, QStringLiteral("BtnSinS"), QStringLiteral("◀"), ScrittaX, -1),
+                        0, 2);
+    gScritta->addWidget(freccia(gruppoScritta, QStringLiteral("BitBtn3"), QStringLiteral("▶"), ScrittaX, 1),
+                        0, 3);
     gScritta->addWidget(new QLabel(QStringLiteral("Margine Sup."), gruppoScritta), 1, 0);
     gScritta->addWidget(ScrittaY, 1, 1);
-    gScritta->addWidget(freccia(gruppoScritta, QStringLiteral("BtnSuS"), QStringLiteral("▲"), ScrittaY, -1), 1, 2);
-    gScritta->addWidget(freccia(gruppoScritta, QStringLiteral("BtnGiuS"), QStringLiteral("▼"), ScrittaY, 1), 1, 3);
+    gScritta->addWidget(freccia(gruppoScritta, QStringLiteral("BtnSuS"), QStringLiteral("▲"), ScrittaY, -1),
+                        1, 2);
+    gScritta->addWidget(freccia(gruppoScritta, QStringLiteral("BtnGiuS"), QStringLiteral("▼"), ScrittaY, 1),
+                        1, 3);
     gScritta->addWidget(CheckScritta, 2, 0, 1, 4);
 
     const auto spin = [&](QWidget* padre, const QString& n) {
@@ -171,10 +180,12 @@ TFrmTaratura::TFrmTaratura(T_TaraturaSchedine& taratura, TStampantiSistema& stam
     auto* btnTest = pulsanti->addButton(QStringLiteral("Test"), QDialogButtonBox::ActionRole);
     btnTest->setObjectName(QStringLiteral("BtnTest"));
     btnTest->setEnabled(StampaBollette != nullptr);
-    auto* btnModulo = pulsanti->addButton(QStringLiteral("Stampa il modulo di prova"), QDialogButtonBox::ActionRole);
+    auto* btnModulo =
+        pulsanti->addButton(QStringLiteral("Stampa il modulo di prova"), QDialogButtonBox::ActionRole);
     btnModulo->setObjectName(QStringLiteral("BtnModulo"));
-    btnModulo->setToolTip(QStringLiteral("Stampa su carta bianca il modulo della schedina con i segni di prova: "
-                                         "appoggiato in controluce su una schedina vera mostra lo spostamento"));
+    btnModulo->setToolTip(
+        QStringLiteral("Stampa su carta bianca il modulo della schedina con i segni di prova: "
+                       "appoggiato in controluce su una schedina vera mostra lo spostamento"));
     btnModulo->setEnabled(StampaBollette != nullptr);
     auto* btnReset = pulsanti->addButton(QStringLiteral("Reset"), QDialogButtonBox::ResetRole);
     btnReset->setObjectName(QStringLiteral("BtnReset"));
@@ -239,7 +250,8 @@ TFrmTaratura::TFrmTaratura(T_TaraturaSchedine& taratura, TStampantiSistema& stam
     for (QRadioButton* r : {RadioVert, RadioOriz, Radio1C, Radio5C})
         connect(r, &QRadioButton::clicked, this, &TFrmTaratura::AcquisisceCheck);
     connect(ComboPrn, &QComboBox::activated, this, &TFrmTaratura::ComboPrnChange);
-    connect(BtnSelPrinter, &QPushButton::clicked, this, [this] { TGruppoStampante::Proprieta(Stampanti, this); });
+    connect(BtnSelPrinter, &QPushButton::clicked, this,
+            [this] { TGruppoStampante::Proprieta(Stampanti, this); });
 
     // Opening: the printers, the undo point, the kind and the values. The list is the printing
     // step's: the installed printers and "PDF", each with a calibration of its own.
@@ -289,8 +301,10 @@ bool TFrmTaratura::LeggiValori(bool ripristina) {
     T_TaraturaStampante& t = Taratura.Stampante();
     TSchedinaWinforLife& g = t.Dati(CurrTipo);
     // Boxes are stored in order; the first that holds no integer stops the reading.
-    const std::pair<QLineEdit*, double*> caselle[] = {
-        {XPrimaCol, &g.XPrimaCol}, {YPrimaCol, &g.YPrimaCol}, {ScrittaX, &g.ScrittaX}, {ScrittaY, &g.ScrittaY}};
+    const std::pair<QLineEdit*, double*> caselle[] = {{XPrimaCol, &g.XPrimaCol},
+                                                      {YPrimaCol, &g.YPrimaCol},
+                                                      {ScrittaX, &g.ScrittaX},
+                                                      {ScrittaY, &g.ScrittaY}};
     for (const auto& [casella, valore] : caselle) {
         bool ok = false;
         const int decimi = casella->text().trimmed().toInt(&ok);
@@ -341,7 +355,8 @@ void TFrmTaratura::Freccia(QLineEdit* casella, int passo) {
     bool ok = false;
     const int v = casella->text().trimmed().toInt(&ok);
     if (!ok) {
-        Interazione().Messaggio(QStringLiteral("'") + casella->text() + QStringLiteral("' non è un numero intero valido"),
+        Interazione().Messaggio(QStringLiteral("'") + casella->text() +
+                                    QStringLiteral("' non è un numero intero valido"),
                                 TTipoMessaggio::Errore);
         return;
     }
@@ -429,11 +444,13 @@ void TFrmTaratura::StampaBtnClick(bool conModulo) {
             Interazione().Avviso(MessaggioStampaInviata(Stampanti.Selezionata(), 1));
     } else {
         // The PDF entry: the test sheet goes to a file the user names.
-        const QString file = ScegliFilePdf(conModulo ? QStringLiteral("Modulo di prova.pdf") : QStringLiteral("Taratura.pdf"));
+        const QString file =
+            ScegliFilePdf(conModulo ? QStringLiteral("Modulo di prova.pdf") : QStringLiteral("Taratura.pdf"));
         if (!file.isEmpty()) {
             const TEsito esito = ScriviPdf(file, [&stampa](QPrinter& p) { return stampa(p); });
             if (!esito)
-                Interazione().Messaggio(QStringLiteral("Impossibile Stampare le schedine.") + u' ' + esito.Errore,
+                Interazione().Messaggio(QStringLiteral("Impossibile Stampare le schedine.") + u' ' +
+                                            esito.Errore,
                                         TTipoMessaggio::Errore);
             else
                 Interazione().Avviso(MessaggioPdfSalvato(file));
@@ -445,9 +462,10 @@ void TFrmTaratura::StampaBtnClick(bool conModulo) {
 void TFrmTaratura::accept() {
     AcquisisceValori();
     if (CurrTipo != StartTipo &&
-        Interazione().Domanda(QStringLiteral("Il tipo di stampa selezionato è diverso da quello predefinito. Utilizzare "
-                                             "questo tipo di stampa come predefinito ?"),
-                              TPulsanti::SiNo) == TRisposta::Si) {
+        Interazione().Domanda(
+            QStringLiteral("Il tipo di stampa selezionato è diverso da quello predefinito. Utilizzare "
+                           "questo tipo di stampa come predefinito ?"),
+            TPulsanti::SiNo) == TRisposta::Si) {
         TipoSchedina = CurrTipo;
         Taratura.ColPerSched = TOpzioniStampa::MassimoColonne(CurrTipo);
     }

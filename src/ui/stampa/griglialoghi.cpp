@@ -1,4 +1,4 @@
-#include "stampa/griglialoghi.h"
+#include "ui/stampa/griglialoghi.h"
 
 #include <QFileInfo>
 #include <QHeaderView>

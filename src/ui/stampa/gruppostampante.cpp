@@ -1,4 +1,4 @@
-#include "stampa/gruppostampante.h"
+#include "ui/stampa/gruppostampante.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -7,8 +7,8 @@
 #include <QPrinter>
 #include <QPushButton>
 
-#include "interazione.h"
-#include "stampantisistema.h"
+#include "base/interazione.h"
+#include "printing/stampantisistema.h"
 
 TGruppoStampante::TGruppoStampante(TStampantiSistema& stampanti, QWidget* genitore)
     : QGroupBox(QStringLiteral("Stampante"), genitore), Stampanti(stampanti) {
@@ -61,9 +61,10 @@ QPrinter* TGruppoStampante::PrinterPerLavoro() {
 bool TGruppoStampante::Disponibile() {
     if (PdfScelto() || Stampanti.Elenco().contains(Stampante()))
         return true;
-    Interazione().Messaggio(QStringLiteral("La stampante \"") + Stampante() +
-                                QStringLiteral("\" non è più installata: scegliere un'altra stampante o \"PDF\"."),
-                            TTipoMessaggio::Avviso);
+    Interazione().Messaggio(
+        QStringLiteral("La stampante \"") + Stampante() +
+            QStringLiteral("\" non è più installata: scegliere un'altra stampante o \"PDF\"."),
+        TTipoMessaggio::Avviso);
     Stampanti.SelezionaPdf();
     Prepara();
     return false;
@@ -81,8 +82,9 @@ void TGruppoStampante::Proprieta(TStampantiSistema& stampanti, QWidget* genitore
 bool TGruppoStampante::ImpostaStampante(TStampantiSistema& stampanti, QWidget* genitore) {
     const QStringList installate = stampanti.Elenco();
     if (installate.isEmpty()) {
-        Interazione().Messaggio(QStringLiteral("Nessuna stampante è installata: le stampe vengono salvate in un file PDF."),
-                                TTipoMessaggio::Informazione);
+        Interazione().Messaggio(
+            QStringLiteral("Nessuna stampante è installata: le stampe vengono salvate in un file PDF."),
+            TTipoMessaggio::Informazione);
         return false;
     }
     const bool pdf = stampanti.PdfScelto();

@@ -1,4 +1,4 @@
-#include "stampa/paginaprospetto.h"
+#include "ui/stampa/paginaprospetto.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,26 +14,24 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "contesto.h"
-#include "controlli/anteprima.h"
-#include "formstampabollette.h"
-#include "gestorelistacolonne.h"
-#include "interazione.h"
-#include "principale/finestrecomandi.h"
-#include "registratorepagine.h"
-#include "scelta/formcommento.h"
-#include "scritturapdf.h"
-#include "servizi/argomentiaiuto.h"
-#include "stampa/formimpostatabulato.h"
-#include "stampa/formselezionalogo.h"
-#include "stampa/gruppostampante.h"
-#include "stampaprospetto.h"
-#include "tdate.h"
+#include "app/contesto.h"
+#include "base/interazione.h"
+#include "base/tdate.h"
+#include "model/gestorelistacolonne.h"
+#include "printing/formstampabollette.h"
+#include "printing/registratorepagine.h"
+#include "printing/scritturapdf.h"
+#include "printing/stampaprospetto.h"
+#include "ui/controlli/anteprima.h"
+#include "ui/scelta/formcommento.h"
+#include "ui/servizi/argomentiaiuto.h"
+#include "ui/stampa/formimpostatabulato.h"
+#include "ui/stampa/formselezionalogo.h"
+#include "ui/stampa/gruppostampante.h"
 
 namespace {
 
-template <typename T>
-T* Nominato(T* w, const QString& nome) {
+template <typename T> T* Nominato(T* w, const QString& nome) {
     w->setObjectName(nome);
     return w;
 }
@@ -49,21 +47,27 @@ TPaginaProspetto::TPaginaProspetto(TContestoProcesso& contesto, TGruppoStampante
     // Layout.
     auto* formato = new QGroupBox(QStringLiteral("Tipo di stampa"), this);
     auto* gFormato = new QGridLayout(formato);
-    RadioA4 = Nominato(new QRadioButton(QStringLiteral("Stampa su Foglio A4"), formato), QStringLiteral("RadioA4"));
-    RadioCedA4 = Nominato(new QRadioButton(QStringLiteral("Cedolina su A4"), formato), QStringLiteral("RadioCedA4"));
+    RadioA4 =
+        Nominato(new QRadioButton(QStringLiteral("Stampa su Foglio A4"), formato), QStringLiteral("RadioA4"));
+    RadioCedA4 =
+        Nominato(new QRadioButton(QStringLiteral("Cedolina su A4"), formato), QStringLiteral("RadioCedA4"));
     ComboNumCed = Nominato(new QComboBox(formato), QStringLiteral("ComboNumCed"));
     ComboNumCed->addItems({QStringLiteral("3 cedole per foglio"), QStringLiteral("4 cedole per foglio")});
     ComboNumCed->setCurrentIndex(0);
-    RadioCed = Nominato(new QRadioButton(QStringLiteral("Stampa Cedolina"), formato), QStringLiteral("RadioCed"));
+    RadioCed =
+        Nominato(new QRadioButton(QStringLiteral("Stampa Cedolina"), formato), QStringLiteral("RadioCed"));
     RadioA4->setChecked(true);
     gFormato->addWidget(RadioA4, 0, 0, 1, 2);
     gFormato->addWidget(RadioCedA4, 1, 0);
     gFormato->addWidget(ComboNumCed, 1, 1);
     gFormato->addWidget(RadioCed, 2, 0, 1, 2);
-    CheckCommento = Nominato(new QCheckBox(QStringLiteral("Commento al sistema"), formato), QStringLiteral("CheckCommento"));
+    CheckCommento = Nominato(new QCheckBox(QStringLiteral("Commento al sistema"), formato),
+                             QStringLiteral("CheckCommento"));
     CheckCommento->setChecked(true);
-    BtnCommento = Nominato(new QPushButton(QStringLiteral("Commento..."), formato), QStringLiteral("BtnCommento"));
-    CheckTab = Nominato(new QCheckBox(QStringLiteral("Stampa il Tabulato "), formato), QStringLiteral("CheckTab"));
+    BtnCommento =
+        Nominato(new QPushButton(QStringLiteral("Commento..."), formato), QStringLiteral("BtnCommento"));
+    CheckTab =
+        Nominato(new QCheckBox(QStringLiteral("Stampa il Tabulato "), formato), QStringLiteral("CheckTab"));
     BtnImp = Nominato(new QPushButton(QStringLiteral("Impostazioni..."), formato), QStringLiteral("BtnImp"));
     gFormato->addWidget(CheckCommento, 3, 0);
     gFormato->addWidget(BtnCommento, 3, 1);
@@ -93,7 +97,8 @@ TPaginaProspetto::TPaginaProspetto(TContestoProcesso& contesto, TGruppoStampante
     EditLogo->setReadOnly(true);
     BtnSelLogo = Nominato(new QPushButton(QStringLiteral("..."), stampe), QStringLiteral("BtnSelLogo"));
     BtnSelLogo->setMaximumWidth(32);
-    CheckColore = Nominato(new QCheckBox(QStringLiteral("Stampa a Colori"), stampe), QStringLiteral("CheckColore"));
+    CheckColore =
+        Nominato(new QCheckBox(QStringLiteral("Stampa a Colori"), stampe), QStringLiteral("CheckColore"));
     CheckColore->setChecked(true);
     gStampe->addWidget(new QLabel(QStringLiteral("Stampa logo"), stampe), 0, 0);
     gStampe->addWidget(EditLogo, 0, 1);
@@ -122,14 +127,17 @@ TPaginaProspetto::TPaginaProspetto(TContestoProcesso& contesto, TGruppoStampante
     // Copies.
     auto* copie = new QGroupBox(QStringLiteral("Copie Multiple"), this);
     auto* gCopie = new QGridLayout(copie);
-    RadioCopiaPart = Nominato(new QRadioButton(QStringLiteral("Stampa una Copia per ogni partecipante"), copie),
-                              QStringLiteral("RadioCopiaPart"));
+    RadioCopiaPart =
+        Nominato(new QRadioButton(QStringLiteral("Stampa una Copia per ogni partecipante"), copie),
+                 QStringLiteral("RadioCopiaPart"));
     RadioCopiaPart->setChecked(true);
-    RadioSpec = Nominato(new QRadioButton(QStringLiteral("Specifica il numero di Copie"), copie), QStringLiteral("RadioSpec"));
+    RadioSpec = Nominato(new QRadioButton(QStringLiteral("Specifica il numero di Copie"), copie),
+                         QStringLiteral("RadioSpec"));
     SpinCopie = Nominato(new QSpinBox(copie), QStringLiteral("SpinCopie"));
     SpinCopie->setRange(1, 120);
     SpinCopie->setValue(1);
-    BtnPartecipanti = Nominato(new QPushButton(QStringLiteral("Seleziona..."), copie), QStringLiteral("BtnPartecipanti"));
+    BtnPartecipanti =
+        Nominato(new QPushButton(QStringLiteral("Seleziona..."), copie), QStringLiteral("BtnPartecipanti"));
     gCopie->addWidget(RadioCopiaPart, 0, 0, 1, 3);
     gCopie->addWidget(RadioSpec, 1, 0);
     gCopie->addWidget(SpinCopie, 1, 1);
@@ -140,7 +148,8 @@ TPaginaProspetto::TPaginaProspetto(TContestoProcesso& contesto, TGruppoStampante
     auto* pulsanti = new QHBoxLayout;
     pulsanti->addStretch();
     StampaBtn = Nominato(new QPushButton(QStringLiteral("Stampa"), this), QStringLiteral("StampaBtn"));
-    BtnAnteprima = Nominato(new QPushButton(QStringLiteral("Anteprima"), this), QStringLiteral("BtnAnteprima"));
+    BtnAnteprima =
+        Nominato(new QPushButton(QStringLiteral("Anteprima"), this), QStringLiteral("BtnAnteprima"));
     pulsanti->addWidget(StampaBtn);
     pulsanti->addWidget(BtnAnteprima);
     strati->addLayout(pulsanti, 3, 0, 1, 2);
@@ -226,8 +235,7 @@ void TPaginaProspetto::MostraLogo() {
 }
 
 void TPaginaProspetto::Partecipanti() {
-    // The participants dialog with its help topic; a confirmed list marks the system modified.
-    FinestreComandi::Partecipanti(Contesto, this);
+    emit PartecipantiRichiesti();
     const bool molti = Contesto.Sistema().NumeroDiSoci() > 1;
     RadioCopiaPart->setEnabled(molti);
     if (molti)
@@ -276,8 +284,9 @@ void TPaginaProspetto::PreparaLavoro(TStampaProspetto& prospetto) {
     ob.TelefonoRicevitoria = conf.DatiRicevitoria.Telefono;
 
     TOpzioniProspetto& o = prospetto.Opzioni;
-    o.Formato = RadioA4->isChecked() ? TFormatoProspetto::FoglioA4
-                                     : (RadioCedA4->isChecked() ? TFormatoProspetto::CedoleA4 : TFormatoProspetto::Cedolina);
+    o.Formato = RadioA4->isChecked()
+                    ? TFormatoProspetto::FoglioA4
+                    : (RadioCedA4->isChecked() ? TFormatoProspetto::CedoleA4 : TFormatoProspetto::Cedolina);
     o.CedolePerFoglio = ComboNumCed->currentIndex() == 1 ? 4 : 3;
     o.Commento = CheckCommento->isChecked();
     o.Tabulato = CheckTab->isChecked();

@@ -50,6 +50,9 @@ public:
 signals:
     // The system's logo changed on this page: the other page shows it too.
     void LogoCambiato();
+    // "Seleziona..." of the copies: the owner runs the participants dialog before the signal
+    // returns, and the page then offers one copy per participant when there are several.
+    void PartecipantiRichiesti();
 
 private slots:
     // "..." beside "Stampa logo": the logo chooser, then the sign is drawn again and shown.

@@ -1,4 +1,4 @@
-#include "stampa/paginaschedine.h"
+#include "ui/stampa/paginaschedine.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -14,21 +14,21 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "configurazione.h"
-#include "contesto.h"
-#include "controlli/anteprima.h"
-#include "formstampabollette.h"
-#include "gestorelistacolonne.h"
-#include "interazione.h"
-#include "opzionistampa.h"
-#include "registratorepagine.h"
-#include "servizi/aiuto.h"
-#include "servizi/argomentiaiuto.h"
-#include "sistema.h"
-#include "stampa/formimpostatabulato.h"
-#include "stampa/formselezionalogo.h"
-#include "stampa/frmtaratura.h"
-#include "stampa/gruppostampante.h"
+#include "app/configurazione.h"
+#include "app/contesto.h"
+#include "base/interazione.h"
+#include "model/gestorelistacolonne.h"
+#include "model/sistema.h"
+#include "printing/formstampabollette.h"
+#include "printing/opzionistampa.h"
+#include "printing/registratorepagine.h"
+#include "ui/controlli/anteprima.h"
+#include "ui/servizi/aiuto.h"
+#include "ui/servizi/argomentiaiuto.h"
+#include "ui/stampa/formimpostatabulato.h"
+#include "ui/stampa/formselezionalogo.h"
+#include "ui/stampa/frmtaratura.h"
+#include "ui/stampa/gruppostampante.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "stampa/pannellocolore.h"
+#include "ui/stampa/pannellocolore.h"
 
 #include <QColorDialog>
 
-#include "logostampa.h"
+#include "printing/logostampa.h"
 
 TPannelloColore::TScegliColore& TPannelloColore::ScegliColore() {
     static TScegliColore scegli = [](const QColor& attuale, QWidget* genitore) {
@@ -24,5 +24,6 @@ TPannelloColore::TPannelloColore(QWidget* genitore) : QPushButton(genitore) {
 
 void TPannelloColore::ImpostaColore(qint32 bbggrr) {
     Valore = bbggrr & 0xFFFFFF;
-    setStyleSheet(QStringLiteral("background-color: %1; border: 1px solid gray;").arg(ColoreWindows(Valore).name()));
+    setStyleSheet(
+        QStringLiteral("background-color: %1; border: 1px solid gray;").arg(ColoreWindows(Valore).name()));
 }

@@ -2,8 +2,8 @@
 
 #include <QList>
 
-#include "dbclienti.h"
-#include "rigacliente.h"
+#include "records/dbclienti.h"
+#include "records/rigacliente.h"
 
 // A register file holding the given customers, written through a connection of its own.
 inline bool CreaRegistro(const QString& nome, const QList<TRigaCliente>& righe) {

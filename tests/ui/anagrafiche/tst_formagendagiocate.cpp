@@ -12,22 +12,23 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "agenda.h"
 #include "aiutidialoghi.h"
 #include "aiutoprova.h"
-#include "anagrafiche/formagendagiocate.h"
-#include "anagrafiche/formmodificagiocata.h"
-#include "anagrafiche/intestazionebande.h"
-#include "anagrafiche/modellogiocate.h"
-#include "cartelle.h"
+#include "base/cartelle.h"
+#include "base/orologio.h"
+#include "base/tdate.h"
 #include "interazioneregistrata.h"
-#include "orologio.h"
-#include "tdate.h"
+#include "records/agenda.h"
+#include "ui/anagrafiche/formagendagiocate.h"
+#include "ui/anagrafiche/formmodificagiocata.h"
+#include "ui/anagrafiche/intestazionebande.h"
+#include "ui/anagrafiche/modellogiocate.h"
 
 namespace {
 constexpr double Giorno = 46369; // 13 December 2026
 
-TGiocataInAgenda Giocata(const QString& descrizione, double costo, double vincita, double data, qint32 programma = 16) {
+TGiocataInAgenda Giocata(const QString& descrizione, double costo, double vincita, double data,
+                         qint32 programma = 16) {
     TGiocataInAgenda g;
     g.DescrizioneGiocata = descrizione;
     g.Costo = costo;
@@ -40,7 +41,8 @@ TGiocataInAgenda Giocata(const QString& descrizione, double costo, double vincit
 // Three plays in file order: the oldest, the newest, the middle one.
 bool ScriviAgenda(const QString& nome) {
     TAgenda a;
-    a.ListaGiocate = {Giocata(QStringLiteral("Prima"), 6, 0, Giorno - 10), Giocata(QStringLiteral("Ultima"), 3, 4.5, Giorno, 2),
+    a.ListaGiocate = {Giocata(QStringLiteral("Prima"), 6, 0, Giorno - 10),
+                      Giocata(QStringLiteral("Ultima"), 3, 4.5, Giorno, 2),
                       Giocata(QStringLiteral("Media"), 1, 0, Giorno - 5, 0)};
     return bool(a.Salva(nome));
 }
@@ -76,7 +78,8 @@ private slots:
         QCOMPARE(ArgomentoDelPulsante(f), 1);
         auto* griglia = Trova<QTableView>(&f, QStringLiteral("GrigliaGiocate"));
         // Newest first.
-        QCOMPARE(Descrizioni(griglia), (QStringList{QStringLiteral("Ultima"), QStringLiteral("Media"), QStringLiteral("Prima")}));
+        QCOMPARE(Descrizioni(griglia),
+                 (QStringList{QStringLiteral("Ultima"), QStringLiteral("Media"), QStringLiteral("Prima")}));
         QCOMPARE(Cella(griglia, 0, TModelloGiocate::ColCosto), QStringLiteral("€ 3,00"));
         QCOMPARE(Cella(griglia, 0, TModelloGiocate::ColVincita), QStringLiteral("€ 4,50"));
         QCOMPARE(Cella(griglia, 0, TModelloGiocate::ColProgramma), NomeProgramma(2));
@@ -131,13 +134,16 @@ private slots:
         azione->trigger();
         QCOMPARE(io.Proposte, QStringList{CartellaProduttoreDocumenti() + u'/'});
         QProcess unzip;
-        unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), xlsx, QStringLiteral("xl/worksheets/sheet1.xml")});
+        unzip.start(QStringLiteral("unzip"),
+                    {QStringLiteral("-p"), xlsx, QStringLiteral("xl/worksheets/sheet1.xml")});
         QVERIFY(unzip.waitForFinished(30000));
         const QString foglio = QString::fromUtf8(unzip.readAllStandardOutput());
         // Newest first: "Ultima" cost 3 and won 4.5, then "Media" and "Prima".
         // Amounts are number cells, in the money format (the style attribute).
-        for (const char* cella : {"C2\"[^>]*><v>3</v>", "F2\"[^>]*><v>4.5</v>", "C3\"[^>]*><v>1</v>", "C4\"[^>]*><v>6</v>"})
-            QVERIFY2(foglio.contains(QRegularExpression(QStringLiteral("<c r=\"") + QLatin1String(cella))), cella);
+        for (const char* cella :
+             {"C2\"[^>]*><v>3</v>", "F2\"[^>]*><v>4.5</v>", "C3\"[^>]*><v>1</v>", "C4\"[^>]*><v>6</v>"})
+            QVERIFY2(foglio.contains(QRegularExpression(QStringLiteral("<c r=\"") + QLatin1String(cella))),
+                     cella);
     }
 
     void comandiSullaRigaAFuocoDopoUnOrdinamento() {
@@ -149,14 +155,17 @@ private slots:
         auto* griglia = Trova<QTableView>(&f, QStringLiteral("GrigliaGiocate"));
         QCOMPARE(f.GetCurrentID(), 1); // nothing focused yet
         griglia->sortByColumn(TModelloGiocate::ColCosto, Qt::AscendingOrder);
-        QCOMPARE(Descrizioni(griglia), (QStringList{QStringLiteral("Media"), QStringLiteral("Ultima"), QStringLiteral("Prima")}));
+        QCOMPARE(Descrizioni(griglia),
+                 (QStringList{QStringLiteral("Media"), QStringLiteral("Ultima"), QStringLiteral("Prima")}));
         griglia->setCurrentIndex(griglia->model()->index(0, 0));
         QCOMPARE(f.GetCurrentID(), 3);
 
         QVERIFY(ConDialogo([&] { f.Modifica(); },
                            [](QWidget* d) {
-                               QCOMPARE(Trova<QLineEdit>(d, QStringLiteral("EditDescrizione"))->text(), QStringLiteral("Media"));
-                               Trova<QLineEdit>(d, QStringLiteral("EditDescrizione"))->setText(QStringLiteral("Media cambiata"));
+                               QCOMPARE(Trova<QLineEdit>(d, QStringLiteral("EditDescrizione"))->text(),
+                                        QStringLiteral("Media"));
+                               Trova<QLineEdit>(d, QStringLiteral("EditDescrizione"))
+                                   ->setText(QStringLiteral("Media cambiata"));
                                qobject_cast<QDialog*>(d)->accept();
                            }));
         QCOMPARE(f.ListaGiocate()[2].DescrizioneGiocata, QStringLiteral("Media cambiata"));
@@ -200,16 +209,17 @@ private slots:
         QVERIFY(io.Registro.isEmpty()); // a missing file is an empty agenda
         QVERIFY(ConDialogo([&] { f.Nuova(); }, [](QWidget* d) { qobject_cast<QDialog*>(d)->reject(); }));
         QVERIFY(f.ListaGiocate().isEmpty());
-        QVERIFY(ConDialogo([&] { f.Nuova(); },
-                           [](QWidget* d) {
-                               QCOMPARE(Trova<QComboBox>(d, QStringLiteral("ComboProgramma"))->currentText(),
-                                        QStringLiteral("Tessara WinForLife"));
-                               QCOMPARE(Trova<QDateEdit>(d, QStringLiteral("EditData"))->date(), QDate(2026, 12, 13));
-                               Trova<QLineEdit>(d, QStringLiteral("EditDescrizione"))->setText(QString(120, u'd'));
-                               Trova<QDoubleSpinBox>(d, QStringLiteral("EditCosto"))->setValue(12.5);
-                               Trova<QLineEdit>(d, QStringLiteral("EditFile"))->setText(QStringLiteral("Dieci.tsy"));
-                               qobject_cast<QDialog*>(d)->accept();
-                           }));
+        QVERIFY(ConDialogo(
+            [&] { f.Nuova(); },
+            [](QWidget* d) {
+                QCOMPARE(Trova<QComboBox>(d, QStringLiteral("ComboProgramma"))->currentText(),
+                         QStringLiteral("Tessara WinForLife"));
+                QCOMPARE(Trova<QDateEdit>(d, QStringLiteral("EditData"))->date(), QDate(2026, 12, 13));
+                Trova<QLineEdit>(d, QStringLiteral("EditDescrizione"))->setText(QString(120, u'd'));
+                Trova<QDoubleSpinBox>(d, QStringLiteral("EditCosto"))->setValue(12.5);
+                Trova<QLineEdit>(d, QStringLiteral("EditFile"))->setText(QStringLiteral("Dieci.tsy"));
+                qobject_cast<QDialog*>(d)->accept();
+            }));
         QCOMPARE(f.ListaGiocate().size(), 1);
         const TGiocataInAgenda& g = f.ListaGiocate()[0];
         QCOMPARE(g.Programma, 16);
@@ -239,7 +249,8 @@ private slots:
         {
             TFormModificaGiocata d(g);
             Trova<QComboBox>(&d, QStringLiteral("ComboProgramma"))->setCurrentIndex(15);
-            Trova<QLineEdit>(&d, QStringLiteral("EditDescrizioneVincita"))->setText(QStringLiteral("Cinque punti"));
+            Trova<QLineEdit>(&d, QStringLiteral("EditDescrizioneVincita"))
+                ->setText(QStringLiteral("Cinque punti"));
             d.accept();
             QVERIFY(d.Accettata());
         }
@@ -289,7 +300,8 @@ private slots:
         TInterazioneRegistrata io;
         TFormAgendaGiocate f(nome);
         QCOMPARE(io.Messaggi().size(), 1);
-        QVERIFY(io.Messaggi()[0].startsWith(QStringLiteral("Errore durante il caricamento dell'agenda delle giocate\n\n")));
+        QVERIFY(io.Messaggi()[0].startsWith(
+            QStringLiteral("Errore durante il caricamento dell'agenda delle giocate\n\n")));
         QCOMPARE(f.ListaGiocate().size(), 1);
         f.accept();
         QVERIFY(!f.isVisible());
@@ -310,7 +322,8 @@ private slots:
         QVERIFY(QDir(cartella).removeRecursively()); // the folder vanishes: saving must fail
         f.accept();
         QCOMPARE(io.Registro.size(), 1);
-        QVERIFY(io.Registro[0].startsWith(QStringLiteral("Domanda: Errore durante il salvataggio dell'agenda delle giocate\n\n")));
+        QVERIFY(io.Registro[0].startsWith(
+            QStringLiteral("Domanda: Errore durante il salvataggio dell'agenda delle giocate\n\n")));
         QVERIFY(f.isVisible());
         QCOMPARE(f.ListaGiocate().size(), 3);
         io.ProssimaRisposta(TRisposta::Si);

@@ -8,10 +8,10 @@
 #include "aiutianagrafiche.h"
 #include "aiutidialoghi.h"
 #include "aiutoprova.h"
-#include "anagrafiche/formdbclienti.h"
-#include "anagrafiche/grigliaclienti.h"
-#include "anagrafiche/stampaclienti.h"
 #include "interazioneregistrata.h"
+#include "ui/anagrafiche/formdbclienti.h"
+#include "ui/anagrafiche/grigliaclienti.h"
+#include "ui/anagrafiche/stampaclienti.h"
 
 namespace {
 // A PDF writer that counts its pages.
@@ -65,7 +65,7 @@ private slots:
         QCOMPARE(f.result(), int(QDialog::Accepted));
         QVERIFY(io.Messaggi().isEmpty());
         QCOMPARE(NomiRegistro(nome), (QStringList{QStringLiteral("Anna"), QStringLiteral("Carla"),
-                                                   QStringLiteral("Dario"), QStringLiteral("Elena")}));
+                                                  QStringLiteral("Dario"), QStringLiteral("Elena")}));
         TFormDbClienti di_nuovo(nome);
         QCOMPARE(Trova<TGrigliaClienti>(&di_nuovo, QStringLiteral("GrigliaClienti"))->item(0, 1)->text(),
                  QStringLiteral("06 99"));

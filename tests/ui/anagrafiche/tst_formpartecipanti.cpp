@@ -8,12 +8,12 @@
 #include "aiutianagrafiche.h"
 #include "aiutidialoghi.h"
 #include "aiutoprova.h"
-#include "anagrafiche/formdbclienti.h"
-#include "anagrafiche/formpartecipanti.h"
-#include "anagrafiche/formselezionacliente.h"
-#include "anagrafiche/grigliaclienti.h"
-#include "costi.h"
 #include "interazioneregistrata.h"
+#include "model/costi.h"
+#include "ui/anagrafiche/formdbclienti.h"
+#include "ui/anagrafiche/formpartecipanti.h"
+#include "ui/anagrafiche/formselezionacliente.h"
+#include "ui/anagrafiche/grigliaclienti.h"
 
 namespace {
 TListaSoci TreNomi() {
@@ -84,9 +84,11 @@ private slots:
         TFormPartecipanti f(soci, dir.filePath(QStringLiteral("DbClienti.bin")));
         f.show();
         Trova<QRadioButton>(&f, QStringLiteral("RadioNomi"))->click();
-        Trova<TGrigliaClienti>(&f, QStringLiteral("GrigliaPartecipanti"))->AggiungiRiga(Cliente(QStringLiteral("Solo")));
+        Trova<TGrigliaClienti>(&f, QStringLiteral("GrigliaPartecipanti"))
+            ->AggiungiRiga(Cliente(QStringLiteral("Solo")));
         f.accept();
-        QCOMPARE(io.Messaggi(), QStringList{QStringLiteral("E' necessario specificare almeno due partecipanti ! ")});
+        QCOMPARE(io.Messaggi(),
+                 QStringList{QStringLiteral("E' necessario specificare almeno due partecipanti ! ")});
         QVERIFY(f.isVisible());
         // The values were taken over before the check.
         QVERIFY(soci.UsaNomi);
@@ -118,14 +120,15 @@ private slots:
         TFormPartecipanti f(soci, registro);
         f.AiutoSelezione = 37;
         auto* griglia = Trova<TGrigliaClienti>(&f, QStringLiteral("GrigliaPartecipanti"));
-        const bool aperto = ConDialogo([&] { Trova<QPushButton>(&f, QStringLiteral("BtnAggiungi"))->click(); },
-                                       [](QWidget* d) {
-                                           auto* scelta = qobject_cast<TFormSelezionaCliente*>(d);
-                                           QVERIFY(scelta != nullptr);
-                                           QCOMPARE(scelta->Aiuto, 37);
-                                           Trova<QRadioButton>(d, QStringLiteral("RadioArchivio"))->click();
-                                           scelta->accept();
-                                       });
+        const bool aperto =
+            ConDialogo([&] { Trova<QPushButton>(&f, QStringLiteral("BtnAggiungi"))->click(); },
+                       [](QWidget* d) {
+                           auto* scelta = qobject_cast<TFormSelezionaCliente*>(d);
+                           QVERIFY(scelta != nullptr);
+                           QCOMPARE(scelta->Aiuto, 37);
+                           Trova<QRadioButton>(d, QStringLiteral("RadioArchivio"))->click();
+                           scelta->accept();
+                       });
         QVERIFY(aperto);
         QCOMPARE(griglia->rowCount(), 4);
         QCOMPARE(griglia->item(3, 0)->text(), QStringLiteral("Zeno"));

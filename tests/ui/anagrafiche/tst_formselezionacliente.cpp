@@ -7,9 +7,9 @@
 #include "aiutianagrafiche.h"
 #include "aiutidialoghi.h"
 #include "aiutoprova.h"
-#include "anagrafiche/formselezionacliente.h"
-#include "anagrafiche/grigliaclienti.h"
 #include "interazioneregistrata.h"
+#include "ui/anagrafiche/formselezionacliente.h"
+#include "ui/anagrafiche/grigliaclienti.h"
 
 class TstFormSelezionaCliente : public QObject {
     Q_OBJECT
@@ -49,8 +49,9 @@ private slots:
         QCOMPARE(f.Cliente(), TCliente(QStringLiteral("Mario Bianchi"), QStringLiteral("Via Po 3"),
                                        QStringLiteral("333 111"), QStringLiteral("abbonato")));
         QVERIFY(io.Messaggi().isEmpty());
-        const QStringList attesi = aggiungi ? QStringList{QStringLiteral("Mario Bianchi"), QStringLiteral("Zeno")}
-                                            : QStringList{QStringLiteral("Zeno")};
+        const QStringList attesi = aggiungi
+                                       ? QStringList{QStringLiteral("Mario Bianchi"), QStringLiteral("Zeno")}
+                                       : QStringList{QStringLiteral("Zeno")};
         QCOMPARE(NomiRegistro(nome), attesi);
     }
 
@@ -58,8 +59,8 @@ private slots:
         QTemporaryDir dir;
         const QString nome = dir.filePath(QStringLiteral("DbClienti.bin"));
         QVERIFY(CreaRegistro(nome, {Cliente(QStringLiteral("Zeno")),
-                                    Cliente(QString(50, u'a'), QStringLiteral("06"), QStringLiteral("Via Roma"),
-                                            QString(255, u'n'))}));
+                                    Cliente(QString(50, u'a'), QStringLiteral("06"),
+                                            QStringLiteral("Via Roma"), QString(255, u'n'))}));
         TInterazioneRegistrata io;
         TFormSelezionaCliente f(nome);
         auto* archivio = Trova<QRadioButton>(&f, QStringLiteral("RadioArchivio"));

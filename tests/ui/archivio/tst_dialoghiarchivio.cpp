@@ -9,8 +9,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -18,20 +18,20 @@
 #include <QTest>
 
 #include "aiutoprova.h"
-#include "archivio/form20numeri.h"
-#include "archivio/formaggarchivio.h"
-#include "archivio/formdownload.h"
-#include "archivio/frmimpostazioni.h"
-#include "archivio/graficonumeri.h"
-#include "cartelle.h"
-#include "configurazione.h"
-#include "controlli/casselector.h"
-#include "controlli/editnum.h"
+#include "app/configurazione.h"
+#include "base/cartelle.h"
+#include "base/orologio.h"
 #include "interazioneregistrata.h"
-#include "orologio.h"
+#include "printing/stampantisistema.h"
 #include "radicitemporanee.h"
 #include "serverprova.h"
-#include "stampantisistema.h"
+#include "ui/archivio/form20numeri.h"
+#include "ui/archivio/formaggarchivio.h"
+#include "ui/archivio/formdownload.h"
+#include "ui/archivio/frmimpostazioni.h"
+#include "ui/archivio/graficonumeri.h"
+#include "ui/controlli/casselector.h"
+#include "ui/controlli/editnum.h"
 
 using namespace Qt::StringLiterals;
 
@@ -58,8 +58,9 @@ TEstrazione Draw(int numero, QDate data, int primo) {
 }
 
 std::vector<TEstrazione> Anni() {
-    return {Draw(100, QDate(2010, 4, 1), 0), Draw(150, QDate(2010, 6, 1), 1), Draw(160, QDate(2010, 7, 1), 2),
-            Draw(140, QDate(2011, 5, 1), 3), Draw(150, QDate(2011, 6, 1), 4), Draw(151, QDate(2011, 6, 2), 5)};
+    return {Draw(100, QDate(2010, 4, 1), 0), Draw(150, QDate(2010, 6, 1), 1),
+            Draw(160, QDate(2010, 7, 1), 2), Draw(140, QDate(2011, 5, 1), 3),
+            Draw(150, QDate(2011, 6, 1), 4), Draw(151, QDate(2011, 6, 2), 5)};
 }
 
 QByteArray Leggi(const QString& nome) {
@@ -275,7 +276,8 @@ private slots:
             bool cambiato = false;
             f.SfondoCambiato = [&cambiato](const QString&) { cambiato = true; };
             Trova<QLineEdit>(&f, QStringLiteral("ProxyPorta"))->setText(QStringLiteral("3128"));
-            Trova<QLineEdit>(&f, QStringLiteral("ProxyIndirizzo"))->setText(QStringLiteral("proxy.negozio.esempio.invalid"));
+            Trova<QLineEdit>(&f, QStringLiteral("ProxyIndirizzo"))
+                ->setText(QStringLiteral("proxy.negozio.esempio.invalid"));
             Trova<QLineEdit>(&f, QStringLiteral("Codice"))->setText(QStringLiteral("C77"));
             Trova<QLineEdit>(&f, QStringLiteral("Password"))->setText(QStringLiteral("segretissima"));
             f.accept();
@@ -289,7 +291,8 @@ private slots:
         const QByteArray ini = Leggi(TConfigurazione::PercorsoFile());
         QVERIFY(ini.contains("NomeUtente=C77"));
         QVERIFY(!ini.contains("segretissima"));
-        QCOMPARE(segreti.Valori.value(QStringLiteral("DownloadArchivi/Password")), QStringLiteral("segretissima"));
+        QCOMPARE(segreti.Valori.value(QStringLiteral("DownloadArchivi/Password")),
+                 QStringLiteral("segretissima"));
     }
 
     void download() {
@@ -310,7 +313,8 @@ private slots:
         c.Internet.NomeUtente = QStringLiteral("   ");
         f.Aggiorna();
         QVERIFY(impostazioni);
-        QCOMPARE(ui.Messaggi(), QStringList{QStringLiteral("Prima di effettuare l'aggiornamento è necessario inserire il codice utente e la password.")});
+        QCOMPARE(ui.Messaggi(), QStringList{QStringLiteral("Prima di effettuare l'aggiornamento è necessario "
+                                                           "inserire il codice utente e la password.")});
 
         // A local service grants the archive: downloaded, reported, loaded.
         TServerProva server;
@@ -322,17 +326,20 @@ private slots:
             b.open(QIODevice::WriteOnly);
             fonte.Scrivi(b);
         }
-        server.Risposte.insert("/ws", {"<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body>"
-                                       "<RichiestaArchivi2Response xmlns=\"http://tempuri.org/\"><RichiestaArchivi2Result/>"
-                                       "<urlArchivi>" + server.Indirizzo(QStringLiteral("/a")).toEncoded() +
-                                       "</urlArchivi></RichiestaArchivi2Response></s:Body></s:Envelope>"});
+        server.Risposte.insert(
+            "/ws", {"<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body>"
+                    "<RichiestaArchivi2Response xmlns=\"http://tempuri.org/\"><RichiestaArchivi2Result/>"
+                    "<urlArchivi>" +
+                    server.Indirizzo(QStringLiteral("/a")).toEncoded() +
+                    "</urlArchivi></RichiestaArchivi2Response></s:Body></s:Envelope>"});
         server.Risposte.insert("/a/EstrazioniWinForLifeC.dat", {byte});
         c.Internet.NomeUtente = QStringLiteral("C1");
         c.Internet.Password = QStringLiteral("x");
         c.Internet.Servizio = server.Indirizzo(QStringLiteral("/ws")).toString();
         ui.Registro.clear();
         f.Aggiorna();
-        QCOMPARE(ui.Messaggi(), QStringList{QStringLiteral("Aggiornamento degli archivi completato con successo")});
+        QCOMPARE(ui.Messaggi(),
+                 QStringList{QStringLiteral("Aggiornamento degli archivi completato con successo")});
         QCOMPARE(archivio.Estrazioni.size(), std::size_t(6));
         QCOMPARE(Trova<QLabel>(&f, QStringLiteral("Passo"))->text(), QStringLiteral("Passo 1 di 1"));
         QVERIFY(!f.isVisible());
@@ -347,7 +354,9 @@ private slots:
             QCOMPARE(t->item(6, 0)->text(), QStringLiteral(" 7"));
             QCOMPARE(t->item(6, 1)->text(), QStringLiteral("0"));
             QCOMPARE(t->item(6, 2)->text(), QStringLiteral("0.00"));
-            QVERIFY(Trova<QLabel>(&f, QStringLiteral("Sintesi"))->text().startsWith(QStringLiteral("L'archivio delle estrazioni è vuoto.")));
+            QVERIFY(Trova<QLabel>(&f, QStringLiteral("Sintesi"))
+                        ->text()
+                        .startsWith(QStringLiteral("L'archivio delle estrazioni è vuoto.")));
         }
         TArchivio archivio(TArchivio::Vuoto{});
         archivio.Estrazioni = Anni();
@@ -362,7 +371,8 @@ private slots:
         QVERIFY(t->item(5, 0)->foreground().color() != QColor(Qt::red));
         // 1 only in the first draw: delay 5, shown in red when its IC reaches 1.
         QCOMPARE(t->item(0, 3)->text(), QStringLiteral("5"));
-        QCOMPARE(t->item(0, 0)->foreground().color() == QColor(Qt::red), !t->item(0, 5)->text().startsWith(u'0'));
+        QCOMPARE(t->item(0, 0)->foreground().color() == QColor(Qt::red),
+                 !t->item(0, 5)->text().startsWith(u'0'));
 
         // "Exporta in excel": the table in a real .xlsx, the chooser opening in the data folder;
         // counts are numbers in the sheet.
@@ -373,7 +383,8 @@ private slots:
         QTest::mouseClick(Trova<QPushButton>(&f, QStringLiteral("BtnEsporta")), Qt::LeftButton);
         QCOMPARE(interazione.Proposte, QStringList{CartellaDati() + u'/'});
         QProcess unzip;
-        unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), xlsx, QStringLiteral("xl/worksheets/sheet1.xml")});
+        unzip.start(QStringLiteral("unzip"),
+                    {QStringLiteral("-p"), xlsx, QStringLiteral("xl/worksheets/sheet1.xml")});
         QVERIFY(unzip.waitForFinished(30000));
         const QString foglio = QString::fromUtf8(unzip.readAllStandardOutput());
         QVERIFY2(foglio.contains(QRegularExpression(QStringLiteral("<c r=\"B7\"[^>]*><v>6</v></c>"))),

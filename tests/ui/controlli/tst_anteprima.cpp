@@ -8,11 +8,11 @@
 #include <QTest>
 
 #include "aiutidialoghi.h"
-#include "controlli/anteprima.h"
-#include "formstampabollette.h"
 #include "interazioneregistrata.h"
-#include "sistema.h"
-#include "taraturaschedine.h"
+#include "model/sistema.h"
+#include "printing/formstampabollette.h"
+#include "printing/taraturaschedine.h"
+#include "ui/controlli/anteprima.h"
 
 namespace {
 
@@ -101,7 +101,8 @@ private slots:
         QProcess info;
         info.start(QStringLiteral("pdfinfo"), {pdf});
         QVERIFY(info.waitForFinished());
-        QVERIFY(QString::fromUtf8(info.readAllStandardOutput()).contains(QRegularExpression(QStringLiteral("Pages:\\s+3"))));
+        QVERIFY(QString::fromUtf8(info.readAllStandardOutput())
+                    .contains(QRegularExpression(QStringLiteral("Pages:\\s+3"))));
     }
 };
 

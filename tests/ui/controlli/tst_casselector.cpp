@@ -1,9 +1,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "controlli/casselector.h"
-#include "controlli/editnum.h"
 #include "interazioneregistrata.h"
+#include "ui/controlli/casselector.h"
+#include "ui/controlli/editnum.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -37,18 +37,18 @@ private slots:
         QTest::addColumn<QList<int>>("numeri");
         QTest::addColumn<QString>("messaggio");
         QTest::addColumn<int>("casellaColpevole");
-        QTest::newRow("vuota") << QStringList{u"5"_s, {}, u"7"_s} << true << false << QList<int>{5} << Incompleti
-                               << 2;
+        QTest::newRow("vuota") << QStringList{u"5"_s, {}, u"7"_s} << true << false << QList<int>{5}
+                               << Incompleti << 2;
         QTest::newRow("ripetuto") << QStringList{u"5"_s, u" 5"_s, u"7"_s} << true << false << QList<int>{5}
                                   << Ripetuti << 2;
-        QTest::newRow("oltre il massimo") << QStringList{u"5"_s, u"91"_s, u"7"_s} << true << false
-                                          << QList<int>{5} << NonValidi << 2;
+        QTest::newRow("oltre il massimo")
+            << QStringList{u"5"_s, u"91"_s, u"7"_s} << true << false << QList<int>{5} << NonValidi << 2;
         QTest::newRow("99 ripetibile") << QStringList{u"5"_s, u"99"_s, u"99"_s} << true << true
                                        << QList<int>{5, 99, 99} << QString() << 0;
-        QTest::newRow("asterisco saltato") << QStringList{u"*"_s, u"90"_s, u"1"_s} << true << true
-                                           << QList<int>{90, 1} << QString() << 0;
-        QTest::newRow("vuota facoltativa") << QStringList{u"5"_s, {}, u"7"_s} << false << true
-                                           << QList<int>{5, 0, 7} << QString() << 0;
+        QTest::newRow("asterisco saltato")
+            << QStringList{u"*"_s, u"90"_s, u"1"_s} << true << true << QList<int>{90, 1} << QString() << 0;
+        QTest::newRow("vuota facoltativa")
+            << QStringList{u"5"_s, {}, u"7"_s} << false << true << QList<int>{5, 0, 7} << QString() << 0;
     }
     void leggiNumeri() {
         QFETCH(QStringList, caselle);
@@ -193,7 +193,7 @@ private slots:
         QVERIFY(s.Casella(6)->hasFocus());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
         QVERIFY(s.Casella(10)->hasFocus());
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down); // no box 14: stays
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);   // no box 14: stays
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); // last box: stays
         QVERIFY(s.Casella(10)->hasFocus());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);

@@ -2,8 +2,8 @@
 #include <QTest>
 
 #include "aiutiui.h"
-#include "cruciverba.h"
-#include "controlli/editcruciverba.h"
+#include "model/cruciverba.h"
+#include "ui/controlli/editcruciverba.h"
 
 namespace {
 

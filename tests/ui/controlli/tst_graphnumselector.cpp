@@ -2,7 +2,7 @@
 #include <QTest>
 
 #include "aiutiui.h"
-#include "controlli/graphnumselector.h"
+#include "ui/controlli/graphnumselector.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <QTest>
 
 #include "aiutiui.h"
-#include "controlli/selcolgrid.h"
+#include "ui/controlli/selcolgrid.h"
 
 namespace {
 
@@ -91,11 +91,12 @@ private slots:
             g.SetCells(0, r, QStringLiteral("88"));
         // The owner's painting comes after the grid's own: it can draw over the cell.
         QList<QPoint> disegnate;
-        connect(&g, &TSelColGrid::OnDrawCell, this, [&disegnate](QPainter* p, int col, int row, const QRect& r) {
-            disegnate << QPoint(col, row);
-            if (col == 0 && row == 2)
-                p->fillRect(r, Qt::green);
-        });
+        connect(&g, &TSelColGrid::OnDrawCell, this,
+                [&disegnate](QPainter* p, int col, int row, const QRect& r) {
+                    disegnate << QPoint(col, row);
+                    if (col == 0 && row == 2)
+                        p->fillRect(r, Qt::green);
+                });
         g.show();
         const QImage img = Immagine(g);
         QVERIFY(disegnate.contains(QPoint(1, 41)));

@@ -3,7 +3,7 @@
 #include <QTest>
 
 #include "aiutiui.h"
-#include "controlli/selgrid.h"
+#include "ui/controlli/selgrid.h"
 
 class TstSelGrid : public QObject {
     Q_OBJECT

@@ -4,25 +4,24 @@
 #include <QListWidget>
 #include <QProcess>
 #include <QProgressDialog>
-#include <QTimer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 
 #include "aiutidialoghi.h"
 #include "ambienteprincipale.h"
-#include "controlli/graphnumselector.h"
-#include "generazione/formgenerazioneautomatica.h"
-#include "generazioneautomatica.h"
-#include "servizi/formsaver.h"
+#include "printing/generazioneautomatica.h"
+#include "ui/controlli/graphnumselector.h"
+#include "ui/generazione/formgenerazioneautomatica.h"
+#include "ui/servizi/formsaver.h"
 
 namespace {
 
-template <typename T>
-T* Figlio(QWidget& w, const char* nome) {
+template <typename T> T* Figlio(QWidget& w, const char* nome) {
     T* c = w.findChild<T*>(QString::fromLatin1(nome));
     if (c == nullptr)
         qFatal("manca %s", nome);
@@ -40,8 +39,8 @@ int PaginePdf(const QString& pdf) {
     QProcess p;
     p.start(QStringLiteral("pdfinfo"), {pdf});
     p.waitForFinished();
-    const QRegularExpressionMatch m =
-        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(QString::fromUtf8(p.readAllStandardOutput()));
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
+                                          .match(QString::fromUtf8(p.readAllStandardOutput()));
     return m.hasMatch() ? m.captured(1).toInt() : -1;
 }
 
@@ -70,10 +69,7 @@ struct TBanco {
         };
         Form->Prepara();
     }
-    template <typename T>
-    T* C(const char* nome) {
-        return Figlio<T>(*Form, nome);
-    }
+    template <typename T> T* C(const char* nome) { return Figlio<T>(*Form, nome); }
     QStringList Codici() const { return TGenerazioneAutomatica::Codici(CartellaSistemiAutomatici()); }
 };
 
@@ -87,15 +83,16 @@ private slots:
         QTest::addColumn<int>("uso");
         QTest::addColumn<QStringList>("attesi");
         QTest::newRow("9x9 righe e colonne") << 9 << int(TCruciverba::UsaRighe | TCruciverba::UsaColonne)
-                                             << QStringList{QStringLiteral("9x9"), QStringLiteral("Si"), QStringLiteral("Si"),
-                                                            QStringLiteral("Nessuna")};
+                                             << QStringList{QStringLiteral("9x9"), QStringLiteral("Si"),
+                                                            QStringLiteral("Si"), QStringLiteral("Nessuna")};
         QTest::newRow("solo secondarie") << 10 << int(TCruciverba::UsaDiagonaliSecondarie)
-                                         << QStringList{QStringLiteral("10x10"), QStringLiteral("No"), QStringLiteral("No"),
-                                                        QStringLiteral("Secondarie")};
-        QTest::newRow("tutte") << 12 << int(TCruciverba::UsaRighe | TCruciverba::UsaDiagonaliPrincipali |
-                                            TCruciverba::UsaDiagonaliSecondarie)
-                               << QStringList{QStringLiteral("12x12"), QStringLiteral("Si"), QStringLiteral("No"),
-                                              QStringLiteral("Tutte")};
+                                         << QStringList{QStringLiteral("10x10"), QStringLiteral("No"),
+                                                        QStringLiteral("No"), QStringLiteral("Secondarie")};
+        QTest::newRow("tutte") << 12
+                               << int(TCruciverba::UsaRighe | TCruciverba::UsaDiagonaliPrincipali |
+                                      TCruciverba::UsaDiagonaliSecondarie)
+                               << QStringList{QStringLiteral("12x12"), QStringLiteral("Si"),
+                                              QStringLiteral("No"), QStringLiteral("Tutte")};
     }
     void caratteristiche() {
         QFETCH(int, lato);
@@ -128,7 +125,8 @@ private slots:
         QCOMPARE(PaginePdf(pdf), 5 * 5);
         const QString testo = TestoPdf(pdf);
         for (int k = 1; k <= 5; ++k)
-            QVERIFY2(testo.contains(QStringLiteral("Sistema Nº %1 Sc. Nº 1").arg(k)), qPrintable(testo.left(400)));
+            QVERIFY2(testo.contains(QStringLiteral("Sistema Nº %1 Sc. Nº 1").arg(k)),
+                     qPrintable(testo.left(400)));
         QVERIFY(b.A.Cruciverba().Caselle == prima);
         QVERIFY(b.Codici().isEmpty());
     }
@@ -162,7 +160,8 @@ private slots:
         QCOMPARE(b.C<QLabel>("LabelNum")->text(), QStringLiteral("3"));
         b.C<QPushButton>("GeneraStampa")->click();
         QCOMPARE(b.DialoghiStampante, 1);
-        QCOMPARE(b.A.Ui.Messaggi(), QStringList{QStringLiteral("La quantità di numeri selezionati è insufficiente")});
+        QCOMPARE(b.A.Ui.Messaggi(),
+                 QStringList{QStringLiteral("La quantità di numeri selezionati è insufficiente")});
     }
 
     void codiciMemorizzati() {
@@ -226,11 +225,12 @@ private slots:
     void logoDeiSistemiGenerati() {
         TBanco b;
         b.A.Sistema().LogoProspetto.Reset();
-        const bool finestra = ConDialogo([&] { b.C<QPushButton>("BtnSelLogo")->click(); },
-                                         [](QWidget* d) {
-                                             Trova<QCheckBox>(d, QStringLiteral("CheckNonSt"))->setChecked(true);
-                                             Trova<QPushButton>(d, QStringLiteral("BtnOk"))->click();
-                                         });
+        const bool finestra =
+            ConDialogo([&] { b.C<QPushButton>("BtnSelLogo")->click(); },
+                       [](QWidget* d) {
+                           Trova<QCheckBox>(d, QStringLiteral("CheckNonSt"))->setChecked(true);
+                           Trova<QPushButton>(d, QStringLiteral("BtnOk"))->click();
+                       });
         QVERIFY(finestra);
         QCOMPARE(b.C<QLineEdit>("EditLogo")->text(), QStringLiteral("Nessun logo"));
         QVERIFY(!b.A.Sistema().LogoProspetto.NessunLogo);
@@ -256,7 +256,8 @@ private slots:
         QVERIFY(b.C<QRadioButton>("RadioStatistica")->isChecked());
         QCOMPARE(b.C<TGraphNumSelector>("ProSelector")->NumeriSelezionati().NumeroDiNumeri, 3);
         QCOMPARE(b.C<QLabel>("LabelNum")->text(), QStringLiteral("3"));
-        QCOMPARE(b.C<QRadioButton>("RadioScelta")->text(), QStringLiteral("Casuale nell'ambito dei numeri (Minimo 16)"));
+        QCOMPARE(b.C<QRadioButton>("RadioScelta")->text(),
+                 QStringLiteral("Casuale nell'ambito dei numeri (Minimo 16)"));
         // The board keeps its picks but is off for a technique other than the chosen numbers.
         QVERIFY(!b.C<TGraphNumSelector>("ProSelector")->isEnabled());
         QCOMPARE(b.C<QTabWidget>("PageControl1")->currentIndex(), 1);

@@ -4,13 +4,13 @@
 #include <QTest>
 
 #include "aiutiinserimento.h"
-#include "archivio.h"
-#include "controlli/casselector.h"
-#include "casuale.h"
-#include "controlli/editnum.h"
-#include "inserimento/forminserimentoautomatico.h"
+#include "archive/archivio.h"
 #include "interazioneregistrata.h"
-#include "sistema.h"
+#include "model/casuale.h"
+#include "model/sistema.h"
+#include "ui/controlli/casselector.h"
+#include "ui/controlli/editnum.h"
+#include "ui/inserimento/forminserimentoautomatico.h"
 
 namespace {
 
@@ -78,7 +78,8 @@ private slots:
         QFETCH(int, convenienti);
         QFETCH(TCombinazione, atteso);
         const TArchivio a = ArchivioScalato();
-        QCOMPARE(TFormInserimentoAutomatico::ComponiPool(a, {}, 0, ritardati, frequenti, convenienti), atteso);
+        QCOMPARE(TFormInserimentoAutomatico::ComponiPool(a, {}, 0, ritardati, frequenti, convenienti),
+                 atteso);
     }
 
     // 3 random and 5 delayed numbers make 8 distinct numbers: the random ones and the most
@@ -118,8 +119,9 @@ private slots:
         QCOMPARE(Trova<QLabel>(a.Form, "Labeltot")->text(), QStringLiteral("21"));
         QVERIFY(Trova<QLabel>(a.Form, "Labeltot")->styleSheet().contains(u"red"));
         QTest::mouseClick(Trova<QPushButton>(a.Form, "BtnInserisci"), Qt::LeftButton);
-        QCOMPARE(a.Ui.Messaggi(), QStringList{QStringLiteral(
-                                      "La quantità di numeri selezionata è superiore a quella che può essere contenuta nel cruciverba.")});
+        QCOMPARE(a.Ui.Messaggi(),
+                 QStringList{QStringLiteral("La quantità di numeri selezionata è superiore a quella che può "
+                                            "essere contenuta nel cruciverba.")});
         QVERIFY(GrigliaVuota(a.Sistema.Cruciverba));
         QVERIFY(!a.Sistema.Modificato);
         QVERIFY(a.Form.isVisible());
@@ -163,7 +165,8 @@ private slots:
         a.Form.show();
         a.Barre(9, 0, 0, 0);
         QTest::mouseClick(Trova<QPushButton>(a.Form, "BtnInserisci"), Qt::LeftButton);
-        QCOMPARE(a.Ui.Messaggi(), QStringList{QStringLiteral("La quantità di numeri selezionati è insufficiente.")});
+        QCOMPARE(a.Ui.Messaggi(),
+                 QStringList{QStringLiteral("La quantità di numeri selezionati è insufficiente.")});
         QVERIFY(GrigliaVuota(a.Sistema.Cruciverba));
         QVERIFY(a.Form.isVisible());
         QVERIFY(a.Sistema.Modificato);
@@ -214,7 +217,8 @@ private slots:
         emit casella->editingFinished();
         QCOMPARE(a.Ui.Messaggi().isEmpty(), accettato);
         if (!accettato)
-            QCOMPARE(a.Ui.Messaggi(), QStringList{QStringLiteral("Uno o più numeri inseriti non sono validi.")});
+            QCOMPARE(a.Ui.Messaggi(),
+                     QStringList{QStringLiteral("Uno o più numeri inseriti non sono validi.")});
         QCOMPARE(casella->text(), accettato ? testo : QString());
     }
 

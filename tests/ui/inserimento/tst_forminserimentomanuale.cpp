@@ -1,11 +1,11 @@
 #include <QTest>
 
 #include "aiutiinserimento.h"
-#include "inserimento/forminserimentomanuale.h"
-#include "controlli/graphnumselector.h"
+#include "app/notifichesistema.h"
 #include "interazioneregistrata.h"
-#include "servizi/notifichesistema.h"
-#include "sistema.h"
+#include "model/sistema.h"
+#include "ui/controlli/graphnumselector.h"
+#include "ui/inserimento/forminserimentomanuale.h"
 
 namespace {
 
@@ -40,7 +40,9 @@ void RiempiConUnaFissa(TCruciverba& c) {
     for (int x = 1; x <= 10; ++x)
         for (int y = 1; y <= 10; ++y) {
             const int d = ((x - y) % 10 + 10) % 10;
-            c.Caselle(x, y).Numero = static_cast<std::uint8_t>(d == 0 ? 7 : y % 2 == 0 ? Pari[d - 1] : 10 + d);
+            c.Caselle(x, y).Numero = static_cast<std::uint8_t>(d == 0       ? 7
+                                                               : y % 2 == 0 ? Pari[d - 1]
+                                                                            : 10 + d);
         }
     c.NumFisse = 1;
     c.Esplora();
@@ -55,10 +57,13 @@ private slots:
         QTest::addColumn<int>("utilizzo");
         QTest::addColumn<QString>("testo");
         QTest::newRow("righe") << 1 << QStringLiteral("Il numero è già presente nella stessa riga");
-        QTest::newRow("righe e colonne") << 3 << QStringLiteral("Il numero è già presente nella stessa riga, nella stessa colonna");
+        QTest::newRow("righe e colonne")
+            << 3 << QStringLiteral("Il numero è già presente nella stessa riga, nella stessa colonna");
         QTest::newRow("tutte") << 15
-                               << QStringLiteral("Il numero è già presente nella stessa riga, nella stessa colonna o nella stessa diagonale");
-        QTest::newRow("colonne e secondarie") << 10 << QStringLiteral("Il numero è già presente nella stessa colonna o nella stessa diagonale");
+                               << QStringLiteral("Il numero è già presente nella stessa riga, nella stessa "
+                                                 "colonna o nella stessa diagonale");
+        QTest::newRow("colonne e secondarie")
+            << 10 << QStringLiteral("Il numero è già presente nella stessa colonna o nella stessa diagonale");
     }
     void messaggioConflitto() {
         QFETCH(int, utilizzo);
@@ -84,7 +89,8 @@ private slots:
         QVERIFY(board->NumeriSelezionati().Contiene(7));
 
         // 7 again in the same row, then in the same column: the message names both kinds of line.
-        const QString conflitto = QStringLiteral("Il numero è già presente nella stessa riga, nella stessa colonna");
+        const QString conflitto =
+            QStringLiteral("Il numero è già presente nella stessa riga, nella stessa colonna");
         a.Form.NumeroScelto(7);
         a.Form.ImpostaPosizione(1, 5);
         a.Form.NumeroScelto(7);
@@ -180,9 +186,11 @@ private slots:
         QVERIFY(a.Griglia > griglia);
         QCOMPARE(c.NumFisse, togliFissa ? 0 : 1);
         QCOMPARE(a.ComboAzzerate, togliFissa ? 1 : 0);
-        QCOMPARE(a.Ui.Messaggi(), togliFissa ? QStringList{QStringLiteral("Il numero di fisse verrà azzerato perchè il "
-                                                                          "cruciverba non contiene più la quantità di fisse selezionate.")}
-                                             : QStringList{});
+        QCOMPARE(a.Ui.Messaggi(), togliFissa
+                                      ? QStringList{QStringLiteral(
+                                            "Il numero di fisse verrà azzerato perchè il "
+                                            "cruciverba non contiene più la quantità di fisse selezionate.")}
+                                      : QStringList{});
     }
 };
 

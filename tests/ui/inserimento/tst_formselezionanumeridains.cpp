@@ -3,12 +3,12 @@
 #include <QTest>
 
 #include "aiutiinserimento.h"
-#include "controlli/casselector.h"
-#include "controlli/editnum.h"
-#include "inserimento/formselezionanumeridains.h"
-#include "controlli/graphnumselector.h"
 #include "interazioneregistrata.h"
-#include "sistema.h"
+#include "model/sistema.h"
+#include "ui/controlli/casselector.h"
+#include "ui/controlli/editnum.h"
+#include "ui/controlli/graphnumselector.h"
+#include "ui/inserimento/formselezionanumeridains.h"
 
 namespace {
 
@@ -65,7 +65,8 @@ private slots:
         Trova<TGraphNumSelector>(a.Form, "ProSelector")->ImpostaSelezionati(nove);
         QCOMPARE(a.Totale(), QStringLiteral("9"));
         a.Clic("BtnInserisci");
-        QCOMPARE(a.Ui.Messaggi(), QStringList{QStringLiteral("La quantità di numeri selezionati è insufficiente.")});
+        QCOMPARE(a.Ui.Messaggi(),
+                 QStringList{QStringLiteral("La quantità di numeri selezionati è insufficiente.")});
         QVERIFY(a.Form.isVisible());
         for (int x = 1; x <= 9; ++x)
             QVERIFY(Cella(a.Sistema.Cruciverba, x, 1).Numero != 0);
@@ -87,7 +88,8 @@ private slots:
         fisso->Casella(1)->setText(QStringLiteral("4"));
         fisso->Casella(2)->setText(QStringLiteral("4"));
         a.Clic("BtnInserisci");
-        QCOMPARE(a.Ui.Messaggi(), QStringList{QStringLiteral("Uno dei numeri è stato inserito più di una volta.")});
+        QCOMPARE(a.Ui.Messaggi(),
+                 QStringList{QStringLiteral("Uno dei numeri è stato inserito più di una volta.")});
         QVERIFY(GrigliaVuota(a.Sistema.Cruciverba));
         QVERIFY(!a.Sistema.Modificato);
         // The capacity is only signalled: a total above it is still placed.

@@ -12,13 +12,13 @@
 
 #include "aiutidialoghi.h"
 #include "ambienteprincipale.h"
-#include "configurazione.h"
-#include "fileini.h"
-#include "scelta/formcommento.h"
-#include "impostazioni/formdatiricevitoria.h"
-#include "principale/formprincipale.h"
-#include "servizi/formselezionapercorso.h"
-#include "valoriprocesso.h"
+#include "app/configurazione.h"
+#include "base/fileini.h"
+#include "base/valoriprocesso.h"
+#include "ui/impostazioni/formdatiricevitoria.h"
+#include "ui/principale/formprincipale.h"
+#include "ui/scelta/formcommento.h"
+#include "ui/servizi/formselezionapercorso.h"
 
 namespace {
 
@@ -87,7 +87,8 @@ private slots:
         Esegui("ComNuovo");
         QCOMPARE(A->Cruciverba().Larghezza(), 10);
         QVERIFY(!A->Sistema().Modificato);
-        QCOMPARE(A->Ui.Registro, QStringList(2, QStringLiteral("Domanda: Il Sistema non è stato salvato. Vuoi salvarlo ? ")));
+        QCOMPARE(A->Ui.Registro,
+                 QStringList(2, QStringLiteral("Domanda: Il Sistema non è stato salvato. Vuoi salvarlo ? ")));
     }
 
     void salvaPrimaConNomePoiDiretto() {
@@ -124,7 +125,8 @@ private slots:
         A->Ui.ProssimoFile(esistente);
         A->Ui.ProssimaRisposta(risposta);
         Esegui("ComSalvaCome");
-        QCOMPARE(A->Ui.Registro.last(), QStringLiteral("Domanda: Il file esiste gia. Vuoi sovrascriverlo ? "));
+        QCOMPARE(A->Ui.Registro.last(),
+                 QStringLiteral("Domanda: Il file esiste gia. Vuoi sovrascriverlo ? "));
         const bool si = risposta == TRisposta::Si;
         QCOMPARE(Contenuto(esistente) == "vecchio", !si);
         QCOMPARE(A->Sistema().NomeSistema, si ? esistente : prima);
@@ -204,8 +206,10 @@ private slots:
         QTest::addColumn<QString>("nome");
         QTest::addColumn<int>("byte"); // -1: nothing written
         // 10 x 10 rows and columns: 20 columns of 10 numbers, 10 bytes each in the Ostrella format.
-        QTest::newRow("ostrella 10") << 10 << QByteArray("ComEsportaOstrella") << QStringLiteral("c.Cmb") << 200;
-        QTest::newRow("ostrella 12") << 12 << QByteArray("ComEsportaOstrella") << QStringLiteral("c.Cmb") << -1;
+        QTest::newRow("ostrella 10") << 10 << QByteArray("ComEsportaOstrella") << QStringLiteral("c.Cmb")
+                                     << 200;
+        QTest::newRow("ostrella 12") << 12 << QByteArray("ComEsportaOstrella") << QStringLiteral("c.Cmb")
+                                     << -1;
         QTest::newRow("testo 12") << 12 << QByteArray("ComEsportaTesto") << QStringLiteral("c") << 0;
     }
     void esporta() {
@@ -253,8 +257,9 @@ private slots:
         QTest::addColumn<QString>("testo");
         QTest::addColumn<QStringList>("atteso");
         QTest::newRow("righe vuote") << QStringLiteral("\n  \n") << QStringList();
-        QTest::newRow("con vuote in mezzo") << QStringLiteral("uno\n\ndue ")
-                                            << QStringList{QStringLiteral("uno"), QString(), QStringLiteral("due ")};
+        QTest::newRow("con vuote in mezzo")
+            << QStringLiteral("uno\n\ndue ")
+            << QStringList{QStringLiteral("uno"), QString(), QStringLiteral("due ")};
     }
     void commento() {
         QFETCH(QString, testo);
@@ -312,7 +317,8 @@ private slots:
         Apri();
         A->Ui.ProssimoFile(vuota.path());
         Esegui("ComRipristino");
-        QCOMPARE(A->Ui.Registro.first(), QStringLiteral("ScegliCartella: Selezionare la cartella contenente gli archivi"));
+        QCOMPARE(A->Ui.Registro.first(),
+                 QStringLiteral("ScegliCartella: Selezionare la cartella contenente gli archivi"));
         QCOMPARE(A->Ui.Proposte, QStringList{CartellaDati() + u'/'});
         QCOMPARE(A->Ui.Messaggi().size(), 1);
         QVERIFY(!A->Ui.Messaggi().first().contains(QStringLiteral("correttamente")));
@@ -335,7 +341,8 @@ private slots:
         QVERIFY(F->findChild<QAction*>(QStringLiteral("ComStampante"))->isEnabled());
         Esegui("ComStampante");
         QCOMPARE(A->Ui.Messaggi(),
-                 QStringList{QStringLiteral("Nessuna stampante è installata: le stampe vengono salvate in un file PDF.")});
+                 QStringList{QStringLiteral(
+                     "Nessuna stampante è installata: le stampe vengono salvate in un file PDF.")});
     }
 
     // Each archive, records and about entry opens its own dialog; closing it leaves the system as it was.
@@ -377,13 +384,16 @@ private slots:
         Rivenditori() = QStringList{u"https://rivenditore.example/"_s};
         Apri();
         Rivenditori().clear();
-        const auto voce = [this](const char* nome) { return F->findChild<QAction*>(QString::fromLatin1(nome)); };
+        const auto voce = [this](const char* nome) {
+            return F->findChild<QAction*>(QString::fromLatin1(nome));
+        };
         QVERIFY(!voce("ComWebDownload")->isEnabled());
         QVERIFY(!voce("ComWebAreaPersonale")->isEnabled());
         for (const char* nome : {"ComWebPrincipale", "ComWebOrdinazioni", "ComWebEMail"})
             Esegui(nome);
-        QCOMPARE(A->Ui.IndirizziAperti, (QStringList{u"https://www.valdoria.example/"_s, u"https://rivenditore.example/"_s,
-                                                     u"mailto:assistenza@valdoria.example"_s}));
+        QCOMPARE(A->Ui.IndirizziAperti,
+                 (QStringList{u"https://www.valdoria.example/"_s, u"https://rivenditore.example/"_s,
+                              u"mailto:assistenza@valdoria.example"_s}));
     }
 
     void selezionaPercorso_data() {
@@ -398,9 +408,11 @@ private slots:
         Scrivi(radice.filePath(QStringLiteral("archivi/EstrazioniWinForLifeC.dat")), "x");
         Scrivi(radice.filePath(QStringLiteral("archivi/altro.txt")), "y");
         // A folder that does not exist starts at the nearest one above it.
-        TFormSelezionaPercorso f(radice.filePath(QStringLiteral("archivi/manca/")), QStringLiteral("Titolo"), mostraFile);
+        TFormSelezionaPercorso f(radice.filePath(QStringLiteral("archivi/manca/")), QStringLiteral("Titolo"),
+                                 mostraFile);
         QCOMPARE(f.windowTitle(), QStringLiteral("Titolo"));
-        QCOMPARE(f.width(), mostraFile ? TFormSelezionaPercorso::LarghezzaConFile : TFormSelezionaPercorso::LarghezzaSenzaFile);
+        QCOMPARE(f.width(), mostraFile ? TFormSelezionaPercorso::LarghezzaConFile
+                                       : TFormSelezionaPercorso::LarghezzaSenzaFile);
         QCOMPARE(f.Cartella(), QDir::cleanPath(radice.filePath(QStringLiteral("archivi"))));
         auto* lista = f.findChild<QListWidget*>(QStringLiteral("ListaFile"));
         f.show();

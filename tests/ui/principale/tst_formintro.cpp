@@ -3,10 +3,10 @@
 #include <QTest>
 
 #include "ambienteprincipale.h"
-#include "inserimento/forminserimentomanuale.h"
-#include "principale/formintro.h"
-#include "principale/formprincipale.h"
-#include "principale/programma.h"
+#include "ui/inserimento/forminserimentomanuale.h"
+#include "ui/principale/formintro.h"
+#include "ui/principale/formprincipale.h"
+#include "ui/principale/programma.h"
 
 class TstFormIntro : public QObject {
     Q_OBJECT
@@ -47,8 +47,9 @@ private slots:
     void ordineEFallimento_data() {
         QTest::addColumn<int>("guasta");
         QTest::addColumn<QStringList>("create");
-        QTest::newRow("tutte") << -1 << QStringList{QStringLiteral("principale"), QStringLiteral("stampa"),
-                                                    QStringLiteral("download")};
+        QTest::newRow("tutte") << -1
+                               << QStringList{QStringLiteral("principale"), QStringLiteral("stampa"),
+                                              QStringLiteral("download")};
         QTest::newRow("seconda guasta") << 1 << QStringList{QStringLiteral("principale")};
         QTest::newRow("principale guasta") << 0 << QStringList();
     }
@@ -60,7 +61,8 @@ private slots:
         QStringList fatte;
         std::vector<std::unique_ptr<QWidget>> finestre;
         QList<TFormIntro::TCreaFinestra> creatori;
-        const QStringList nomi{QStringLiteral("principale"), QStringLiteral("stampa"), QStringLiteral("download")};
+        const QStringList nomi{QStringLiteral("principale"), QStringLiteral("stampa"),
+                               QStringLiteral("download")};
         for (int i = 0; i < nomi.size(); ++i)
             creatori << [&, i]() -> QWidget* {
                 if (i == guasta)

@@ -17,16 +17,16 @@
 #include "aiutidialoghi.h"
 #include "aiutiui.h"
 #include "ambienteprincipale.h"
-#include "configurazione.h"
-#include "controlli/editcruciverba.h"
-#include "fileini.h"
-#include "inserimento/finestrainserimentomanuale.h"
-#include "principale/formprincipale.h"
-#include "principale/sfondoaffiancato.h"
-#include "servizi/formsaver.h"
-#include "controlli/listaspunte.h"
-#include "controlli/selcolgrid.h"
-#include "valoriprocesso.h"
+#include "app/configurazione.h"
+#include "base/fileini.h"
+#include "base/valoriprocesso.h"
+#include "ui/controlli/editcruciverba.h"
+#include "ui/controlli/listaspunte.h"
+#include "ui/controlli/selcolgrid.h"
+#include "ui/inserimento/finestrainserimentomanuale.h"
+#include "ui/principale/formprincipale.h"
+#include "ui/principale/sfondoaffiancato.h"
+#include "ui/servizi/formsaver.h"
 
 namespace {
 
@@ -142,7 +142,8 @@ private slots:
         QTest::addColumn<int>("larghezza");
         QTest::addColumn<int>("altezza");
         QTest::addColumn<QStringList>("voci");
-        QTest::newRow("10x10") << 10 << 10 << QStringList{QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")};
+        QTest::newRow("10x10") << 10 << 10
+                               << QStringList{QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2")};
         QTest::newRow("11x11") << 11 << 11 << QStringList{QStringLiteral("0"), QStringLiteral("1")};
         QTest::newRow("10x12") << 10 << 12 << QStringList{QStringLiteral("0")};
     }
@@ -172,8 +173,8 @@ private slots:
         QVERIFY(!fisse->isEnabled());
         QCOMPARE(fisse->currentText(), QStringLiteral("0"));
         QCOMPARE(A->Cruciverba().NumFisse, 0);
-        QCOMPARE(A->Cruciverba().UtilizzoCombinazioni, TCruciverba::UsaRighe | TCruciverba::UsaColonne |
-                                                           TCruciverba::UsaDiagonaliPrincipali);
+        QCOMPARE(A->Cruciverba().UtilizzoCombinazioni,
+                 TCruciverba::UsaRighe | TCruciverba::UsaColonne | TCruciverba::UsaDiagonaliPrincipali);
         Trova<QCheckBox>(QStringLiteral("CheckDiagonaliPrincipali"))->click();
         QVERIFY(fisse->isEnabled());
 
@@ -240,8 +241,9 @@ private slots:
         auto* garanzia = Trova<QComboBox>(QStringLiteral("ComboGaranzia"));
         QVERIFY(garanzia->isHidden());
         Trova<QToolButton>(QStringLiteral("SpeedRidotto"))->click();
-        QCOMPARE(Voci(garanzia), (QStringList{QStringLiteral("Sette con 10 Estratti"), QStringLiteral("Otto con 10 Estratti"),
-                                              QStringLiteral("Nove con 10 Estratti")}));
+        QCOMPARE(Voci(garanzia),
+                 (QStringList{QStringLiteral("Sette con 10 Estratti"), QStringLiteral("Otto con 10 Estratti"),
+                              QStringLiteral("Nove con 10 Estratti")}));
         QCOMPARE(garanzia->currentIndex(), 1);
         QVERIFY(!garanzia->isHidden() && !Trova<QLabel>(QStringLiteral("LabelGaranzia"))->isHidden());
         QVERIFY(A->Sistema().Elaborazione.Data.Ridotto);
@@ -289,14 +291,17 @@ private slots:
         QTest::addColumn<bool>("matrice");
         QTest::addColumn<int>("passo");
         QTest::addColumn<QString>("messaggio");
-        QTest::newRow("integrale di 15") << false << false << false << 1
-                                         << QStringLiteral("Non è possibile creare un cruciverba integrale con "
-                                                           "combinazioni di lunghezza maggiore di 14");
+        QTest::newRow("integrale di 15")
+            << false << false << false << 1
+            << QStringLiteral("Non è possibile creare un cruciverba integrale con "
+                              "combinazioni di lunghezza maggiore di 14");
         QTest::newRow("ridotto di 15") << true << false << true << 2 << QString();
-        QTest::newRow("ridotto senza matrice") << true << false << false << 1
-                                               << QStringLiteral("Non è possibile ridurre combinazioni di 15 numeri !");
-        QTest::newRow("caselle non valide") << false << true << false << 1
-                                            << QStringLiteral("Lo schema selezionato contiene delle caselle non valide");
+        QTest::newRow("ridotto senza matrice")
+            << true << false << false << 1
+            << QStringLiteral("Non è possibile ridurre combinazioni di 15 numeri !");
+        QTest::newRow("caselle non valide")
+            << false << true << false << 1
+            << QStringLiteral("Lo schema selezionato contiene delle caselle non valide");
     }
     void guardieDelPasso1() {
         QFETCH(bool, ridotto);
@@ -308,8 +313,9 @@ private slots:
             A->Matrice(15);
         // Cell (1, 1) cut off by black cells on its row and column lies on no line.
         A->Schema(QStringLiteral("Schema01.Tsk"), 12, 12,
-                  {{2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}, {8, 1}, {9, 1}, {10, 1}, {11, 1}, {12, 1},
-                   {1, 2}, {1, 3}, {1, 4}, {1, 5}, {1, 6}, {1, 7}, {1, 8}, {1, 9}, {1, 10}, {1, 11}, {1, 12}});
+                  {{2, 1},  {3, 1},  {4, 1},  {5, 1},  {6, 1},  {7, 1}, {8, 1}, {9, 1},
+                   {10, 1}, {11, 1}, {12, 1}, {1, 2},  {1, 3},  {1, 4}, {1, 5}, {1, 6},
+                   {1, 7},  {1, 8},  {1, 9},  {1, 10}, {1, 11}, {1, 12}});
         Apri();
         if (ridotto)
             Trova<QToolButton>(QStringLiteral("SpeedRidotto"))->click();
@@ -384,7 +390,8 @@ private slots:
 
         Apri();
         QCOMPARE(F->toolBarArea(Trova<QToolBar>(QStringLiteral("BarraComandi"))), Qt::LeftToolBarArea);
-        QCOMPARE(TFileIni(impostazioni).LeggiTesto(QStringLiteral("Nota"), QStringLiteral("Riga")), QStringLiteral("resta"));
+        QCOMPARE(TFileIni(impostazioni).LeggiTesto(QStringLiteral("Nota"), QStringLiteral("Riga")),
+                 QStringLiteral("resta"));
     }
 
     // A new size empties the grid: with numbers placed it asks first, and No keeps grid and size.
@@ -408,6 +415,22 @@ private slots:
         QVERIFY(A->Ui.Registro.filter(QStringLiteral("Domanda:")).isEmpty());
     }
 
+    // Step 1's cost and step 2's count follow the system's notifier, whoever changes the system.
+    void passiSeguonoLeNotifiche() {
+        Apri();
+        A->Contesto->Notifiche().ImpostaPuntata(A->Sistema(), false);
+        QCOMPARE(Trova<QLabel>(QStringLiteral("Costo"))->text(), QStringLiteral("€ 40,00"));
+        TCombinazione venti = Venti();
+        QVERIFY(A->Cruciverba().InserisciNumeri(1, 1, venti, TCombinazione(), true));
+        A->Contesto->Notifiche().NumeriModificati(A->Sistema());
+        QCOMPARE(Trova<QLabel>(QStringLiteral("LabelNumIns"))->text(),
+                 QStringLiteral("Numeri Inseriti : 20"));
+        // A new size on step 1 empties the grid, and step 2 says so without being shown again.
+        A->Ui.ProssimaRisposta(TRisposta::Si);
+        Trova<QSpinBox>(QStringLiteral("SpinLarghezza"))->setValue(12);
+        QCOMPARE(Trova<QLabel>(QStringLiteral("LabelNumIns"))->text(), QStringLiteral("Numeri Inseriti : 0"));
+    }
+
     void tabellaPresenze() {
         Apri();
         TCombinazione venti = Venti();
@@ -416,7 +439,8 @@ private slots:
         auto* tabella = Trova<TSelColGrid>(QStringLiteral("TabellaPresenze"));
         for (int n = 1; n <= 20; ++n)
             QCOMPARE(tabella->Cells(1, n - 1), QString::number(Presenze(A->Cruciverba(), n)));
-        QCOMPARE(Trova<QLabel>(QStringLiteral("LabelNumIns"))->text(), QStringLiteral("Numeri Inseriti : 20"));
+        QCOMPARE(Trova<QLabel>(QStringLiteral("LabelNumIns"))->text(),
+                 QStringLiteral("Numeri Inseriti : 20"));
 
         Clicca(*tabella, 0, 4); // the row of 5
         int evidenziate = 0;
@@ -531,9 +555,10 @@ private slots:
 
         A->Ui.Registro.clear();
         Trova<QPushButton>(QStringLiteral("BtnSpoglioNormale"))->click(); // says why and opens nothing
-        QCOMPARE(A->Ui.Messaggi(), QStringList{QStringLiteral(
-            "Il Cruciverba non è completo. Utilizzare la sezione \"Numeri in Gioco\" per inserire i numeri "
-            "all'interno del Cruciverba.")});
+        QCOMPARE(A->Ui.Messaggi(),
+                 QStringList{QStringLiteral("Il Cruciverba non è completo. Utilizzare la sezione \"Numeri in "
+                                            "Gioco\" per inserire i numeri "
+                                            "all'interno del Cruciverba.")});
         // "Probabilità" gives the same message and opens nothing either.
         A->Ui.Registro.clear();
         Trova<QPushButton>(QStringLiteral("BtnSpoglioProbabilita"))->click();
@@ -542,7 +567,8 @@ private slots:
         TCombinazione venti = Venti();
         QVERIFY(A->Cruciverba().InserisciNumeri(1, 1, venti, TCombinazione(), true));
         QVERIFY(A->Cruciverba().Completo());
-        QCOMPARE(ApriEChiudi(Trova<QPushButton>(QStringLiteral("BtnSpoglioNormale"))), QStringLiteral("TFormSpoglio"));
+        QCOMPARE(ApriEChiudi(Trova<QPushButton>(QStringLiteral("BtnSpoglioNormale"))),
+                 QStringLiteral("TFormSpoglio"));
         QCOMPARE(ApriEChiudi(Trova<QPushButton>(QStringLiteral("BtnSpoglioStorico"))),
                  QStringLiteral("TFormSpoglioStorico"));
         QCOMPARE(ApriEChiudi(Trova<QPushButton>(QStringLiteral("BtnSpoglioProbabilita"))),
@@ -570,13 +596,15 @@ private slots:
         QCOMPARE(Trova<QLabel>(QStringLiteral("LabelNumIns"))->text(), QStringLiteral("Numeri Inseriti : 0"));
         // Nothing to arrange: the placement cannot fill the grid.
         Trova<QPushButton>(QStringLiteral("BtnCambiaDistr"))->click();
-        QCOMPARE(A->Ui.Messaggi(), QStringList{QStringLiteral("La quantità di numeri selezionati è insufficiente.")});
+        QCOMPARE(A->Ui.Messaggi(),
+                 QStringList{QStringLiteral("La quantità di numeri selezionati è insufficiente.")});
     }
 
     void passiDaListaEPulsanti() {
         Apri();
         auto* lista = Trova<QListWidget>(QStringLiteral("ListView"));
-        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, lista->visualItemRect(lista->item(3)).center());
+        QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
+                          lista->visualItemRect(lista->item(3)).center());
         QCOMPARE(F->SezioneCorrente(), 4);
         QVERIFY(Trova<QWidget>(QStringLiteral("PanelSpoglio"))->isVisible());
         QVERIFY(!Trova<QPushButton>(QStringLiteral("PanelSpoglioAvanti"))->isEnabled());
@@ -609,7 +637,8 @@ private slots:
         A->Sistema().Modificato = true;
         A->Ui.ProssimaRisposta(TRisposta::Annulla);
         QVERIFY(!F->close());
-        QCOMPARE(A->Ui.Registro, QStringList{QStringLiteral("Domanda: Il Sistema non è stato salvato. Vuoi salvarlo ? ")});
+        QCOMPARE(A->Ui.Registro,
+                 QStringList{QStringLiteral("Domanda: Il Sistema non è stato salvato. Vuoi salvarlo ? ")});
         A->Ui.ProssimaRisposta(TRisposta::No);
         QVERIFY(F->close());
     }
@@ -673,8 +702,8 @@ private slots:
         QTest::addColumn<bool>("resta");
         QTest::newRow("indirizzo") << QByteArray("browseurl=https://esempio.invalid/novita\r\naltro\r\n")
                                    << QStringList{QStringLiteral("https://esempio.invalid/novita")} << false;
-        QTest::newRow("altro") << QByteArray("versione=2\r\nbrowseurl=https://esempio.invalid/\r\n") << QStringList()
-                               << true;
+        QTest::newRow("altro") << QByteArray("versione=2\r\nbrowseurl=https://esempio.invalid/\r\n")
+                               << QStringList() << true;
         QTest::newRow("in mezzo alla riga")
             << QByteArray("versione 2; browseurl=https://esempio.invalid/v2\n")
             << QStringList{QStringLiteral("https://esempio.invalid/v2")} << false;

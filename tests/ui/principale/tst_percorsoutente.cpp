@@ -8,19 +8,19 @@
 #include <QTest>
 #include <QToolButton>
 
-
 #include "aiutidialoghi.h"
 #include "ambienteprincipale.h"
-#include "principale/formprincipale.h"
-#include "schemi/formselezionaschema.h"
+#include "ui/principale/formprincipale.h"
+#include "ui/schemi/formselezionaschema.h"
 
 namespace {
 
 // The installation as the program ships it: the matrices and the schemas of the source tree.
 void Installa(const QString& programma) {
     const QDir dati(QStringLiteral(WFL_DATI));
-    for (const auto& [sorgente, destinazione] : {std::pair{QStringLiteral("matrici"), QStringLiteral("Matrici")},
-                                                 std::pair{QStringLiteral("Schemi"), QStringLiteral("Schemi")}}) {
+    for (const auto& [sorgente, destinazione] :
+         {std::pair{QStringLiteral("matrici"), QStringLiteral("Matrici")},
+          std::pair{QStringLiteral("Schemi"), QStringLiteral("Schemi")}}) {
         const QDir da(dati.filePath(sorgente));
         QDir().mkpath(programma + u'/' + destinazione);
         for (const QString& f : da.entryList(QDir::Files))
@@ -56,11 +56,12 @@ private slots:
 
         // Step 1: a schema of the shipped set, chosen in the schema chooser.
         Trova<QRadioButton>(QStringLiteral("RadioConSchema"))->click();
-        QVERIFY(ConDialogo([this] { Trova<QPushButton>(QStringLiteral("BtnSeleziona"))->click(); }, [](QWidget* d) {
-            auto* scelta = static_cast<TFormSelezionaSchema*>(d);
-            scelta->SchemaSelezionato = QStringLiteral("Schema01.Tsk");
-            scelta->findChild<QPushButton*>(QStringLiteral("BtnSeleziona"))->click();
-        }));
+        QVERIFY(ConDialogo([this] { Trova<QPushButton>(QStringLiteral("BtnSeleziona"))->click(); },
+                           [](QWidget* d) {
+                               auto* scelta = static_cast<TFormSelezionaSchema*>(d);
+                               scelta->SchemaSelezionato = QStringLiteral("Schema01.Tsk");
+                               scelta->findChild<QPushButton*>(QStringLiteral("BtnSeleziona"))->click();
+                           }));
         QCOMPARE(A->Cruciverba().Larghezza(), 12);
         QCOMPARE(A->Cruciverba().Altezza(), 12);
         QVERIFY(!A->Sistema().SenzaSchema);
@@ -80,12 +81,13 @@ private slots:
         // Step 2: every number at random, placed by the automatic insertion.
         F->VaiAllaSezione(2);
         QCOMPARE(F->SezioneCorrente(), 2);
-        QVERIFY(ConDialogo([this] { Trova<QPushButton>(QStringLiteral("BtnAutomatico"))->click(); }, [](QWidget* d) {
-            for (const char* t : {"TrackFreq", "TrackRit", "TrackConv"})
-                d->findChild<QSlider*>(QString::fromLatin1(t))->setValue(0);
-            d->findChild<QSlider*>(QStringLiteral("TrackCaso"))->setValue(20);
-            d->findChild<QPushButton*>(QStringLiteral("BtnInserisci"))->click();
-        }));
+        QVERIFY(ConDialogo([this] { Trova<QPushButton>(QStringLiteral("BtnAutomatico"))->click(); },
+                           [](QWidget* d) {
+                               for (const char* t : {"TrackFreq", "TrackRit", "TrackConv"})
+                                   d->findChild<QSlider*>(QString::fromLatin1(t))->setValue(0);
+                               d->findChild<QSlider*>(QStringLiteral("TrackCaso"))->setValue(20);
+                               d->findChild<QPushButton*>(QStringLiteral("BtnInserisci"))->click();
+                           }));
         const TCruciverba griglia = A->Cruciverba();
         for (int x = 1; x <= 12; ++x)
             for (int y = 1; y <= 12; ++y)
@@ -112,7 +114,8 @@ private slots:
         QVERIFY(F->windowTitle().endsWith(QStringLiteral(" - Primo")));
         QCOMPARE(Trova<QLabel>(QStringLiteral("Costo"))->text(), costo);
         QVERIFY(Trova<QToolButton>(QStringLiteral("SpeedRidotto"))->isChecked());
-        QCOMPARE(Trova<QComboBox>(QStringLiteral("ComboGaranzia"))->currentText(), QStringLiteral("Nove con 10 Estratti"));
+        QCOMPARE(Trova<QComboBox>(QStringLiteral("ComboGaranzia"))->currentText(),
+                 QStringLiteral("Nove con 10 Estratti"));
         QVERIFY(Trova<QRadioButton>(QStringLiteral("RadioConSchema"))->isChecked());
         for (int x = 1; x <= 12; ++x)
             for (int y = 1; y <= 12; ++y) {

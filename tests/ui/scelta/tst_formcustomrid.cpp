@@ -7,7 +7,7 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "scelta/formcustomrid.h"
+#include "ui/scelta/formcustomrid.h"
 
 namespace {
 
@@ -34,8 +34,7 @@ struct TAmbiente {
     TMatriceCostiRO Matrice;
 };
 
-template <typename T>
-T* Trova(QWidget& w, const char* nome) {
+template <typename T> T* Trova(QWidget& w, const char* nome) {
     return w.findChild<T*>(QString::fromLatin1(nome));
 }
 
@@ -53,7 +52,8 @@ private slots:
         f.show();
         QVERIFY(Trova<QRadioButton>(f, "RadioRCD")->isChecked());
         QCOMPARE(Trova<QComboBox>(f, "ComboSvR")->currentText(), QStringLiteral("Ridotto"));
-        QCOMPARE(Trova<QComboBox>(f, "ComboGaranziaR")->currentText(), QStringLiteral("Otto con 10 Estratti"));
+        QCOMPARE(Trova<QComboBox>(f, "ComboGaranziaR")->currentText(),
+                 QStringLiteral("Otto con 10 Estratti"));
         QVERIFY(!Trova<QComboBox>(f, "ComboGaranziaC")->isVisible());
         QVERIFY(!Trova<QTableWidget>(f, "Tabella")->isEnabled());
         QCOMPARE(Trova<QLabel>(f, "Costo")->text(), QStringLiteral("€ 7,00"));
@@ -113,7 +113,8 @@ private slots:
         emit sv12->activated(1);
         QVERIFY(c.PerLunghezza(12).Ridotto);
         QCOMPARE(c.PerLunghezza(12).GaranziaRid, 7);
-        QCOMPARE(qobject_cast<QComboBox*>(t->cellWidget(1, 3))->currentText(), QStringLiteral("Sette con 10 Estratti"));
+        QCOMPARE(qobject_cast<QComboBox*>(t->cellWidget(1, 3))->currentText(),
+                 QStringLiteral("Sette con 10 Estratti"));
         QCOMPARE(Trova<QLabel>(f, "Costo")->text(), QStringLiteral("€ 5,00"));
 
         f.accept();

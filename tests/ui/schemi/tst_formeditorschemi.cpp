@@ -9,14 +9,14 @@
 #include <QTest>
 
 #include "aiutiinserimento.h"
-#include "cartelle.h"
-#include "controlli/editcruciverba.h"
-#include "schemi/formeditorschemi.h"
-#include "schemi/formselezionaschema.h"
+#include "base/cartelle.h"
 #include "interazioneregistrata.h"
+#include "model/sistema.h"
 #include "radicitemporanee.h"
-#include "controlli/selcolgrid.h"
-#include "sistema.h"
+#include "ui/controlli/editcruciverba.h"
+#include "ui/controlli/selcolgrid.h"
+#include "ui/schemi/formeditorschemi.h"
+#include "ui/schemi/formselezionaschema.h"
 
 namespace {
 
@@ -33,7 +33,9 @@ struct TAmbiente {
     }
     void Clic(const char* nome) { QTest::mouseClick(Trova<QPushButton>(*Form, nome), Qt::LeftButton); }
     QString Testo(const char* nome) { return Trova<QLabel>(*Form, nome)->text(); }
-    int SceltiFile() const { return static_cast<int>(Ui.Registro.filter(QStringLiteral("SalvaFile:")).size()); }
+    int SceltiFile() const {
+        return static_cast<int>(Ui.Registro.filter(QStringLiteral("SalvaFile:")).size());
+    }
     TRadiciTemporanee Radici;
     TInterazioneRegistrata Ui;
     TSistema Sistema;
@@ -125,8 +127,9 @@ private slots:
         a.Ui.ProssimoFile(file);
         QCOMPARE(f->SalvaConNome(false), risposta);
         QCOMPARE(QFile::exists(file), risposta);
-        QCOMPARE(a.Ui.Registro.first(), QStringLiteral("Domanda: Lo schema non sarà utilizzabile perchè contiene delle "
-                                                        "caselle non valide. Vuoi salvarlo comunque ? "));
+        QCOMPARE(a.Ui.Registro.first(),
+                 QStringLiteral("Domanda: Lo schema non sarà utilizzabile perchè contiene delle "
+                                "caselle non valide. Vuoi salvarlo comunque ? "));
     }
 
     void sfasamenti() {
@@ -175,7 +178,10 @@ private slots:
         a.Ui.ProssimaRisposta(TRisposta::No);
         a.Clic("BtnChiudi");
         QVERIFY(!f->isVisible());
-        QCOMPARE(a.Ui.Registro.filter(QStringLiteral("Domanda: Lo schema non è stato salvato. Vuoi salvarlo ? ")).size(), 2);
+        QCOMPARE(
+            a.Ui.Registro.filter(QStringLiteral("Domanda: Lo schema non è stato salvato. Vuoi salvarlo ? "))
+                .size(),
+            2);
     }
 
     // "Sì" to saving a modified schema on closing: a save that is cancelled in its chooser or
@@ -206,15 +212,17 @@ private slots:
     void giroConIlSelettore() {
         TAmbiente a;
         a.Ui.ProssimoFile(Percorso(CartellaSchemi(), QStringLiteral("Nuovo12.Tsk")));
-        TFormSelezionaSchema scelta(a.Sistema, [] { return TParametriCosto{}; }, [&a](QWidget*, const QString& nome) {
-            TFormEditorSchemi* f = a.Editor(nome);
-            Trova<QSlider>(*f, "TrackLarghezza")->setValue(12);
-            Trova<QSlider>(*f, "TrackAltezza")->setValue(12);
-            QTest::mouseClick(Trova<TEditCruciverba>(*f, "EditCruciverba")->viewport(), Qt::LeftButton, {},
-                              Trova<TEditCruciverba>(*f, "EditCruciverba")->CellRect(5, 5).center());
-            a.Clic("BtnSalva");
-            a.Clic("BtnChiudi");
-        });
+        TFormSelezionaSchema scelta(
+            a.Sistema, [] { return TParametriCosto{}; },
+            [&a](QWidget*, const QString& nome) {
+                TFormEditorSchemi* f = a.Editor(nome);
+                Trova<QSlider>(*f, "TrackLarghezza")->setValue(12);
+                Trova<QSlider>(*f, "TrackAltezza")->setValue(12);
+                QTest::mouseClick(Trova<TEditCruciverba>(*f, "EditCruciverba")->viewport(), Qt::LeftButton,
+                                  {}, Trova<TEditCruciverba>(*f, "EditCruciverba")->CellRect(5, 5).center());
+                a.Clic("BtnSalva");
+                a.Clic("BtnChiudi");
+            });
         scelta.show();
         QVERIFY(scelta.Schemi().empty());
         QTest::mouseClick(Trova<QPushButton>(scelta, "BtnNuovo"), Qt::LeftButton);

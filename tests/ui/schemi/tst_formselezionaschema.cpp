@@ -7,12 +7,12 @@
 #include <algorithm>
 
 #include "aiutiinserimento.h"
-#include "cartelle.h"
-#include "schemi/formselezionaschema.h"
-#include "controlli/grigliadisegnata.h"
+#include "base/cartelle.h"
 #include "interazioneregistrata.h"
+#include "model/sistema.h"
 #include "radicitemporanee.h"
-#include "sistema.h"
+#include "ui/controlli/grigliadisegnata.h"
+#include "ui/schemi/formselezionaschema.h"
 
 namespace {
 
@@ -127,11 +127,12 @@ private slots:
         QTest::mouseClick(Trova<QPushButton>(a.Form, "BtnNuovo"), Qt::LeftButton);
         QTest::mouseClick(Trova<QPushButton>(a.Form, "BtnModifica"), Qt::LeftButton);
         QCOMPARE(a.Aperti, (QStringList{QString(), Percorso(CartellaSchemi(), QStringLiteral("A.Tsk"))}));
-        QCOMPARE(Nomi(a.Form), (QStringList{QStringLiteral("A.Tsk"), QStringLiteral("C.TSK"), QStringLiteral("F.Tsk")}));
+        QCOMPARE(Nomi(a.Form),
+                 (QStringList{QStringLiteral("A.Tsk"), QStringLiteral("C.TSK"), QStringLiteral("F.Tsk")}));
         QVERIFY(a.Form.Schemi()[0]->Selezionato);
         // Sixteen schemas fill four rows, and a fifth row is always left below the last one.
-        for (const char* nome : {"G.Tsk", "H.Tsk", "I.Tsk", "J.Tsk", "K.Tsk", "L.Tsk", "M.Tsk", "N.Tsk", "O.Tsk", "P.Tsk",
-                                 "Q.Tsk", "R.Tsk", "S.Tsk"})
+        for (const char* nome : {"G.Tsk", "H.Tsk", "I.Tsk", "J.Tsk", "K.Tsk", "L.Tsk", "M.Tsk", "N.Tsk",
+                                 "O.Tsk", "P.Tsk", "Q.Tsk", "R.Tsk", "S.Tsk"})
             SalvaSchema(QString::fromLatin1(nome), 10);
         a.Form.Riempi();
         QCOMPARE(a.Form.Schemi().size(), std::size_t{16});

@@ -5,7 +5,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 
-#include "servizi/adattaform.h"
+#include "ui/servizi/adattaform.h"
 
 class TstAdattaForm : public QObject {
     Q_OBJECT

@@ -14,16 +14,16 @@
 
 #include "aiutidialoghi.h"
 #include "ambienteprincipale.h"
-#include "configurazione.h"
-#include "impostazioni/formdatiricevitoria.h"
-#include "principale/formprincipale.h"
-#include "scelta/formcustomrid.h"
-#include "schemi/formeditorschemi.h"
-#include "schemi/formselezionaschema.h"
-#include "servizi/aiuto.h"
-#include "servizi/argomentiaiuto.h"
-#include "servizi/finestraaiuto.h"
-#include "servizi/testoaiuto.h"
+#include "app/configurazione.h"
+#include "ui/impostazioni/formdatiricevitoria.h"
+#include "ui/principale/formprincipale.h"
+#include "ui/scelta/formcustomrid.h"
+#include "ui/schemi/formeditorschemi.h"
+#include "ui/schemi/formselezionaschema.h"
+#include "ui/servizi/aiuto.h"
+#include "ui/servizi/argomentiaiuto.h"
+#include "ui/servizi/finestraaiuto.h"
+#include "ui/servizi/testoaiuto.h"
 
 namespace {
 

@@ -15,10 +15,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "controlli/casselector.h"
-#include "controlli/editnum.h"
-#include "servizi/formsaver.h"
-#include "controlli/graphnumselector.h"
+#include "ui/controlli/casselector.h"
+#include "ui/controlli/editnum.h"
+#include "ui/controlli/graphnumselector.h"
+#include "ui/servizi/formsaver.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -64,8 +64,7 @@ public:
         Note = Aggiungi<QPlainTextEdit>(layout, u"MemoNote"_s); // no standard kind
     }
 
-    template <typename T, typename L>
-    T* Aggiungi(L* layout, const QString& nome) {
+    template <typename T, typename L> T* Aggiungi(L* layout, const QString& nome) {
         auto* w = new T;
         w->setObjectName(nome);
         layout->addWidget(w);
@@ -141,20 +140,20 @@ private slots:
         QCOMPARE(saver.Forms.size(), 1);
         QCOMPARE(saver.Forms[0].NomeForm, u"FormProva"_s);
         QCOMPARE(saver.Forms[0].Valori, (QStringList{
-                                             u"CheckStampa*TCheckbox*1"_s,
-                                             u"ComboMetodo*TComboBox*2"_s,
-                                             u"SpinQuanti*TSpinEdit*7"_s,
-                                             u"SpinImporto*TcxSpinEdit*3"_s,
-                                             u"RadioA*TRadioButton*0"_s,
-                                             u"RadioB*TRadioButton*1"_s,
-                                             u"EditNome*TEdit*a*TCheckbox*0"_s,
-                                             u"SpeedIntegrale*TSpeedButton*1"_s,
-                                             u"TrackLivello*TTrackBar*42"_s,
-                                             u"PanelInfo*TPanel*Pannello"_s,
-                                             u"PageControl*TPageControl*TabSeconda"_s,
-                                             u"SelettoreNumeri*TGraphNumSelector*3 7 12"_s,
-                                             u"CasFisse*TCasSelector*5 0 17 0"_s,
-                                         }));
+                                            u"CheckStampa*TCheckbox*1"_s,
+                                            u"ComboMetodo*TComboBox*2"_s,
+                                            u"SpinQuanti*TSpinEdit*7"_s,
+                                            u"SpinImporto*TcxSpinEdit*3"_s,
+                                            u"RadioA*TRadioButton*0"_s,
+                                            u"RadioB*TRadioButton*1"_s,
+                                            u"EditNome*TEdit*a*TCheckbox*0"_s,
+                                            u"SpeedIntegrale*TSpeedButton*1"_s,
+                                            u"TrackLivello*TTrackBar*42"_s,
+                                            u"PanelInfo*TPanel*Pannello"_s,
+                                            u"PageControl*TPageControl*TabSeconda"_s,
+                                            u"SelettoreNumeri*TGraphNumSelector*3 7 12"_s,
+                                            u"CasFisse*TCasSelector*5 0 17 0"_s,
+                                        }));
 
         TDialogoProva d;
         QVERIFY(saver.RipristinaForm(&d));

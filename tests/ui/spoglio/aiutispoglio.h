@@ -3,9 +3,9 @@
 #include <QDir>
 #include <QWidget>
 
-#include "controlli/casselector.h"
-#include "controlli/editnum.h"
-#include "sistema.h"
+#include "model/sistema.h"
+#include "ui/controlli/casselector.h"
+#include "ui/controlli/editnum.h"
 
 // A 10 x 10 system, rows and columns, integral: 20 columns, the numbers 1..20 placed by the
 // repeatable filling.

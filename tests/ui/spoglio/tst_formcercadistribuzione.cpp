@@ -10,10 +10,10 @@
 #include "aiutidialoghi.h"
 #include "aiutispoglio.h"
 #include "archiviosintetico.h"
-#include "controlli/editcruciverba.h"
-#include "controlli/righellocruciverba.h"
 #include "interazioneregistrata.h"
-#include "spoglio/formcercadistribuzione.h"
+#include "ui/controlli/editcruciverba.h"
+#include "ui/controlli/righellocruciverba.h"
+#include "ui/spoglio/formcercadistribuzione.h"
 
 namespace {
 
@@ -79,14 +79,16 @@ private slots:
         // The results appear in the room kept for them: the window keeps its shape.
         QCOMPARE(f.sizeHint(), misura);
         QVERIFY(!f.Running());
-        QCOMPARE(Trova<QLabel>(&f, QStringLiteral("LabelTentativi"))->text(), QStringLiteral("Tentativi effettuati : 12"));
+        QCOMPARE(Trova<QLabel>(&f, QStringLiteral("LabelTentativi"))->text(),
+                 QStringLiteral("Tentativi effettuati : 12"));
         const auto& m = f.Migliore();
         QVERIFY(m.Tentativo >= 1);
         QVERIFY(s.Cruciverba.Caselle == m.Caselle);
         QCOMPARE(Trova<QLabel>(&f, QStringLiteral("LabelPunti7"))->text(),
                  QStringLiteral(": ") + QString::number(m.Analisi.FreqRit[7].NumVincite));
         QVERIFY(Trova<QLabel>(&f, QStringLiteral("LabelPunti7"))->isVisibleTo(&f));
-        QCOMPARE(Trova<QGroupBox>(&f, QStringLiteral("GruppoVincite"))->title(), QStringLiteral("Migliori vincite trovate"));
+        QCOMPARE(Trova<QGroupBox>(&f, QStringLiteral("GruppoVincite"))->title(),
+                 QStringLiteral("Migliori vincite trovate"));
         QCOMPARE(interazione.Attese, 0);
         Cattura(f, QStringLiteral("formcercadistribuzione"));
 
@@ -123,7 +125,8 @@ private slots:
         Trova<QRadioButton>(&f, QStringLiteral("RadioRitardo"))->setChecked(true);
         f.show();
         Cerca(f, 6);
-        QCOMPARE(Trova<QGroupBox>(&f, QStringLiteral("GruppoVincite"))->title(), QStringLiteral("Maggiori ritardi trovati"));
+        QCOMPARE(Trova<QGroupBox>(&f, QStringLiteral("GruppoVincite"))->title(),
+                 QStringLiteral("Maggiori ritardi trovati"));
         QVERIFY(s.Cruciverba.Caselle == f.Migliore().Caselle);
         QTest::mouseClick(Trova<QPushButton>(&f, QStringLiteral("BtnChiudi")), Qt::LeftButton);
         QVERIFY(!f.OkPressed());
@@ -145,7 +148,8 @@ private slots:
         QVERIFY(!Trova<QPushButton>(&f, QStringLiteral("BtnChiudi"))->isEnabled());
         f.reject();
         QVERIFY(f.isVisible());
-        QTRY_VERIFY(Trova<QLabel>(&f, QStringLiteral("LabelTentativi"))->text() != QStringLiteral("Tentativi effettuati : 0"));
+        QTRY_VERIFY(Trova<QLabel>(&f, QStringLiteral("LabelTentativi"))->text() !=
+                    QStringLiteral("Tentativi effettuati : 0"));
         QTest::mouseClick(Trova<QPushButton>(&f, QStringLiteral("BtnInterrompi")), Qt::LeftButton);
         QVERIFY(finita.wait(30000));
         QVERIFY(!f.Running());

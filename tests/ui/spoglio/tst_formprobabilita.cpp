@@ -9,9 +9,9 @@
 
 #include "aiutidialoghi.h"
 #include "aiutispoglio.h"
-#include "archivio.h"
-#include "controlli/anteprima.h"
-#include "spoglio/formprobabilita.h"
+#include "archive/archivio.h"
+#include "ui/controlli/anteprima.h"
+#include "ui/spoglio/formprobabilita.h"
 
 namespace {
 

@@ -10,12 +10,12 @@
 
 #include "aiutidialoghi.h"
 #include "aiutispoglio.h"
-#include "disegnaanteprima.h"
 #include "interazioneregistrata.h"
-#include "servizi/aiuto.h"
-#include "servizi/argomentiaiuto.h"
-#include "spoglio/formcombvincenti.h"
-#include "spoglio/formspoglio.h"
+#include "printing/disegnaanteprima.h"
+#include "ui/servizi/aiuto.h"
+#include "ui/servizi/argomentiaiuto.h"
+#include "ui/spoglio/formcombvincenti.h"
+#include "ui/spoglio/formspoglio.h"
 
 namespace {
 
@@ -169,7 +169,8 @@ private slots:
             v.Mostra(p);
             for (int r = 0; r < tabella->rowCount(); ++r) {
                 const auto& lista = f.Risultato().ListaVin[static_cast<std::size_t>(p)];
-                QCOMPARE(tabella->item(r, 1)->text().toInt(), (lista[static_cast<std::size_t>(r)].N - 1) / 5 + 1);
+                QCOMPARE(tabella->item(r, 1)->text().toInt(),
+                         (lista[static_cast<std::size_t>(r)].N - 1) / 5 + 1);
                 ++righe;
             }
         }

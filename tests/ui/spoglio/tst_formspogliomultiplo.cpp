@@ -6,7 +6,7 @@
 #include "aiutidialoghi.h"
 #include "aiutispoglio.h"
 #include "interazioneregistrata.h"
-#include "spoglio/formspogliomultiplo.h"
+#include "ui/spoglio/formspogliomultiplo.h"
 
 class TstFormSpoglioMultiplo : public QObject {
     Q_OBJECT
@@ -29,7 +29,8 @@ private slots:
         ridotto.Cruciverba.InserisciNumeri(1, 1, numeri, TCombinazione(), false);
         QVERIFY(ridotto.Salva(dir.filePath(QStringLiteral("ridotto.TSY"))).Ok);
         QDir().mkpath(dir.filePath(QStringLiteral("matrici")));
-        const QStringList file = {dir.filePath(QStringLiteral("uno.TSY")), dir.filePath(QStringLiteral("ridotto.TSY")),
+        const QStringList file = {dir.filePath(QStringLiteral("uno.TSY")),
+                                  dir.filePath(QStringLiteral("ridotto.TSY")),
                                   dir.filePath(QStringLiteral("uno.TSY"))};
         TFormSpoglioMultiplo f(file, dir.filePath(QStringLiteral("matrici")));
         f.show();
@@ -48,9 +49,11 @@ private slots:
         QTest::mouseClick(Trova<QPushButton>(&f, QStringLiteral("BtnEsegui")), Qt::LeftButton);
         const TConteggi& c = f.Righe()[0].Conteggi;
         for (int p = 10; p >= 0; --p)
-            QCOMPARE(griglia->item(0, 11 - p)->text().trimmed(), QString::number(c[static_cast<std::size_t>(p)]));
+            QCOMPARE(griglia->item(0, 11 - p)->text().trimmed(),
+                     QString::number(c[static_cast<std::size_t>(p)]));
         QVERIFY(c[0] < 20);
-        QCOMPARE(griglia->item(1, 1)->text(), QStringLiteral("Non è possibile ridurre combinazioni di 12 numeri !"));
+        QCOMPARE(griglia->item(1, 1)->text(),
+                 QStringLiteral("Non è possibile ridurre combinazioni di 12 numeri !"));
         QCOMPARE(griglia->columnSpan(1, 1), 11);
         Cattura(f, QStringLiteral("formspogliomultiplo"));
         // Twice the same combination: the same table.
@@ -63,7 +66,8 @@ private slots:
         QCOMPARE(griglia->item(0, 11), nullptr);
         QCOMPARE(griglia->item(0, 0)->text(), QStringLiteral("uno.TSY"));
         QVERIFY(!f.Esegui());
-        QCOMPARE(interazione.Messaggi(), QStringList{QStringLiteral("Non sono stati inseriti tutti i numeri.")});
+        QCOMPARE(interazione.Messaggi(),
+                 QStringList{QStringLiteral("Non sono stati inseriti tutti i numeri.")});
     }
 
     void nessunSistemaEPiuDi201() {
@@ -79,7 +83,8 @@ private slots:
         QCOMPARE(Trova<QTableWidget>(&f, QStringLiteral("GridSistemi"))->rowCount(), 201);
         f.show();
         QCOMPARE(interazione.Messaggi().size(), 1);
-        QVERIFY(interazione.Messaggi()[0].startsWith(QStringLiteral("Si possono controllare al massimo 201 sistemi")));
+        QVERIFY(interazione.Messaggi()[0].startsWith(
+            QStringLiteral("Si possono controllare al massimo 201 sistemi")));
     }
 };
 

@@ -14,9 +14,9 @@
 #include "archiviosintetico.h"
 #include "interazioneregistrata.h"
 #include "radicitemporanee.h"
-#include "servizi/formsaver.h"
-#include "spoglio/formspogliostorico.h"
-#include "spoglio/frmanalprogress.h"
+#include "ui/servizi/formsaver.h"
+#include "ui/spoglio/formspogliostorico.h"
+#include "ui/spoglio/frmanalprogress.h"
 
 namespace {
 
@@ -61,13 +61,17 @@ private slots:
         auto* sommario = Trova<QTableWidget>(&f, QStringLiteral("GridSommario"));
         for (int r = 0; r <= 10; ++r) {
             QCOMPARE(sommario->item(r, 0)->text(), u'"' + QString::number(r) + u'"');
-            QCOMPARE(sommario->item(r, 1)->text(), QString::number(a.FreqRit[static_cast<std::size_t>(r)].NumVincite));
+            QCOMPARE(sommario->item(r, 1)->text(),
+                     QString::number(a.FreqRit[static_cast<std::size_t>(r)].NumVincite));
             QCOMPARE(sommario->item(r, 5)->background().color() == QColor(Qt::red), a.RitardoEvidenziato(r));
         }
         QCOMPARE(Trova<QLabel>(&f, QStringLiteral("LabelTitolo"))->text(),
                  QStringLiteral("Risultati del confronto con le 119 combinazioni dell'archivio"));
-        QCOMPARE(Trova<QLabel>(&f, QStringLiteral("LabelColonne"))->text(), QStringLiteral("Combinazioni Analizzate : 20"));
-        QVERIFY(Trova<QLabel>(&f, QStringLiteral("LabelTotale"))->text().startsWith(QStringLiteral("Vincita Totale : € ")));
+        QCOMPARE(Trova<QLabel>(&f, QStringLiteral("LabelColonne"))->text(),
+                 QStringLiteral("Combinazioni Analizzate : 20"));
+        QVERIFY(Trova<QLabel>(&f, QStringLiteral("LabelTotale"))
+                    ->text()
+                    .startsWith(QStringLiteral("Vincita Totale : € ")));
         auto* scartati = Trova<QLabel>(&f, QStringLiteral("LabelScartati"));
         QVERIFY(scartati->isVisible());
         QCOMPARE(scartati->text(), QStringLiteral("Estrazioni danneggiate non analizzate : 1"));

@@ -4,8 +4,8 @@
 #include <QTest>
 
 #include "aiutidialoghi.h"
-#include "stampa/formgeneraschstampa.h"
-#include "stampantisistema.h"
+#include "printing/stampantisistema.h"
+#include "ui/stampa/formgeneraschstampa.h"
 
 class TstFormGeneraSchStampa : public QObject {
     Q_OBJECT
@@ -27,7 +27,8 @@ private slots:
         qint32 tipo = prima;
         TFormGeneraSchStampa d(stampanti, tipo);
         QCOMPARE(Trova<QRadioButton>(&d, QStringLiteral("RadioOriz"))->isChecked(), prima % 2 == 0);
-        Trova<QRadioButton>(&d, orizzontale ? QStringLiteral("RadioOriz") : QStringLiteral("RadioVert"))->setChecked(true);
+        Trova<QRadioButton>(&d, orizzontale ? QStringLiteral("RadioOriz") : QStringLiteral("RadioVert"))
+            ->setChecked(true);
         auto* combo = Trova<QComboBox>(&d, QStringLiteral("ComboPrn"));
         combo->setCurrentIndex(1);
         emit combo->activated(1);

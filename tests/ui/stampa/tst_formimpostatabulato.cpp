@@ -3,12 +3,12 @@
 #include <QTest>
 
 #include "ambienteprincipale.h"
-#include "configurazione.h"
-#include "fileini.h"
-#include "gestorelistacolonne.h"
-#include "registratorepagine.h"
-#include "stampa/formimpostatabulato.h"
-#include "stampa/pannellocolore.h"
+#include "app/configurazione.h"
+#include "base/fileini.h"
+#include "model/gestorelistacolonne.h"
+#include "printing/registratorepagine.h"
+#include "ui/stampa/formimpostatabulato.h"
+#include "ui/stampa/pannellocolore.h"
 
 namespace {
 

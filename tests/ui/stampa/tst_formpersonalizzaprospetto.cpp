@@ -3,10 +3,10 @@
 #include <QTest>
 
 #include "ambienteprincipale.h"
-#include "configurazione.h"
-#include "stampa/formimpostatabulato.h"
-#include "stampa/formpersonalizzaprospetto.h"
-#include "stampa/pannellocolore.h"
+#include "app/configurazione.h"
+#include "ui/stampa/formimpostatabulato.h"
+#include "ui/stampa/formpersonalizzaprospetto.h"
+#include "ui/stampa/pannellocolore.h"
 
 class TestFormPersonalizzaProspetto : public QObject {
     Q_OBJECT
@@ -30,7 +30,8 @@ private slots:
             TFormPersonalizzaProspetto dialogo(conf);
             dialogo.findChild<QPushButton*>(QStringLiteral("BtnModifica"))->click();
             QCOMPARE(conf.ImpProspetto.FontCommento.Dimensione, 16);
-            QCOMPARE(dialogo.findChild<QLabel*>(QStringLiteral("LStile"))->text(), QStringLiteral("Grassetto corsivo"));
+            QCOMPARE(dialogo.findChild<QLabel*>(QStringLiteral("LStile"))->text(),
+                     QStringLiteral("Grassetto corsivo"));
             dialogo.reject();
             QCOMPARE(conf.ImpProspetto.FontCommento.Nome, QStringLiteral("Courier New"));
             QCOMPARE(conf.ImpProspetto.FontCommento.Dimensione, 8);

@@ -8,12 +8,12 @@
 #include <QTest>
 
 #include "aiutidialoghi.h"
-#include "cartelle.h"
+#include "base/cartelle.h"
 #include "interazioneregistrata.h"
-#include "logoprospetto.h"
+#include "model/logoprospetto.h"
 #include "radicitemporanee.h"
-#include "stampa/formselezionalogo.h"
-#include "stampa/griglialoghi.h"
+#include "ui/stampa/formselezionalogo.h"
+#include "ui/stampa/griglialoghi.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -1,21 +1,21 @@
 #include <QCheckBox>
-#include <QGroupBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "aiutidialoghi.h"
-#include "formstampabollette.h"
 #include "interazioneregistrata.h"
-#include "stampa/frmtaratura.h"
-#include "stampantisistema.h"
-#include "taraturaschedine.h"
+#include "printing/formstampabollette.h"
+#include "printing/stampantisistema.h"
+#include "printing/taraturaschedine.h"
+#include "ui/stampa/frmtaratura.h"
 
 namespace {
 
@@ -37,8 +37,12 @@ struct TBanco {
     }
     QString Testo(const QString& nome) const { return Trova<QLineEdit>(Dialogo.get(), nome)->text(); }
     int Valore(const QString& nome) const { return Trova<QSpinBox>(Dialogo.get(), nome)->value(); }
-    void Scrivi(const QString& nome, const QString& testo) { Trova<QLineEdit>(Dialogo.get(), nome)->setText(testo); }
-    void Clic(const QString& nome) { QTest::mouseClick(Trova<QAbstractButton>(Dialogo.get(), nome), Qt::LeftButton); }
+    void Scrivi(const QString& nome, const QString& testo) {
+        Trova<QLineEdit>(Dialogo.get(), nome)->setText(testo);
+    }
+    void Clic(const QString& nome) {
+        QTest::mouseClick(Trova<QAbstractButton>(Dialogo.get(), nome), Qt::LeftButton);
+    }
     const TSchedinaWinforLife& Laser(int tipo) { return Taratura.DatiTaratura[0].Dati(tipo); }
 };
 
@@ -63,7 +67,8 @@ private slots:
         QCOMPARE(b.Valore(QStringLiteral("DistanzaSegniOriz")), 120);
         QCOMPARE(b.Valore(QStringLiteral("distanzaSegniVert")), 114);
         QVERIFY(Trova<QGroupBox>(b.Dialogo.get(), QStringLiteral("PanelDist"))->isHidden());
-        QCOMPARE(Trova<QComboBox>(b.Dialogo.get(), QStringLiteral("ComboPrn"))->currentText(), QStringLiteral("Laser"));
+        QCOMPARE(Trova<QComboBox>(b.Dialogo.get(), QStringLiteral("ComboPrn"))->currentText(),
+                 QStringLiteral("Laser"));
 
         b.Clic(QStringLiteral("Radio5C"));
         QCOMPARE(b.Dialogo->CurrTipo, 3);
@@ -257,8 +262,9 @@ private slots:
         QVERIFY(ui.Avvisi.last().endsWith(QStringLiteral("modulo.pdf")));
         if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
             QSKIP("pdftoppm (poppler-utils) non è installato: il PDF non si può rileggere");
-        QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-png"),
-                                                       pdf, dir.filePath(QStringLiteral("p"))});
+        QProcess::execute(QStringLiteral("pdftoppm"),
+                          {QStringLiteral("-r"), QStringLiteral("150"), QStringLiteral("-png"), pdf,
+                           dir.filePath(QStringLiteral("p"))});
         const QImage pagina(dir.filePath(QStringLiteral("p-1.png")));
         QVERIFY(!pagina.isNull());
         // Red box lines around number 1's mark, and the black mark inside them.

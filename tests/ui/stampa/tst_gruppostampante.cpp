@@ -5,8 +5,8 @@
 
 #include "aiutidialoghi.h"
 #include "interazioneregistrata.h"
-#include "stampa/gruppostampante.h"
-#include "stampantisistema.h"
+#include "printing/stampantisistema.h"
+#include "ui/stampa/gruppostampante.h"
 
 using namespace Qt::StringLiterals;
 
@@ -103,8 +103,9 @@ private slots:
         QVERIFY(gruppo.Disponibile());
         stampanti.Nomi = {u"Laser"_s};
         QVERIFY(!gruppo.Disponibile());
-        QCOMPARE(ui.Messaggi(), QStringList{u"La stampante \"Getto\" non è più installata: scegliere un'altra "
-                                            u"stampante o \"PDF\"."_s});
+        QCOMPARE(ui.Messaggi(),
+                 QStringList{u"La stampante \"Getto\" non è più installata: scegliere un'altra "
+                             u"stampante o \"PDF\"."_s});
         QCOMPARE(Voci(combo), (QStringList{u"Laser"_s, u"PDF"_s}));
         QVERIFY(gruppo.PdfScelto());
     }

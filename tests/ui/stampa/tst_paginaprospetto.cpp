@@ -11,10 +11,11 @@
 
 #include "aiutidialoghi.h"
 #include "ambienteprincipale.h"
-#include "gestorelistacolonne.h"
-#include "registratorepagine.h"
-#include "stampa/gruppostampante.h"
-#include "stampa/paginaprospetto.h"
+#include "model/gestorelistacolonne.h"
+#include "printing/registratorepagine.h"
+#include "ui/principale/finestrecomandi.h"
+#include "ui/stampa/gruppostampante.h"
+#include "ui/stampa/paginaprospetto.h"
 
 namespace {
 
@@ -23,6 +24,9 @@ struct TPagina {
     explicit TPagina(TAmbientePrincipale& a)
         : Gruppo(a.Contesto->Stampanti(), nullptr), Pagina(*a.Contesto, Gruppo, Colonne, nullptr) {
         Gruppo.Prepara();
+        // As the printing step does: the page asks, the step runs the participants dialog.
+        QObject::connect(&Pagina, &TPaginaProspetto::PartecipantiRichiesti, &Pagina,
+                         [&a, this] { FinestreComandi::Partecipanti(*a.Contesto, &Pagina); });
         Pagina.MostraAnteprima = [this](const TRegistratorePagine& pagine, const QString& titolo) {
             Anteprime << pagine.NumeroPagine();
             Titoli << titolo;

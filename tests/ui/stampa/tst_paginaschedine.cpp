@@ -11,11 +11,11 @@
 
 #include "aiutidialoghi.h"
 #include "ambienteprincipale.h"
-#include "formstampabollette.h"
-#include "gestorelistacolonne.h"
-#include "stampa/gruppostampante.h"
-#include "stampa/paginaschedine.h"
-#include "taraturaschedine.h"
+#include "model/gestorelistacolonne.h"
+#include "printing/formstampabollette.h"
+#include "printing/taraturaschedine.h"
+#include "ui/stampa/gruppostampante.h"
+#include "ui/stampa/paginaschedine.h"
 
 using namespace Qt::StringLiterals;
 

@@ -10,8 +10,8 @@
 
 #include "aiutidialoghi.h"
 #include "interazioneregistrata.h"
-#include "registratorepagine.h"
-#include "stampa/formstampatabella.h"
+#include "printing/registratorepagine.h"
+#include "ui/servizi/formstampatabella.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "stampa/esportagriglia.h"
+#include "ui/servizi/esportagriglia.h"
 
 #include <QDir>
 #include <QTableView>
 
-#include "esportazionetabella.h"
-#include "interazione.h"
+#include "base/interazione.h"
+#include "spreadsheet/esportazionetabella.h"
 
 bool EsportaGriglia(QTableView& griglia, bool foglioDiCalcolo, const QString& cartella) {
     if (griglia.model() == nullptr)

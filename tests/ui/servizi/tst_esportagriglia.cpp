@@ -4,7 +4,7 @@
 #include <QTest>
 
 #include "interazioneregistrata.h"
-#include "stampa/esportagriglia.h"
+#include "ui/servizi/esportagriglia.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -1,4 +1,4 @@
-#include "stampa/formstampatabella.h"
+#include "ui/servizi/formstampatabella.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -17,14 +17,14 @@
 
 #include <algorithm>
 
-#include "controlli/anteprima.h"
-#include "interazione.h"
-#include "mmprinter.h"
-#include "scritturapdf.h"
-#include "uscitapagine.h"
-#include "servizi/adattaform.h"
-#include "servizi/aiuto.h"
-#include "servizi/argomentiaiuto.h"
+#include "base/interazione.h"
+#include "printing/mmprinter.h"
+#include "printing/scritturapdf.h"
+#include "printing/uscitapagine.h"
+#include "ui/controlli/anteprima.h"
+#include "ui/servizi/adattaform.h"
+#include "ui/servizi/aiuto.h"
+#include "ui/servizi/argomentiaiuto.h"
 
 namespace {
 

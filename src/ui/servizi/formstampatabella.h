@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "stampatabella.h"
+#include "printing/stampatabella.h"
 
 class QCheckBox;
 class QPrinter;
