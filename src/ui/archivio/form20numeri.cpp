@@ -13,6 +13,7 @@
 #include "archive/gestore20numeri.h"
 #include "base/cartelle.h"
 #include "base/interazione.h"
+#include "base/numeriitaliani.h"
 #include "ui/archivio/graficonumeri.h"
 #include "ui/servizi/esportagriglia.h"
 #include "ui/servizi/formstampatabella.h"
@@ -71,11 +72,11 @@ void TForm20Numeri::CaricaDati() {
         const int riga = e.Codice;
         const int numero = e.Codice + 1;
         const double ic = e.IC(EstrazioniValide);
-        const QString testoIc = QString::number(ic, 'f', 2);
+        const QString testoIc = FormattaDecimale(ic, 2);
         const QStringList celle{numero < 10 ? QString(u' ' + QString::number(numero))
                                             : QString::number(numero),
                                 QString::number(e.Uscite),
-                                QString::number(e.Frequenza(EstrazioniValide), 'f', 2),
+                                FormattaDecimale(e.Frequenza(EstrazioniValide), 2),
                                 QString::number(e.SettimaneDiAssenza),
                                 QString::number(e.MassimaAssenza),
                                 testoIc};

@@ -77,6 +77,9 @@ void TEditCruciverba::SetEditSchemaMode(bool m) {
     // stop of the Tab chain.
     setFocusPolicy(m ? Qt::StrongFocus : Qt::NoFocus);
     viewport()->setCursor(m ? Qt::CrossCursor : Qt::ArrowCursor);
+    // A staggered grid is drawn staggered only for numbers: its size follows the mode.
+    if (AutoDimensione() && FCruciverba != nullptr)
+        AdattaDimensioni();
     viewport()->update();
 }
 
@@ -133,6 +136,30 @@ void TEditCruciverba::DisegnaCella(QPainter& p, int col, int row, const QRect& r
     }
     if (FEditSchemaMode && col == FCurrPosX && row == FCurrPosY)
         CorniceInterna(p, rect, 2, FColoreCursore);
+}
+
+bool TEditCruciverba::Sfalsata() const {
+    if (FEditSchemaMode || FCruciverba == nullptr)
+        return false;
+    const TProprietaSchema& ps = FCruciverba->ProprietaSchema;
+    return ps.SfasamentoOrizzontale != 0 || ps.SfasamentoVerticale != 0;
+}
+
+QPoint TEditCruciverba::Spostamento(int col, int row) const {
+    const TProprietaSchema& ps = FCruciverba->ProprietaSchema;
+    const int mezzaL = (DefaultColWidth() + GridLineWidth()) / 2;
+    const int mezzaA = (DefaultRowHeight() + GridLineWidth()) / 2;
+    // A schema staggered backwards starts from the far end, so no cell leaves the control.
+    const int righe = ps.SfasamentoOrizzontale >= 0 ? row : row - (RowCount() - 1);
+    const int colonne = ps.SfasamentoVerticale >= 0 ? col : col - (ColCount() - 1);
+    return {righe * ps.SfasamentoOrizzontale * mezzaL, colonne * ps.SfasamentoVerticale * mezzaA};
+}
+
+bool TEditCruciverba::Disegnata(int col, int row) const {
+    if (FEditSchemaMode || FCruciverba == nullptr || FCruciverba->ProprietaSchema.DisegnaCaselleNere ||
+        col >= TCruciverba::LatoMassimo || row >= TCruciverba::LatoMassimo)
+        return true;
+    return FCruciverba->Caselle(col + 1, row + 1).Tipo != TCasella::Nera;
 }
 
 void TEditCruciverba::Premi() {

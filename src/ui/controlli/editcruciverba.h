@@ -56,6 +56,11 @@ signals:
 protected:
     void DisegnaCella(QPainter& p, int col, int row, const QRect& rect) override;
     bool MostraFuoco() const override { return false; }
+    // Shown for numbers, a staggered schema is drawn as itself: each row (column) moved by half a
+    // cell from the one before, and the black cells left out when the schema draws none.
+    bool Sfalsata() const override;
+    QPoint Spostamento(int col, int row) const override;
+    bool Disegnata(int col, int row) const override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;

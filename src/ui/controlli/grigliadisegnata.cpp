@@ -167,17 +167,40 @@ QRect TGrigliaDisegnata::CellRect(int c, int r) const {
         return {};
     if ((c >= FFixedCols && c < FLeftCol) || (r >= FFixedRows && r < FTopRow))
         return {};
-    const int x = Posizione(true, c);
-    const int y = Posizione(false, r);
+    const QPoint spostamento = Sfalsata() ? Spostamento(c, r) : QPoint();
+    const int x = Posizione(true, c) + spostamento.x();
+    const int y = Posizione(false, r) + spostamento.y();
     if (x >= Area().width() || y >= Area().height())
         return {};
     return {x, y, LarghezzeColonne[c], AltezzeRighe[r]};
+}
+
+QPoint TGrigliaDisegnata::Spostamento(int, int) const {
+    return {};
+}
+
+bool TGrigliaDisegnata::Disegnata(int, int) const {
+    return true;
 }
 
 bool TGrigliaDisegnata::MouseToCell(const QPoint& p, int& c, int& r) const {
     c = r = -1;
     if (p.x() < 0 || p.y() < 0)
         return false;
+    if (Sfalsata()) {
+        // Moved cells: the one whose square (with its grid lines) holds the point.
+        for (int riga = 0; riga < RowCount(); ++riga)
+            for (int colonna = 0; colonna < ColCount(); ++colonna) {
+                const QRect cella = CellRect(colonna, riga);
+                if (!cella.isNull() && Disegnata(colonna, riga) &&
+                    cella.adjusted(0, 0, FGridLineWidth, FGridLineWidth).contains(p)) {
+                    c = colonna;
+                    r = riga;
+                    return true;
+                }
+            }
+        return false;
+    }
     auto trova = [this, &p](bool colonne) {
         const QList<int>& misure = colonne ? LarghezzeColonne : AltezzeRighe;
         const int fisse = colonne ? FFixedCols : FFixedRows;
@@ -205,6 +228,18 @@ QSize TGrigliaDisegnata::DimensioneNaturale() const {
     int h = 0;
     for (int a : AltezzeRighe)
         h += a + FGridLineWidth;
+    if (Sfalsata()) {
+        int dx = 0;
+        int dy = 0;
+        for (int riga = 0; riga < RowCount(); ++riga)
+            for (int colonna = 0; colonna < ColCount(); ++colonna) {
+                const QPoint spostamento = Spostamento(colonna, riga);
+                dx = std::max(dx, spostamento.x());
+                dy = std::max(dy, spostamento.y());
+            }
+        w += dx;
+        h += dy;
+    }
     const int bordo = 2 * frameWidth();
     return {w + bordo, h + bordo};
 }
@@ -338,7 +373,7 @@ void TGrigliaDisegnata::paintEvent(QPaintEvent*) {
     for (int r = 0; r <= ultimaR; ++r) {
         for (int c = 0; c <= ultimaC; ++c) {
             const QRect cella = CellRect(c, r);
-            if (cella.isNull())
+            if (cella.isNull() || !Disegnata(c, r))
                 continue;
             const bool fissa = c < FFixedCols || r < FFixedRows;
             if (FGridLineWidth > 0)

@@ -89,6 +89,13 @@ signals:
 
 protected:
     virtual void DisegnaCella(QPainter& p, int col, int row, const QRect& rect) = 0;
+    // A staggered grid moves each cell by this much from its place in the rows and columns (never
+    // to the left of or above the grid); the control grows to show the moved cells and finds the
+    // cell under the mouse among them.
+    virtual QPoint Spostamento(int col, int row) const;
+    virtual bool Sfalsata() const { return false; }
+    // A cell that is not drawn (neither it nor its grid lines) and takes no clicks.
+    virtual bool Disegnata(int col, int row) const;
     // The frame that shows keyboard focus on the current cell; the grids with a cursor of their
     // own draw none.
     virtual bool MostraFuoco() const { return true; }

@@ -353,7 +353,7 @@ private slots:
             QCOMPARE(t->rowCount(), 20);
             QCOMPARE(t->item(6, 0)->text(), QStringLiteral(" 7"));
             QCOMPARE(t->item(6, 1)->text(), QStringLiteral("0"));
-            QCOMPARE(t->item(6, 2)->text(), QStringLiteral("0.00"));
+            QCOMPARE(t->item(6, 2)->text(), QStringLiteral("0,00"));
             QVERIFY(Trova<QLabel>(&f, QStringLiteral("Sintesi"))
                         ->text()
                         .startsWith(QStringLiteral("L'archivio delle estrazioni è vuoto.")));
@@ -365,9 +365,9 @@ private slots:
         auto* t = Trova<QTableWidget>(&f, QStringLiteral("Tabella"));
         QCOMPARE(f.EstrazioniValide, 6);
         // 6, 7, 8, 9, 10 come out in every draw: frequency 1.00, no delay, IC 0.00, in black.
-        QCOMPARE(t->item(5, 2)->text(), QStringLiteral("1.00"));
+        QCOMPARE(t->item(5, 2)->text(), QStringLiteral("1,00"));
         QCOMPARE(t->item(5, 3)->text(), QStringLiteral("0"));
-        QCOMPARE(t->item(5, 5)->text(), QStringLiteral("0.00"));
+        QCOMPARE(t->item(5, 5)->text(), QStringLiteral("0,00"));
         QVERIFY(t->item(5, 0)->foreground().color() != QColor(Qt::red));
         // 1 only in the first draw: delay 5, shown in red when its IC reaches 1.
         QCOMPARE(t->item(0, 3)->text(), QStringLiteral("5"));

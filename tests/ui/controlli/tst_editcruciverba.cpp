@@ -154,6 +154,52 @@ private slots:
         QCOMPARE(clic.at(0), (QVariantList{3, 2}));
     }
 
+    // Shown for numbers, a staggered schema moves each row (or column) by half a cell; the control
+    // grows to hold it, a click finds the moved cell, and undrawn black cells take no click.
+    void schemaSfalsato_data() {
+        QTest::addColumn<int>("orizzontale");
+        QTest::addColumn<int>("verticale");
+        QTest::newRow("righe avanti") << 1 << 0;
+        QTest::newRow("righe indietro") << -1 << 0;
+        QTest::newRow("colonne avanti") << 0 << 1;
+    }
+    void schemaSfalsato() {
+        QFETCH(int, orizzontale);
+        QFETCH(int, verticale);
+        TCruciverba c = Griglia(4, 3);
+        c.ProprietaSchema.SfasamentoOrizzontale = orizzontale;
+        c.ProprietaSchema.SfasamentoVerticale = verticale;
+        c.ProprietaSchema.DisegnaCaselleNere = false;
+        c.Caselle(4, 3).Tipo = TCasella::Nera;
+        c.Esplora();
+        TEditCruciverba e;
+        e.SetBordo(false);
+        e.SetDefaultColWidth(20);
+        e.SetDefaultRowHeight(20);
+        e.SetCruciverba(&c);
+        e.Ridimensiona();
+        const QSize diritta = e.size();
+        QCOMPARE(diritta, QSize(84, 63)); // the schema editor shows the plain grid
+        e.SetEditSchemaMode(false);
+        const int mezza = 10; // half of a 20-pixel cell and its 1-pixel line
+        QCOMPARE(e.size(),
+                 diritta + QSize(std::abs(orizzontale) * 2 * mezza, std::abs(verticale) * 3 * mezza));
+        const QRect primo = e.CellRect(0, 0);
+        QCOMPARE(e.CellRect(0, 1).x() - primo.x(), orizzontale * mezza);
+        QCOMPARE(e.CellRect(1, 0).y() - primo.y(), verticale * mezza);
+        for (int r = 0; r < 3; ++r)
+            for (int col = 0; col < 4; ++col) {
+                const QRect rect = e.CellRect(col, r);
+                QVERIFY(rect.left() >= 0 && rect.top() >= 0);
+                int trovataC = -1;
+                int trovataR = -1;
+                const bool nera = col == 3 && r == 2;
+                QCOMPARE(e.MouseToCell(rect.center(), trovataC, trovataR), !nera);
+                if (!nera)
+                    QCOMPARE(QPoint(trovataC, trovataR), QPoint(col, r));
+            }
+    }
+
     void colori() {
         // Columns only, and column 5 cut to 9 cells by a black cell: its other cells lie on no line.
         TCruciverba c = Griglia(12, 10);
