@@ -162,6 +162,12 @@ bool TEditCruciverba::Disegnata(int col, int row) const {
     return FCruciverba->Caselle(col + 1, row + 1).Tipo != TCasella::Nera;
 }
 
+QColor TEditCruciverba::ColoreFondo() const {
+    const bool senzaNere =
+        !FEditSchemaMode && FCruciverba != nullptr && !FCruciverba->ProprietaSchema.DisegnaCaselleNere;
+    return Sfalsata() || senzaNere ? palette().color(QPalette::Window) : Colore();
+}
+
 void TEditCruciverba::Premi() {
     if (FCurrPosX < 0 || FCurrPosY < 0 || FCurrPosX >= ColCount() || FCurrPosY >= RowCount())
         return;

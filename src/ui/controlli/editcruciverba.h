@@ -61,6 +61,8 @@ protected:
     bool Sfalsata() const override;
     QPoint Spostamento(int col, int row) const override;
     bool Disegnata(int col, int row) const override;
+    // Around a staggered grid the window's colour, so the grid's shape shows.
+    QColor ColoreFondo() const override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;

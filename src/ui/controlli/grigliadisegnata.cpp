@@ -367,7 +367,7 @@ void TGrigliaDisegnata::resizeEvent(QResizeEvent* e) {
 
 void TGrigliaDisegnata::paintEvent(QPaintEvent*) {
     QPainter p(viewport());
-    p.fillRect(viewport()->rect(), FColore);
+    p.fillRect(viewport()->rect(), ColoreFondo());
     const int ultimaC = UltimaVisibile(true);
     const int ultimaR = UltimaVisibile(false);
     for (int r = 0; r <= ultimaR; ++r) {

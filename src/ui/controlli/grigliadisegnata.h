@@ -96,6 +96,8 @@ protected:
     virtual bool Sfalsata() const { return false; }
     // A cell that is not drawn (neither it nor its grid lines) and takes no clicks.
     virtual bool Disegnata(int col, int row) const;
+    // What fills the control around and between the cells.
+    virtual QColor ColoreFondo() const { return FColore; }
     // The frame that shows keyboard focus on the current cell; the grids with a cursor of their
     // own draw none.
     virtual bool MostraFuoco() const { return true; }
