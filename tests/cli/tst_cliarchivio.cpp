@@ -1,49 +1,28 @@
 #include <QDate>
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <array>
 #include <set>
 
+#include "aiuticli.h"
 #include "serverprova.h"
 
 namespace {
 
-struct TRisultato {
-    int Codice = -1;
-    QByteArray Uscita;
-    QByteArray Errori;
-    QJsonObject Json() const { return QJsonDocument::fromJson(Uscita).object(); }
-};
-
-// Runs the command while this process's event loop keeps turning, so a test server here can answer.
+// Runs the command with the password, when given, in the environment and never otherwise.
 TRisultato Esegui(const QStringList& argomenti, const QByteArray& ingresso = {},
                   const QByteArray& password = {}) {
-    QProcess p;
     QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
     ambiente.remove(QStringLiteral("TESSARA_PASSWORD"));
     if (!password.isEmpty())
         ambiente.insert(QStringLiteral("TESSARA_PASSWORD"), QString::fromUtf8(password));
-    p.setProcessEnvironment(ambiente);
-    QEventLoop ciclo;
-    QObject::connect(&p, &QProcess::finished, &ciclo, &QEventLoop::quit);
-    QTimer::singleShot(60000, &ciclo, &QEventLoop::quit);
-    p.start(QStringLiteral(WFL_CLI), argomenti);
-    p.write(ingresso);
-    p.closeWriteChannel();
-    ciclo.exec();
-    if (p.state() != QProcess::NotRunning) {
-        p.kill();
-        p.waitForFinished();
-    }
-    return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
+    return ::Esegui(argomenti, ambiente, ingresso);
 }
 
 QByteArray Leggi(const QString& nome) {
@@ -144,7 +123,7 @@ private slots:
             std::array<QProcess, 2> processi;
             const std::array<QString, 2> tabelle{primo, secondo};
             for (std::size_t i = 0; i < 2; ++i)
-                processi[i].start(QStringLiteral(WFL_CLI),
+                processi[i].start(ProgrammaCli(),
                                   {QStringLiteral("archivio"), QStringLiteral("importa"),
                                    QStringLiteral("--csv"), tabelle[(i + static_cast<std::size_t>(giro)) % 2],
                                    QStringLiteral("--archivio"), dat, QStringLiteral("--json")});

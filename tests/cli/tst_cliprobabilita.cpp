@@ -1,11 +1,10 @@
 #include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "aiuticli.h"
 #include "model/combinazione.h"
 #include "model/sistema.h"
 
@@ -13,20 +12,6 @@
 // loop here, the archive's return, and the refusals.
 
 namespace {
-
-struct TRisultato {
-    int Codice = -1;
-    QByteArray Uscita;
-    QByteArray Errori;
-    QJsonObject Json() const { return QJsonDocument::fromJson(Uscita).object(); }
-};
-
-TRisultato Esegui(const QStringList& argomenti) {
-    QProcess p;
-    p.start(QStringLiteral(WFL_CLI), argomenti);
-    p.waitForFinished(120000);
-    return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
-}
 
 QStringList Chiavi(const QJsonObject& o) {
     QStringList k = o.keys();
