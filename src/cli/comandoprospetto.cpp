@@ -31,11 +31,7 @@ int ComandoProspetto(const TArgomenti& a) {
         return UscitaErrore;
 
     TSistemaCli s;
-    if (!s.Carica(a.Posizionali.first(), a))
-        return UscitaErrore;
-    if (!s.Sistema.Cruciverba.Completo())
-        return Errore(TCruciverba::MessaggioIncompleto());
-    if (!s.ImpostaColonne())
+    if (!s.Prepara(a))
         return UscitaErrore;
     if (concorso.Valore > 0)
         s.Sistema.NumeroConcorso = concorso.Valore;

@@ -55,11 +55,7 @@ int ComandoStampa(const TArgomenti& a) {
         return UscitaErrore;
 
     TSistemaCli s;
-    if (!s.Carica(a.Posizionali.first(), a))
-        return UscitaErrore;
-    if (!s.Sistema.Cruciverba.Completo())
-        return Errore(TCruciverba::MessaggioIncompleto());
-    if (!s.ImpostaColonne())
+    if (!s.Prepara(a))
         return UscitaErrore;
 
     TStampantiElenco stampanti;

@@ -35,11 +35,24 @@ TRisultato Esegui(const QStringList& argomenti, const QProcessEnvironment& ambie
     return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
 }
 
-void RiempiVenti(TSistema& sistema) {
+namespace {
+void Inserisci(TSistema& sistema, int quanti) {
     TCombinazione numeri;
-    for (int n = 1; n <= 20; ++n)
+    for (int n = 1; n <= quanti; ++n)
         numeri.Aggiungi(static_cast<std::uint8_t>(n));
     sistema.Cruciverba.InserisciNumeri(1, 1, numeri, TCombinazione(), false);
+}
+} // namespace
+
+void RiempiVenti(TSistema& sistema) {
+    Inserisci(sistema, 20);
+}
+
+void UnaRiga(TSistema& sistema, int quanti) {
+    sistema.Cruciverba.UtilizzoCombinazioni = TCruciverba::UsaRighe;
+    sistema.Cruciverba.SetLarghezza(quanti);
+    sistema.Cruciverba.SetAltezza(1);
+    Inserisci(sistema, quanti);
 }
 
 QString SalvaSistema(TSistema& sistema, const QTemporaryDir& dir, const QString& nome) {

@@ -28,8 +28,10 @@ TRisultato Esegui(const QStringList& argomenti,
                   const QProcessEnvironment& ambiente = QProcessEnvironment::systemEnvironment(),
                   const QByteArray& ingresso = {});
 
-// A 10 x 10 grid with the numbers 1..20 placed by the repeatable filling: 20 columns.
+// The numbers 1..20 placed by the repeatable filling; on a new system's 10 x 10 grid, 20 columns.
 void RiempiVenti(TSistema& sistema);
+// One row of the numbers 1..`quanti`, played by rows only.
+void UnaRiga(TSistema& sistema, int quanti);
 // Saves the system as `nome` in `dir` and returns its path.
 QString SalvaSistema(TSistema& sistema, const QTemporaryDir& dir, const QString& nome);
 // The 10 x 10 system, as it is, saved as `nome` in `dir`.

@@ -18,13 +18,7 @@ const QString Archivio3 = QStringLiteral(WFL_DATI_ARCHIVIO "/archivio3.dat");
 // One row of 12 numbers developed with the reduced matrix N12F0G8V1E10L10.Cmb of `matrici`.
 QString SistemaRidotto(const QTemporaryDir& dir) {
     TSistema s;
-    s.Cruciverba.UtilizzoCombinazioni = TCruciverba::UsaRighe;
-    s.Cruciverba.SetLarghezza(12);
-    s.Cruciverba.SetAltezza(1);
-    TCombinazione numeri;
-    for (int n = 1; n <= 12; ++n)
-        numeri.Aggiungi(static_cast<std::uint8_t>(n));
-    s.Cruciverba.InserisciNumeri(1, 1, numeri, TCombinazione(), false);
+    UnaRiga(s, 12);
     s.Elaborazione.Data.Preset = true;
     s.Elaborazione.Data.Ridotto = true;
     s.Elaborazione.Data.GaranziaRid = 8;

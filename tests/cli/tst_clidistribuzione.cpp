@@ -150,10 +150,7 @@ private slots:
         ridotto.Cruciverba.UtilizzoCombinazioni = TCruciverba::UsaRighe;
         ridotto.Cruciverba.SetLarghezza(12);
         ridotto.Cruciverba.SetAltezza(2);
-        TCombinazione numeri;
-        for (int n = 1; n <= 20; ++n)
-            numeri.Aggiungi(static_cast<std::uint8_t>(n));
-        ridotto.Cruciverba.InserisciNumeri(1, 1, numeri, TCombinazione(), false);
+        RiempiVenti(ridotto);
         ridotto.Elaborazione.Data.Preset = true;
         ridotto.Elaborazione.Data.Ridotto = true;
         ridotto.Elaborazione.Data.GaranziaRid = 8;

@@ -22,16 +22,8 @@ QStringList Chiavi(const QJsonObject& o) {
 // One row of the numbers 1..12, played whole: an integral entry of 12 numbers.
 QString Integrale12(const QTemporaryDir& dir) {
     TSistema s;
-    s.Cruciverba.UtilizzoCombinazioni = TCruciverba::UsaRighe;
-    s.Cruciverba.SetLarghezza(12);
-    s.Cruciverba.SetAltezza(1);
-    TCombinazione numeri;
-    for (int n = 1; n <= 12; ++n)
-        numeri.Aggiungi(static_cast<std::uint8_t>(n));
-    s.Cruciverba.InserisciNumeri(1, 1, numeri, TCombinazione(), false);
-    const QString percorso = dir.filePath(QStringLiteral("integrale12.TSY"));
-    s.Salva(percorso);
-    return percorso;
+    UnaRiga(s, 12);
+    return SalvaSistema(s, dir, QStringLiteral("integrale12.TSY"));
 }
 
 } // namespace
