@@ -16,13 +16,13 @@
 namespace {
 
 // Runs the command with the password, when given, in the environment and never otherwise.
-TRisultato Esegui(const QStringList& argomenti, const QByteArray& ingresso = {},
-                  const QByteArray& password = {}) {
+TRisultato EseguiArchivio(const QStringList& argomenti, const QByteArray& ingresso = {},
+                          const QByteArray& password = {}) {
     QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
     ambiente.remove(QStringLiteral("TESSARA_PASSWORD"));
     if (!password.isEmpty())
         ambiente.insert(QStringLiteral("TESSARA_PASSWORD"), QString::fromUtf8(password));
-    return ::Esegui(argomenti, ambiente, ingresso);
+    return Esegui(argomenti, ambiente, ingresso);
 }
 
 QByteArray Leggi(const QString& nome) {
@@ -77,7 +77,7 @@ private slots:
     }
     void usoErrato() {
         QFETCH(QStringList, argomenti);
-        const TRisultato r = Esegui(argomenti);
+        const TRisultato r = EseguiArchivio(argomenti);
         QCOMPARE(r.Codice, 2);
         QVERIFY(r.Errori.contains("Uso: tessara-cli archivio"));
     }
@@ -86,14 +86,14 @@ private slots:
         QTemporaryDir dir;
         const QString csv = dir.filePath(QStringLiteral("a.csv"));
         const QString nuovo = dir.filePath(QStringLiteral("nuovo.dat"));
-        TRisultato r =
-            Esegui({QStringLiteral("archivio"), QStringLiteral("esporta"), QStringLiteral("--archivio"),
-                    Archivio3, QStringLiteral("--csv"), csv, QStringLiteral("--json")});
+        TRisultato r = EseguiArchivio({QStringLiteral("archivio"), QStringLiteral("esporta"),
+                                       QStringLiteral("--archivio"), Archivio3, QStringLiteral("--csv"), csv,
+                                       QStringLiteral("--json")});
         QCOMPARE(r.Codice, 0);
         QCOMPARE(r.Json().value(QStringLiteral("concorsi")).toInt(), 3);
 
-        r = Esegui({QStringLiteral("archivio"), QStringLiteral("importa"), QStringLiteral("--csv"), csv,
-                    QStringLiteral("--archivio"), nuovo});
+        r = EseguiArchivio({QStringLiteral("archivio"), QStringLiteral("importa"), QStringLiteral("--csv"),
+                            csv, QStringLiteral("--archivio"), nuovo});
         QCOMPARE(r.Codice, 0);
         QCOMPARE(r.Uscita, QByteArray("Aggiunti 3 concorsi, 0 già presenti; l'archivio ne contiene 3.\n"));
         QCOMPARE(Leggi(nuovo), Leggi(Archivio3));
@@ -102,8 +102,8 @@ private slots:
         QByteArray errato = Leggi(csv);
         errato.replace(";15/03/2023;", ";31/02/2023;");
         Scrivi(csv, errato);
-        r = Esegui({QStringLiteral("archivio"), QStringLiteral("importa"), QStringLiteral("--csv"), csv,
-                    QStringLiteral("--archivio"), nuovo, QStringLiteral("--sostituisci")});
+        r = EseguiArchivio({QStringLiteral("archivio"), QStringLiteral("importa"), QStringLiteral("--csv"),
+                            csv, QStringLiteral("--archivio"), nuovo, QStringLiteral("--sostituisci")});
         QCOMPARE(r.Codice, 1);
         QVERIFY2(r.Errori.startsWith("riga 2: data non valida"), r.Errori.constData());
         QCOMPARE(Leggi(nuovo), Leggi(Archivio3));
@@ -172,7 +172,7 @@ private slots:
             QStringLiteral("--utente"),   QStringLiteral("C9")};
 
         // The password from standard input.
-        TRisultato r = Esegui(argomenti + QStringList{QStringLiteral("--json")}, "segreta\n");
+        TRisultato r = EseguiArchivio(argomenti + QStringList{QStringLiteral("--json")}, "segreta\n");
         QCOMPARE(r.Codice, 0);
         QCOMPARE(r.Json().value(QStringLiteral("concorsi")).toInt(), 3);
         QCOMPARE(Leggi(file), Leggi(Archivio3));
@@ -181,7 +181,7 @@ private slots:
         // The service refuses: its own text, exit 1, the file untouched, nothing left behind.
         Scrivi(file, Leggi(Archivio3).left(221));
         server.Risposte.insert("/ws.asmx", {RispostaArchivi("Codice cliente sconosciuto", {})});
-        r = Esegui(argomenti, {}, "dall'ambiente");
+        r = EseguiArchivio(argomenti, {}, "dall'ambiente");
         QCOMPARE(r.Codice, 1);
         QCOMPARE(r.Errori, QByteArray("Codice cliente sconosciuto\n"));
         QVERIFY(server.Richieste.last().Corpo.contains("<password>dall&apos;ambiente</password>") ||
@@ -192,7 +192,7 @@ private slots:
 
         // No password at all: refused before anything is sent.
         const qsizetype richieste = server.Richieste.size();
-        r = Esegui(argomenti);
+        r = EseguiArchivio(argomenti);
         QCOMPARE(r.Codice, 1);
         QVERIFY(r.Errori.contains("codice utente e la password"));
         QCOMPARE(server.Richieste.size(), richieste);
