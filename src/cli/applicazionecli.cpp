@@ -2,7 +2,7 @@
 
 #include <QGuiApplication>
 
-#include <cstring>
+#include "cli/tabellacomandi.h"
 
 namespace {
 QtMessageHandler Precedente = nullptr;
@@ -18,8 +18,8 @@ void FiltraMessaggi(QtMsgType tipo, const QMessageLogContext& contesto, const QS
 } // namespace
 
 std::unique_ptr<QCoreApplication> ApplicazioneCli(int& argc, char* argv[]) {
-    if (argc > 1 && (std::strcmp(argv[1], "stampa") == 0 || std::strcmp(argv[1], "prospetto") == 0 ||
-                     std::strcmp(argv[1], "genera") == 0)) {
+    const TComando* comando = argc > 1 ? TrovaComando(QString::fromLocal8Bit(argv[1])) : nullptr;
+    if (comando != nullptr && comando->Pagine) {
         // Nothing is ever shown: no display is needed.
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");

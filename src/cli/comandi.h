@@ -1,18 +1,25 @@
 #pragma once
 
-#include <QStringList>
+struct TArgomenti;
 
-// Each command takes the words after its name and returns the exit code.
-int ComandoIntegrali(const QStringList& parole);
-int ComandoNumeri(const QStringList& parole);
-int ComandoColonne(const QStringList& parole);
-int ComandoCosto(const QStringList& parole);
-int ComandoSpoglio(const QStringList& parole);
-int ComandoStorico(const QStringList& parole);
-int ComandoSistemi(const QStringList& parole);
-int ComandoStampa(const QStringList& parole);
-int ComandoProspetto(const QStringList& parole);
-int ComandoGenera(const QStringList& parole);
-int ComandoDistribuzione(const QStringList& parole);
-int ComandoArchivio(const QStringList& parole);
-int ComandoProbabilita(const QStringList& parole);
+// The handlers of the commands: each takes its parsed words and returns the exit code.
+int ComandoIntegrali(const TArgomenti& a);
+int ComandoNumeri(const TArgomenti& a);
+int ComandoColonne(const TArgomenti& a);
+int ComandoCosto(const TArgomenti& a);
+int ComandoSpoglio(const TArgomenti& a);
+int ComandoStorico(const TArgomenti& a);
+int ComandoSistemi(const TArgomenti& a);
+int ComandoStampa(const TArgomenti& a);
+int ComandoProspetto(const TArgomenti& a);
+int ComandoGenera(const TArgomenti& a);
+int ComandoDistribuzione(const TArgomenti& a);
+int ComandoProbabilita(const TArgomenti& a);
+int ComandoArchivioEsporta(const TArgomenti& a);
+int ComandoArchivioImporta(const TArgomenti& a);
+int ComandoArchivioAggiorna(const TArgomenti& a);
+int ComandoMatriciVerifica(const TArgomenti& a);
+int ComandoMatriciGenera(const TArgomenti& a);
+int ComandoMatriciMigliora(const TArgomenti& a);
+int ComandoMatriciImporta(const TArgomenti& a);
+int ComandoMatriciRapporto(const TArgomenti& a);

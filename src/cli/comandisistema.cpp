@@ -13,20 +13,6 @@
 
 namespace {
 
-const char* const UsoColonne = "Uso: tessara-cli colonne SISTEMA.TSY [--matrici DIR] [--json]";
-const char* const UsoCosto = "Uso: tessara-cli costo SISTEMA.TSY [--matrici DIR] [--schedina 1..4] [--json]";
-const char* const UsoStorico = "Uso: tessara-cli storico SISTEMA.TSY --archivio FILE [--matrici DIR] "
-                               "[--dettaglio] [--xlsx OUT.xlsx] [--json]";
-const char* const UsoSistemi =
-    "Uso: tessara-cli sistemi --vincente \"n1 ... n10\" FILE... [--matrici DIR] [--json]";
-const char* const UsoSpoglio =
-    "Uso: tessara-cli spoglio SISTEMA.TSY --vincente \"n1 ... n10\" [--matrici DIR] [--json]";
-
-// Loads the system and builds its entries; checks and listings need every cell filled.
-bool Prepara(TSistemaCli& s, const TArgomenti& a) {
-    return s.Prepara(a);
-}
-
 QJsonArray Numeri(const T_Colonna& col) {
     QJsonArray numeri;
     for (int i = 0; i < LunghezzaColonna(col); ++i)
@@ -43,13 +29,11 @@ QJsonArray Conteggi(const TConteggi& c) {
 
 } // namespace
 
-int ComandoColonne(const QStringList& parole) {
-    const TArgomenti a = AnalizzaArgomenti(parole, {QStringLiteral("--matrici")});
-    if (!a.Errore.isEmpty() || a.Posizionali.size() != 1)
-        return ErroreUso(a.Errore.isEmpty() ? QStringLiteral("serve un file di sistema") : a.Errore,
-                         UsoColonne);
+int ComandoColonne(const TArgomenti& a) {
+    if (a.Posizionali.size() != 1)
+        return a.ErroreUso(QStringLiteral("serve un file di sistema"));
     TSistemaCli s;
-    if (!Prepara(s, a))
+    if (!s.Prepara(a))
         return UscitaErrore;
     if (a.Json()) {
         QJsonArray colonne;
@@ -65,25 +49,18 @@ int ComandoColonne(const QStringList& parole) {
     return UscitaOk;
 }
 
-int ComandoCosto(const QStringList& parole) {
-    const TArgomenti a =
-        AnalizzaArgomenti(parole, {QStringLiteral("--matrici"), QStringLiteral("--schedina")});
-    if (!a.Errore.isEmpty() || a.Posizionali.size() != 1)
-        return ErroreUso(a.Errore.isEmpty() ? QStringLiteral("serve un file di sistema") : a.Errore,
-                         UsoCosto);
-    int schedina = 1;
-    if (a.Ha(QStringLiteral("--schedina"))) {
-        bool ok = false;
-        schedina = a.Valore(QStringLiteral("--schedina")).toInt(&ok);
-        if (!ok || schedina < 1 || schedina > 4)
-            return ErroreUso(QStringLiteral("--schedina vale da 1 a 4"), UsoCosto);
-    }
+int ComandoCosto(const TArgomenti& a) {
+    if (a.Posizionali.size() != 1)
+        return a.ErroreUso(QStringLiteral("serve un file di sistema"));
+    const TValoreOpzione<int> schedina = a.Intero(QStringLiteral("--schedina"), 1, 4, 1);
+    if (!schedina)
+        return a.ErroreUso(schedina.Errore);
     TSistemaCli s;
     if (!s.Carica(a.Posizionali.first(), a))
         return UscitaErrore;
     const TMatriceCostiRO matrice = s.Matrice();
-    const double costo =
-        Costo(s.Sistema.Cruciverba, s.Sistema.Elaborazione, s.Sistema.ParametriCosto(schedina < 3, &matrice));
+    const double costo = Costo(s.Sistema.Cruciverba, s.Sistema.Elaborazione,
+                               s.Sistema.ParametriCosto(schedina.Valore < 3, &matrice));
     if (a.Json())
         StampaJson({{QStringLiteral("costo"), costo}});
     else
@@ -91,18 +68,14 @@ int ComandoCosto(const QStringList& parole) {
     return UscitaOk;
 }
 
-int ComandoSpoglio(const QStringList& parole) {
-    const TArgomenti a =
-        AnalizzaArgomenti(parole, {QStringLiteral("--matrici"), QStringLiteral("--vincente")});
-    if (!a.Errore.isEmpty() || a.Posizionali.size() != 1 || !a.Ha(QStringLiteral("--vincente")))
-        return ErroreUso(a.Errore.isEmpty() ? QStringLiteral("servono il file di sistema e --vincente")
-                                            : a.Errore,
-                         UsoSpoglio);
+int ComandoSpoglio(const TArgomenti& a) {
+    if (a.Posizionali.size() != 1 || !a.Ha(QStringLiteral("--vincente")))
+        return a.ErroreUso(QStringLiteral("servono il file di sistema e --vincente"));
     TCombinazione vincente;
     if (!LeggiVincente(a, vincente))
         return UscitaErrore;
     TSistemaCli s;
-    if (!Prepara(s, a))
+    if (!s.Prepara(a))
         return UscitaErrore;
     const TRisultatoSpoglio r = Spoglia(s.Colonne, vincente);
     if (a.Json()) {
@@ -118,19 +91,14 @@ int ComandoSpoglio(const QStringList& parole) {
     return UscitaOk;
 }
 
-int ComandoStorico(const QStringList& parole) {
-    const TArgomenti a = AnalizzaArgomenti(
-        parole, {QStringLiteral("--matrici"), QStringLiteral("--archivio"), QStringLiteral("--xlsx")},
-        {QStringLiteral("--dettaglio")});
-    if (!a.Errore.isEmpty() || a.Posizionali.size() != 1 || !a.Ha(QStringLiteral("--archivio")))
-        return ErroreUso(a.Errore.isEmpty() ? QStringLiteral("servono il file di sistema e --archivio")
-                                            : a.Errore,
-                         UsoStorico);
+int ComandoStorico(const TArgomenti& a) {
+    if (a.Posizionali.size() != 1 || !a.Ha(QStringLiteral("--archivio")))
+        return a.ErroreUso(QStringLiteral("servono il file di sistema e --archivio"));
     TArchivio archivio(TArchivio::Vuoto{});
     if (!CaricaArchivio(a.Valore(QStringLiteral("--archivio")), archivio))
         return Errore(QStringLiteral("Impossibile caricare gli archivi."));
     TSistemaCli s;
-    if (!Prepara(s, a))
+    if (!s.Prepara(a))
         return UscitaErrore;
     const bool dettaglio = a.Ha(QStringLiteral("--dettaglio"));
     const QString xlsx = a.Valore(QStringLiteral("--xlsx"));
@@ -165,24 +133,7 @@ int ComandoStorico(const QStringList& parole) {
         StampaJson(json);
         return UscitaOk;
     }
-    QString testo = QStringLiteral("Risultati del confronto con le ") +
-                    QString::number(analisi.ConcorsiUtili) +
-                    QStringLiteral(" combinazioni dell'archivio\nCombinazioni Analizzate : ") +
-                    QString::number(analisi.NumeroColonne) +
-                    QStringLiteral("\nPunteggio  N. Vincite  Vincita in Euro  Frequenza  Ritardo Attuale  "
-                                   "Ritardo Massimo      IC\n");
-    for (int p = 0; p <= 10; ++p) {
-        const QStringList riga = analisi.RigaSommario(p, FormattaImporto);
-        testo += QStringLiteral("%1  %2  %3  %4  %5  %6  %7\n")
-                     .arg(riga[0], 9)
-                     .arg(riga[1], 10)
-                     .arg(riga[2], 15)
-                     .arg(riga[3], 9)
-                     .arg(riga[4], 15)
-                     .arg(riga[5], 15)
-                     .arg(riga[6], 7);
-    }
-    testo += QStringLiteral("Vincita Totale : € ") + FormattaImporto(analisi.Vincite.Totale) + u'\n';
+    QString testo = TabellaStoricoTesto(analisi);
     // Draws whose numbers are damaged are left out of the check; the user is told how many.
     if (analisi.ConcorsiScartati > 0)
         testo += QStringLiteral("Estrazioni danneggiate non analizzate : ") +
@@ -198,13 +149,9 @@ int ComandoStorico(const QStringList& parole) {
     return UscitaOk;
 }
 
-int ComandoSistemi(const QStringList& parole) {
-    const TArgomenti a =
-        AnalizzaArgomenti(parole, {QStringLiteral("--matrici"), QStringLiteral("--vincente")});
-    if (!a.Errore.isEmpty() || a.Posizionali.isEmpty() || !a.Ha(QStringLiteral("--vincente")))
-        return ErroreUso(a.Errore.isEmpty() ? QStringLiteral("servono --vincente e almeno un file di sistema")
-                                            : a.Errore,
-                         UsoSistemi);
+int ComandoSistemi(const TArgomenti& a) {
+    if (a.Posizionali.isEmpty() || !a.Ha(QStringLiteral("--vincente")))
+        return a.ErroreUso(QStringLiteral("servono --vincente e almeno un file di sistema"));
     if (a.Posizionali.size() > TSpoglioMultiplo::MassimoSistemi)
         return Errore(QStringLiteral("Si possono controllare al massimo 201 sistemi alla volta."));
     TCombinazione vincente;

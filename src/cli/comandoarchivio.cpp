@@ -17,19 +17,36 @@
 
 namespace {
 
-const char* const Uso =
-    "Uso: tessara-cli archivio esporta --archivio FILE --csv OUT.csv [--json]\n"
-    "     tessara-cli archivio importa --csv IN.csv --archivio FILE [--sostituisci] [--json]\n"
-    "     tessara-cli archivio aggiorna --archivio FILE --servizio URL --utente CODICE [--namespace URI] "
-    "[--json]\n"
-    "La password di aggiorna si legge dalla variabile TESSARA_PASSWORD o da una riga dello standard input.";
+// The password never comes from the command line, where other users can read it: the
+// environment, or one line of standard input (not echoed on a terminal).
+QString Password() {
+    const QByteArray ambiente = qgetenv("TESSARA_PASSWORD");
+    if (!ambiente.isEmpty())
+        return QString::fromLocal8Bit(ambiente);
+    const bool terminale = isatty(STDIN_FILENO) != 0;
+    termios prima{};
+    if (terminale) {
+        std::fputs("Password: ", stderr);
+        std::fflush(stderr);
+        tcgetattr(STDIN_FILENO, &prima);
+        termios senzaEco = prima;
+        senzaEco.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+        tcsetattr(STDIN_FILENO, TCSANOW, &senzaEco);
+    }
+    QTextStream ingresso(stdin);
+    const QString riga = ingresso.readLine();
+    if (terminale) {
+        tcsetattr(STDIN_FILENO, TCSANOW, &prima);
+        std::fputc('\n', stderr);
+    }
+    return riga;
+}
 
-int Esporta(const QStringList& parole) {
-    const TArgomenti a = AnalizzaArgomenti(parole, {QStringLiteral("--archivio"), QStringLiteral("--csv")});
-    if (!a.Errore.isEmpty() || !a.Posizionali.isEmpty() || !a.Ha(QStringLiteral("--archivio")) ||
-        !a.Ha(QStringLiteral("--csv")))
-        return ErroreUso(
-            a.Errore.isEmpty() ? QStringLiteral("servono --archivio FILE e --csv OUT.csv") : a.Errore, Uso);
+} // namespace
+
+int ComandoArchivioEsporta(const TArgomenti& a) {
+    if (!a.Posizionali.isEmpty() || !a.Ha(QStringLiteral("--archivio")) || !a.Ha(QStringLiteral("--csv")))
+        return a.ErroreUso(QStringLiteral("servono --archivio FILE e --csv OUT.csv"));
     TArchivio archivio(TArchivio::Vuoto{});
     if (!CaricaArchivio(a.Valore(QStringLiteral("--archivio")), archivio))
         return Errore(QStringLiteral("Impossibile caricare gli archivi."));
@@ -45,13 +62,9 @@ int Esporta(const QStringList& parole) {
     return UscitaOk;
 }
 
-int Importa(const QStringList& parole) {
-    const TArgomenti a = AnalizzaArgomenti(parole, {QStringLiteral("--archivio"), QStringLiteral("--csv")},
-                                           {QStringLiteral("--sostituisci")});
-    if (!a.Errore.isEmpty() || !a.Posizionali.isEmpty() || !a.Ha(QStringLiteral("--archivio")) ||
-        !a.Ha(QStringLiteral("--csv")))
-        return ErroreUso(
-            a.Errore.isEmpty() ? QStringLiteral("servono --csv IN.csv e --archivio FILE") : a.Errore, Uso);
+int ComandoArchivioImporta(const TArgomenti& a) {
+    if (!a.Posizionali.isEmpty() || !a.Ha(QStringLiteral("--archivio")) || !a.Ha(QStringLiteral("--csv")))
+        return a.ErroreUso(QStringLiteral("servono --csv IN.csv e --archivio FILE"));
     const bool sostituisci = a.Ha(QStringLiteral("--sostituisci"));
     TCsvArchivio::TConteggio conto;
     std::vector<TEstrazione> risultato;
@@ -79,41 +92,10 @@ int Importa(const QStringList& parole) {
     return UscitaOk;
 }
 
-// The password never comes from the command line, where other users can read it: the
-// environment, or one line of standard input (not echoed on a terminal).
-QString Password() {
-    const QByteArray ambiente = qgetenv("TESSARA_PASSWORD");
-    if (!ambiente.isEmpty())
-        return QString::fromLocal8Bit(ambiente);
-    const bool terminale = isatty(STDIN_FILENO) != 0;
-    termios prima{};
-    if (terminale) {
-        std::fputs("Password: ", stderr);
-        std::fflush(stderr);
-        tcgetattr(STDIN_FILENO, &prima);
-        termios senzaEco = prima;
-        senzaEco.c_lflag &= ~static_cast<tcflag_t>(ECHO);
-        tcsetattr(STDIN_FILENO, TCSANOW, &senzaEco);
-    }
-    QTextStream ingresso(stdin);
-    const QString riga = ingresso.readLine();
-    if (terminale) {
-        tcsetattr(STDIN_FILENO, TCSANOW, &prima);
-        std::fputc('\n', stderr);
-    }
-    return riga;
-}
-
-int Aggiorna(const QStringList& parole) {
-    const TArgomenti a =
-        AnalizzaArgomenti(parole, {QStringLiteral("--archivio"), QStringLiteral("--servizio"),
-                                   QStringLiteral("--utente"), QStringLiteral("--namespace")});
-    if (!a.Errore.isEmpty() || !a.Posizionali.isEmpty() || !a.Ha(QStringLiteral("--archivio")) ||
+int ComandoArchivioAggiorna(const TArgomenti& a) {
+    if (!a.Posizionali.isEmpty() || !a.Ha(QStringLiteral("--archivio")) ||
         !a.Ha(QStringLiteral("--servizio")) || !a.Ha(QStringLiteral("--utente")))
-        return ErroreUso(a.Errore.isEmpty()
-                             ? QStringLiteral("servono --archivio FILE, --servizio URL e --utente CODICE")
-                             : a.Errore,
-                         Uso);
+        return a.ErroreUso(QStringLiteral("servono --archivio FILE, --servizio URL e --utente CODICE"));
     TAccountServizio account;
     account.Indirizzo = a.Valore(QStringLiteral("--servizio"));
     account.SpazioNomi = a.Ha(QStringLiteral("--namespace")) ? a.Valore(QStringLiteral("--namespace"))
@@ -144,19 +126,4 @@ int Aggiorna(const QStringList& parole) {
     else
         StampaTesto(TAggiornamentoArchivi::TestoCompletato + QStringLiteral(": %1 concorsi.").arg(concorsi));
     return UscitaOk;
-}
-
-} // namespace
-
-int ComandoArchivio(const QStringList& parole) {
-    const QString sotto = parole.value(0);
-    if (sotto == u"esporta")
-        return Esporta(parole.mid(1));
-    if (sotto == u"importa")
-        return Importa(parole.mid(1));
-    if (sotto == u"aggiorna")
-        return Aggiorna(parole.mid(1));
-    return ErroreUso(sotto.isEmpty() ? QStringLiteral("manca il comando di archivio")
-                                     : QStringLiteral("comando di archivio sconosciuto: ") + sotto,
-                     Uso);
 }

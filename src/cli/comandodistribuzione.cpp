@@ -14,73 +14,36 @@
 // distrib." on a system file, with the figures of the best placement and, on request, the system
 // saved with that placement.
 
-namespace {
-
-const char* const UsoDistribuzione =
-    "Uso: tessara-cli distribuzione SISTEMA.TSY --archivio FILE [--matrici DIR] --tentativi N\n"
-    "                [--modo vincite|ritardo] [--punti P] [--seme S] [--salva OUT.TSY] [--json]";
-
-QString TabellaTesto(const TAnalisiStorica& analisi) {
-    QString testo = QStringLiteral("Risultati del confronto con le ") +
-                    QString::number(analisi.ConcorsiUtili) +
-                    QStringLiteral(" combinazioni dell'archivio\nCombinazioni Analizzate : ") +
-                    QString::number(analisi.NumeroColonne) +
-                    QStringLiteral("\nPunteggio  N. Vincite  Vincita in Euro  Frequenza  Ritardo Attuale  "
-                                   "Ritardo Massimo      IC\n");
-    for (int p = 0; p <= 10; ++p) {
-        const QStringList riga = analisi.RigaSommario(p, FormattaImporto);
-        testo += QStringLiteral("%1  %2  %3  %4  %5  %6  %7\n")
-                     .arg(riga[0], 9)
-                     .arg(riga[1], 10)
-                     .arg(riga[2], 15)
-                     .arg(riga[3], 9)
-                     .arg(riga[4], 15)
-                     .arg(riga[5], 15)
-                     .arg(riga[6], 7);
-    }
-    return testo + QStringLiteral("Vincita Totale : € ") + FormattaImporto(analisi.Vincite.Totale) + u'\n';
-}
-
-} // namespace
-
-int ComandoDistribuzione(const QStringList& parole) {
-    const TArgomenti a = AnalizzaArgomenti(parole, {QStringLiteral("--archivio"), QStringLiteral("--matrici"),
-                                                    QStringLiteral("--tentativi"), QStringLiteral("--modo"),
-                                                    QStringLiteral("--punti"), QStringLiteral("--seme"),
-                                                    QStringLiteral("--salva")});
-    if (!a.Errore.isEmpty())
-        return ErroreUso(a.Errore, UsoDistribuzione);
+int ComandoDistribuzione(const TArgomenti& a) {
     if (a.Posizionali.size() != 1 || !a.Ha(QStringLiteral("--archivio")) ||
         !a.Ha(QStringLiteral("--tentativi")))
-        return ErroreUso(QStringLiteral("servono il file di sistema, --archivio e --tentativi"),
-                         UsoDistribuzione);
+        return a.ErroreUso(QStringLiteral("servono il file di sistema, --archivio e --tentativi"));
 
     TRicercaDistribuzione::TParametri parametri;
-    bool ok = false;
-    parametri.Tentativi = a.Valore(QStringLiteral("--tentativi")).toInt(&ok);
-    if (!ok || parametri.Tentativi < 1 || parametri.Tentativi > TRicercaDistribuzione::MassimoTentativi)
-        return ErroreUso(QStringLiteral("--tentativi vale da 1 a 100000"), UsoDistribuzione);
-    const QString modo =
-        a.Ha(QStringLiteral("--modo")) ? a.Valore(QStringLiteral("--modo")) : QStringLiteral("vincite");
+    const TValoreOpzione<int> tentativi =
+        a.Intero(QStringLiteral("--tentativi"), 1, TRicercaDistribuzione::MassimoTentativi, std::nullopt);
+    if (!tentativi)
+        return a.ErroreUso(tentativi.Errore);
+    parametri.Tentativi = tentativi.Valore;
+    const QString modo = a.Valore(QStringLiteral("--modo"), QStringLiteral("vincite"));
     if (modo == u"vincite")
         parametri.Modo = TModoRicerca::Vincite;
     else if (modo == u"ritardo")
         parametri.Modo = TModoRicerca::Ritardo;
     else
-        return ErroreUso(QStringLiteral("--modo vale vincite o ritardo"), UsoDistribuzione);
-    if (a.Ha(QStringLiteral("--punti"))) {
-        parametri.Punti = a.Valore(QStringLiteral("--punti")).toInt(&ok);
-        if (!ok ||
-            std::find(TRicercaDistribuzione::PuntiScelti.begin(), TRicercaDistribuzione::PuntiScelti.end(),
-                      parametri.Punti) == TRicercaDistribuzione::PuntiScelti.end())
-            return ErroreUso(QStringLiteral("--punti vale 0, 1, 2, 3, 7, 8, 9 o 10"), UsoDistribuzione);
-    }
-    if (a.Ha(QStringLiteral("--seme"))) {
-        const qulonglong seme = a.Valore(QStringLiteral("--seme")).toULongLong(&ok);
-        if (!ok)
-            return ErroreUso(QStringLiteral("--seme vuole un numero intero non negativo"), UsoDistribuzione);
-        parametri.Seme = seme;
-    }
+        return a.ErroreUso(QStringLiteral("--modo vale vincite o ritardo"));
+    const TValoreOpzione<int> punti = a.Intero(
+        QStringLiteral("--punti"),
+        QList<int>(TRicercaDistribuzione::PuntiScelti.begin(), TRicercaDistribuzione::PuntiScelti.end()),
+        parametri.Punti, QStringLiteral("--punti vale 0, 1, 2, 3, 7, 8, 9 o 10"));
+    if (!punti)
+        return a.ErroreUso(punti.Errore);
+    parametri.Punti = punti.Valore;
+    const TValoreOpzione<std::uint64_t> seme = a.Naturale(QStringLiteral("--seme"), 0);
+    if (!seme)
+        return a.ErroreUso(seme.Errore);
+    if (a.Ha(QStringLiteral("--seme")))
+        parametri.Seme = seme.Valore;
 
     TArchivio archivio(TArchivio::Vuoto{});
     if (!CaricaArchivio(a.Valore(QStringLiteral("--archivio")), archivio))
@@ -121,6 +84,6 @@ int ComandoDistribuzione(const QStringList& parole) {
     StampaTesto(QStringLiteral("Tentativi effettuati : ") + QString::number(ricerca.Fatti()) +
                 QStringLiteral("\nDistribuzioni riuscite : ") + QString::number(ricerca.Riusciti()) +
                 QStringLiteral("\nMigliore distribuzione : tentativo ") +
-                QString::number(migliore.Tentativo) + u'\n' + TabellaTesto(analisi));
+                QString::number(migliore.Tentativo) + u'\n' + TabellaStoricoTesto(analisi));
     return UscitaOk;
 }

@@ -18,23 +18,6 @@
 
 namespace {
 
-const char* const UsoGenera =
-    "Uso: tessara-cli genera SISTEMA.TSY --quanti N --numeri Q [--tecnica casuale|scelta|statistica]\n"
-    "                [--scelti \"1 2 3 ...\"] [--archivio FILE] [--matrici DIR] [--seme S]\n"
-    "                ((--pdf FILE | --stampante NOME) [--tipo 1..4] [--per-schedina 1..5] | --memorizza DIR) "
-    "[--json]";
-
-bool Intero(const TArgomenti& a, const QString& opzione, int minimo, int massimo, int& valore) {
-    if (!a.Ha(opzione))
-        return true;
-    bool ok = false;
-    const int v = a.Valore(opzione).toInt(&ok);
-    if (!ok || v < minimo || v > massimo)
-        return false;
-    valore = v;
-    return true;
-}
-
 QJsonArray NumeriJson(const TCombinazione& c) {
     QJsonArray numeri;
     for (int i = 1; i <= c.NumeroDiNumeri; ++i)
@@ -44,43 +27,36 @@ QJsonArray NumeriJson(const TCombinazione& c) {
 
 } // namespace
 
-int ComandoGenera(const QStringList& parole) {
-    if (parole.contains(QStringLiteral("--help"))) {
-        StampaTesto(QString::fromUtf8(UsoGenera));
-        return UscitaOk;
-    }
-    const TArgomenti a = AnalizzaArgomenti(
-        parole,
-        {QStringLiteral("--quanti"), QStringLiteral("--numeri"), QStringLiteral("--tecnica"),
-         QStringLiteral("--scelti"), QStringLiteral("--archivio"), QStringLiteral("--matrici"),
-         QStringLiteral("--seme"), QStringLiteral("--pdf"), QStringLiteral("--tipo"),
-         QStringLiteral("--per-schedina"), QStringLiteral("--memorizza"), QStringLiteral("--stampante")});
-    if (!a.Errore.isEmpty())
-        return ErroreUso(a.Errore, UsoGenera);
+int ComandoGenera(const TArgomenti& a) {
     if (a.Posizionali.size() != 1 || !a.Ha(QStringLiteral("--quanti")) || !a.Ha(QStringLiteral("--numeri")))
-        return ErroreUso(QStringLiteral("servono il file di sistema, --quanti e --numeri"), UsoGenera);
+        return a.ErroreUso(QStringLiteral("servono il file di sistema, --quanti e --numeri"));
     TDestinazioneStampa destinazione;
     const bool stampa = destinazione.Leggi(a);
     const bool pdf = stampa && !destinazione.SuStampante();
     const bool memorizza = a.Ha(QStringLiteral("--memorizza"));
     if (stampa == memorizza)
-        return ErroreUso(QStringLiteral("serve --pdf oppure --memorizza"), UsoGenera);
+        return a.ErroreUso(QStringLiteral("serve --pdf oppure --memorizza"));
     if (memorizza && (a.Ha(QStringLiteral("--tipo")) || a.Ha(QStringLiteral("--per-schedina"))))
-        return ErroreUso(QStringLiteral("--tipo e --per-schedina valgono solo con --pdf"), UsoGenera);
+        return a.ErroreUso(QStringLiteral("--tipo e --per-schedina valgono solo con --pdf"));
     // An unknown printer is refused before any work, and nothing is sent.
     QPrinter printer(QPrinter::HighResolution);
     if (stampa && destinazione.SuStampante() && !destinazione.PreparaStampante(printer))
         return UscitaErrore;
 
     TParametriGenerazione p;
-    if (!Intero(a, QStringLiteral("--quanti"), TParametriGenerazione::MinimoSistemi,
-                TParametriGenerazione::MassimoSistemi, p.Quanti))
-        return ErroreUso(QStringLiteral("--quanti vale da 1 a 200"), UsoGenera);
-    if (!Intero(a, QStringLiteral("--numeri"), TParametriGenerazione::MinimoNumeri,
-                TParametriGenerazione::MassimoNumeri, p.Numeri))
-        return ErroreUso(QStringLiteral("--numeri vale da 15 a 20"), UsoGenera);
-    const QString tecnica =
-        a.Ha(QStringLiteral("--tecnica")) ? a.Valore(QStringLiteral("--tecnica")) : QStringLiteral("casuale");
+    const TValoreOpzione<int> quanti =
+        a.Intero(QStringLiteral("--quanti"), TParametriGenerazione::MinimoSistemi,
+                 TParametriGenerazione::MassimoSistemi, std::nullopt);
+    if (!quanti)
+        return a.ErroreUso(quanti.Errore);
+    p.Quanti = quanti.Valore;
+    const TValoreOpzione<int> numeri =
+        a.Intero(QStringLiteral("--numeri"), TParametriGenerazione::MinimoNumeri,
+                 TParametriGenerazione::MassimoNumeri, std::nullopt);
+    if (!numeri)
+        return a.ErroreUso(numeri.Errore);
+    p.Numeri = numeri.Valore;
+    const QString tecnica = a.Valore(QStringLiteral("--tecnica"), QStringLiteral("casuale"));
     if (tecnica == u"casuale")
         p.Tecnica = TTecnicaGenerazione::Casuale;
     else if (tecnica == u"scelta")
@@ -88,7 +64,7 @@ int ComandoGenera(const QStringList& parole) {
     else if (tecnica == u"statistica")
         p.Tecnica = TTecnicaGenerazione::Statistica;
     else
-        return ErroreUso(QStringLiteral("--tecnica vale casuale, scelta o statistica"), UsoGenera);
+        return a.ErroreUso(QStringLiteral("--tecnica vale casuale, scelta o statistica"));
     if (a.Ha(QStringLiteral("--scelti"))) {
         TRegoleNumeri regole;
         regole.MinNumero = 1;
@@ -98,26 +74,15 @@ int ComandoGenera(const QStringList& parole) {
                 .split(QRegularExpression(QStringLiteral("[\\s,]+")), Qt::SkipEmptyParts);
         const TEsitoLettura lettura = LeggiNumeri(pezzi, regole, p.Scelti);
         if (!lettura.Ok || pezzi.isEmpty())
-            return ErroreUso(QStringLiteral("--scelti: ") +
-                                 (pezzi.isEmpty() ? QStringLiteral("nessun numero") : lettura.Messaggio),
-                             UsoGenera);
+            return a.ErroreUso(QStringLiteral("--scelti: ") +
+                               (pezzi.isEmpty() ? QStringLiteral("nessun numero") : lettura.Messaggio));
     }
-    std::uint64_t seme = 0;
-    if (a.Ha(QStringLiteral("--seme"))) {
-        bool ok = false;
-        seme = a.Valore(QStringLiteral("--seme")).toULongLong(&ok);
-        if (!ok)
-            return ErroreUso(QStringLiteral("--seme vuole un numero intero non negativo"), UsoGenera);
-    }
-    int tipo = 1;
-    if (!Intero(a, QStringLiteral("--tipo"), 1, 4, tipo))
-        return ErroreUso(QStringLiteral("--tipo vale da 1 a 4"), UsoGenera);
-    int perSchedina = TOpzioniStampa::MassimoColonne(tipo);
-    if (!Intero(a, QStringLiteral("--per-schedina"), 1, 5, perSchedina))
-        return ErroreUso(QStringLiteral("--per-schedina vale da 1 a 5"), UsoGenera);
-    if (perSchedina > TOpzioniStampa::MassimoColonne(tipo))
-        return ErroreUso(QStringLiteral("le schedine da 1 combinazione (--tipo 1 e 2) ne prendono solo 1"),
-                         UsoGenera);
+    const TValoreOpzione<std::uint64_t> seme = a.Naturale(QStringLiteral("--seme"), 0);
+    if (!seme)
+        return a.ErroreUso(seme.Errore);
+    const TValoreOpzione<TFormatoSchedine> formato = LeggiFormatoSchedine(a);
+    if (!formato)
+        return a.ErroreUso(formato.Errore);
 
     TSistemaCli s;
     if (!s.Carica(a.Posizionali.first(), a))
@@ -143,8 +108,8 @@ int ComandoGenera(const QStringList& parole) {
     form.Sistema = &s.Sistema;
     form.Matrice = &matrice;
     TOpzioniStampa& o = form.Opzioni;
-    o.TipoSchedina = tipo;
-    o.ColonnePerSchedina = perSchedina;
+    o.TipoSchedina = formato.Valore.Tipo;
+    o.ColonnePerSchedina = formato.Valore.PerSchedina;
     o.Pausa = false;
     o.Puntata1Euro = s.Sistema.Puntata1Euro;
     o.Abbonamento = s.Sistema.Abbonamento;
@@ -153,7 +118,7 @@ int ComandoGenera(const QStringList& parole) {
     TGenerazioneAutomatica generazione(s.Sistema, form, archivio);
     generazione.CartellaMatrici = s.CartellaMatrici;
     if (a.Ha(QStringLiteral("--seme")))
-        generazione.Seme = seme;
+        generazione.Seme = seme.Valore;
     // The stubs carry a zodiac sign drawn at every print, as the generation logo starts.
     TLogoProspetto logo;
     logo.Segno = 0;

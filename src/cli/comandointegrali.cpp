@@ -5,14 +5,9 @@
 #include "cli/comandi.h"
 #include "cli/uscita.h"
 
-namespace {
-const char* const Uso = "Uso: tessara-cli integrali [--json]";
-}
-
-int ComandoIntegrali(const QStringList& parole) {
-    const TArgomenti a = AnalizzaArgomenti(parole, {});
-    if (!a.Errore.isEmpty() || !a.Posizionali.isEmpty())
-        return ErroreUso(a.Errore.isEmpty() ? QStringLiteral("argomenti in eccesso") : a.Errore, Uso);
+int ComandoIntegrali(const TArgomenti& a) {
+    if (!a.Posizionali.isEmpty())
+        return a.ErroreUso(QStringLiteral("argomenti in eccesso"));
     const auto righe = TabellaIntegrali();
     if (a.Json()) {
         QJsonArray json;

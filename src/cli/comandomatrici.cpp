@@ -3,89 +3,29 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <optional>
+#include <tuple>
 
-#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSet>
 
 #include "base/cartelle.h"
+#include "cli/argomenti.h"
+#include "cli/comandi.h"
+#include "cli/tabellacomandi.h"
+#include "cli/uscita.h"
 #include "matrici/gruppociclico.h"
 #include "matrici/officinamatrici.h"
 #include "model/verificamatrice.h"
 
 namespace {
 
-constexpr int Riuscito = 0;
-constexpr int Fallito = 1;
-constexpr int UsoErrato = 2;
-
-const char* const UsoMatrici =
-    "Uso: tessara-cli matrici COMANDO\n"
-    "  verifica FILE...                           verifica esaustiva della garanzia\n"
-    "  genera --cartella DIR [--n N] [--f F] [--g G] [--tipo ridotto|ortogonale]\n"
-    "         [--secondi S] [--seme X] [--diario] genera o migliora le matrici\n"
-    "         [--gruppo H [--moltiplicatore A]    partendo da un disegno invariante per x -> A^j x + b\n"
-    "         [--campo]]                          (mod v-H) con H punti fissi; con --campo i\n"
-    "                                             v-H punti sono GF(v-H) (4, 8 o 16 punti)\n"
-    "  migliora --cartella DIR --stato DIR [FILE.Cmb...] [--n N] [--f F] [--g G]\n"
-    "         [--tipo ridotto|ortogonale] [--secondi S] [--giro S] [--seme X] [--diario] [--json]\n"
-    "                                             ricerca lunga, S secondi per file in giri, ripresa\n"
-    "                                             dallo stato salvato in --stato\n"
-    "  importa FILE --n N --f F --g G --tipo ridotto|ortogonale [--cartella DIR]\n"
-    "                                             converte un disegno in testo (un blocco per riga)\n"
-    "  rapporto --cartella DIR --fatti FILE.csv   confronto con le dimensioni note\n";
-
-struct TOpzioni {
-    QStringList Posizionali;
-    QHash<QString, QString> Valori;
-    QSet<QString> Flag;
-    QString Errore;
-};
-
-TOpzioni Analizza(const QStringList& parole, const QStringList& conValore, const QStringList& flag) {
-    TOpzioni o;
-    for (qsizetype i = 0; i < parole.size(); ++i) {
-        const QString& p = parole[i];
-        if (!p.startsWith(QStringLiteral("--"))) {
-            o.Posizionali << p;
-        } else if (conValore.contains(p)) {
-            if (i + 1 >= parole.size()) {
-                o.Errore = QStringLiteral("manca il valore di ") + p;
-                return o;
-            }
-            o.Valori.insert(p, parole[++i]);
-        } else if (flag.contains(p)) {
-            o.Flag.insert(p);
-        } else {
-            o.Errore = QStringLiteral("opzione sconosciuta: ") + p;
-            return o;
-        }
-    }
-    return o;
-}
-
-int Errore(const QString& testo) {
-    std::fprintf(stderr, "%s\n", qPrintable(testo));
-    return Fallito;
-}
-
-int ErroreUso(const QString& testo) {
-    std::fprintf(stderr, "%s\n%s", qPrintable(testo), UsoMatrici);
-    return UsoErrato;
-}
-
-// An integer option within [minimo, massimo]; nullopt (and a message in *errore) otherwise.
-std::optional<int> Intero(const TOpzioni& o, const QString& nome, int minimo, int massimo, QString* errore) {
-    bool ok = false;
-    const int valore = o.Valori.value(nome).toInt(&ok);
-    if (!ok || valore < minimo || valore > massimo) {
-        *errore = QStringLiteral("%1 vuole un numero fra %2 e %3").arg(nome).arg(minimo).arg(massimo);
-        return std::nullopt;
-    }
-    return valore;
+// The workshop words a bad number "vuole un numero fra", where the other commands say "vale da".
+TValoreOpzione<int> Intero(const TArgomenti& a, const QString& nome, int minimo, int massimo) {
+    return a.Intero(nome, minimo, massimo, std::nullopt,
+                    QStringLiteral("%1 vuole un numero fra %2 e %3").arg(nome).arg(minimo).arg(massimo));
 }
 
 std::optional<bool> Ridotto(const QString& tipo) {
@@ -96,14 +36,73 @@ std::optional<bool> Ridotto(const QString& tipo) {
     return std::nullopt;
 }
 
-int Verifica(const QStringList& parole) {
-    const TOpzioni o = Analizza(parole, {}, {});
-    if (!o.Errore.isEmpty())
-        return ErroreUso(o.Errore);
-    if (o.Posizionali.isEmpty())
-        return ErroreUso(QStringLiteral("manca il file da verificare"));
-    int uscita = Riuscito;
-    for (const QString& file : o.Posizionali) {
+// A number of seconds between 0 and a day, `predefinito` when the option is absent.
+TValoreOpzione<double> Secondi(const TArgomenti& a, const QString& nome, double predefinito) {
+    if (!a.Ha(nome))
+        return {predefinito, {}};
+    bool ok = false;
+    const double secondi = a.Valore(nome).toDouble(&ok);
+    if (!ok || secondi < 0 || secondi > 86400)
+        return {0, QStringLiteral("%1 vuole un numero fra 0 e 86400").arg(nome)};
+    return {secondi, {}};
+}
+
+TValoreOpzione<std::uint64_t> Seme(const TArgomenti& a) {
+    return a.Naturale(QStringLiteral("--seme"), 1, QStringLiteral("--seme vuole un numero intero"));
+}
+
+// The matrices that --n, --f, --g and --tipo pick (every shipped one without them; --n 10 adds the
+// 10-number line, not shipped but allowed); the usage message on a bad value.
+TValoreOpzione<std::vector<TParametriMatrice>> Selezione(const TArgomenti& a) {
+    std::optional<int> n, f, g;
+    std::optional<bool> ridotto;
+    for (const auto& [nome, minimo, massimo, valore] :
+         {std::tuple{QStringLiteral("--n"), 10, 20, &n}, std::tuple{QStringLiteral("--f"), 0, 2, &f},
+          std::tuple{QStringLiteral("--g"), 7, 9, &g}}) {
+        if (!a.Ha(nome))
+            continue;
+        const TValoreOpzione<int> letto = Intero(a, nome, minimo, massimo);
+        if (!letto)
+            return {{}, letto.Errore};
+        *valore = letto.Valore;
+    }
+    if (a.Ha(QStringLiteral("--tipo")) && !(ridotto = Ridotto(a.Valore(QStringLiteral("--tipo")))))
+        return {{}, QStringLiteral("--tipo vuole ridotto oppure ortogonale")};
+    std::vector<TParametriMatrice> scelti;
+    for (TParametriMatrice p : ParametriSpediti()) {
+        if (n && p.N != *n)
+            continue;
+        if ((f && p.F != *f) || (g && p.G != *g) || (ridotto && p.Ridotta() != *ridotto))
+            continue;
+        scelti.push_back(p);
+    }
+    if (n && *n == 10) // a 10-number line is not among the shipped files but can be made too
+        for (int ff = 0; ff <= 2; ++ff)
+            for (int gg = 7; gg <= 9; ++gg)
+                for (const int e : {10, gg}) {
+                    const TParametriMatrice p{10, ff, gg, e};
+                    if ((!f || ff == *f) && (!g || gg == *g) && (!ridotto || p.Ridotta() == *ridotto))
+                        scelti.push_back(p);
+                }
+
+    return {scelti, {}};
+}
+
+// The search's progress lines on standard error, each after the matrix's name, with --diario.
+std::function<void(const QString&)> Diario(const TArgomenti& a, const QString& nome) {
+    if (!a.Ha(QStringLiteral("--diario")))
+        return {};
+    return
+        [nome](const QString& riga) { std::fprintf(stderr, "%s: %s\n", qPrintable(nome), qPrintable(riga)); };
+}
+
+} // namespace
+
+int ComandoMatriciVerifica(const TArgomenti& a) {
+    if (a.Posizionali.isEmpty())
+        return a.ErroreUso(QStringLiteral("manca il file da verificare"));
+    int uscita = UscitaOk;
+    for (const QString& file : a.Posizionali) {
         const TEsitoVerifica esito = VerificaFileMatrice(file);
         if (!esito.Errore.isEmpty()) {
             uscita = Errore(QStringLiteral("%1: %2").arg(file, esito.Errore));
@@ -126,118 +125,42 @@ int Verifica(const QStringList& parole) {
     return uscita;
 }
 
-// A number of seconds between 0 and a day, `predefinito` when the option is absent.
-std::optional<double> Secondi(const TOpzioni& o, const QString& nome, double predefinito, QString* errore) {
-    if (!o.Valori.contains(nome))
-        return predefinito;
-    bool ok = false;
-    const double secondi = o.Valori.value(nome).toDouble(&ok);
-    if (!ok || secondi < 0 || secondi > 86400) {
-        *errore = QStringLiteral("%1 vuole un numero fra 0 e 86400").arg(nome);
-        return std::nullopt;
-    }
-    return secondi;
-}
-
-std::optional<std::uint64_t> Seme(const TOpzioni& o, QString* errore) {
-    if (!o.Valori.contains(QStringLiteral("--seme")))
-        return 1;
-    bool ok = false;
-    const std::uint64_t seme = o.Valori.value(QStringLiteral("--seme")).toULongLong(&ok);
-    if (!ok) {
-        *errore = QStringLiteral("--seme vuole un numero intero");
-        return std::nullopt;
-    }
-    return seme;
-}
-
-// The matrices that --n, --f, --g and --tipo pick (every shipped one without them; --n 10 adds the
-// 10-number line, not shipped but allowed); nullopt and a message in *errore on a bad value.
-std::optional<std::vector<TParametriMatrice>> Selezione(const TOpzioni& o, QString* errore) {
-    std::optional<int> n, f, g;
-    std::optional<bool> ridotto;
-    if (o.Valori.contains(QStringLiteral("--n")) && !(n = Intero(o, QStringLiteral("--n"), 10, 20, errore)))
-        return std::nullopt;
-    if (o.Valori.contains(QStringLiteral("--f")) && !(f = Intero(o, QStringLiteral("--f"), 0, 2, errore)))
-        return std::nullopt;
-    if (o.Valori.contains(QStringLiteral("--g")) && !(g = Intero(o, QStringLiteral("--g"), 7, 9, errore)))
-        return std::nullopt;
-    if (o.Valori.contains(QStringLiteral("--tipo")) &&
-        !(ridotto = Ridotto(o.Valori.value(QStringLiteral("--tipo"))))) {
-        *errore = QStringLiteral("--tipo vuole ridotto oppure ortogonale");
-        return std::nullopt;
-    }
-    std::vector<TParametriMatrice> scelti;
-    for (TParametriMatrice p : ParametriSpediti()) {
-        if (n && p.N != *n)
-            continue;
-        if ((f && p.F != *f) || (g && p.G != *g) || (ridotto && p.Ridotta() != *ridotto))
-            continue;
-        scelti.push_back(p);
-    }
-    if (n && *n == 10) // a 10-number line is not among the shipped files but can be made too
-        for (int ff = 0; ff <= 2; ++ff)
-            for (int gg = 7; gg <= 9; ++gg)
-                for (const int e : {10, gg}) {
-                    const TParametriMatrice p{10, ff, gg, e};
-                    if ((!f || ff == *f) && (!g || gg == *g) && (!ridotto || p.Ridotta() == *ridotto))
-                        scelti.push_back(p);
-                }
-
-    return scelti;
-}
-
-int Genera(const QStringList& parole) {
-    const TOpzioni o =
-        Analizza(parole,
-                 {QStringLiteral("--cartella"), QStringLiteral("--n"), QStringLiteral("--f"),
-                  QStringLiteral("--g"), QStringLiteral("--tipo"), QStringLiteral("--secondi"),
-                  QStringLiteral("--seme"), QStringLiteral("--gruppo"), QStringLiteral("--moltiplicatore")},
-                 {QStringLiteral("--diario"), QStringLiteral("--campo")});
-    if (!o.Errore.isEmpty())
-        return ErroreUso(o.Errore);
-    if (!o.Posizionali.isEmpty())
-        return ErroreUso(QStringLiteral("argomento inatteso: ") + o.Posizionali.first());
-    const QString cartella = o.Valori.value(QStringLiteral("--cartella"));
+int ComandoMatriciGenera(const TArgomenti& a) {
+    if (!a.Posizionali.isEmpty())
+        return a.ErroreUso(QStringLiteral("argomento inatteso: ") + a.Posizionali.first());
+    const QString cartella = a.Valore(QStringLiteral("--cartella"));
     if (cartella.isEmpty())
-        return ErroreUso(QStringLiteral("manca --cartella"));
-    QString errore;
-    const std::optional<std::vector<TParametriMatrice>> scelti = Selezione(o, &errore);
+        return a.ErroreUso(QStringLiteral("manca --cartella"));
+    const TValoreOpzione<std::vector<TParametriMatrice>> scelti = Selezione(a);
     if (!scelti)
-        return ErroreUso(errore);
-    const std::optional<double> secondi = Secondi(o, QStringLiteral("--secondi"), 10, &errore);
+        return a.ErroreUso(scelti.Errore);
+    const TValoreOpzione<double> secondi = Secondi(a, QStringLiteral("--secondi"), 10);
     if (!secondi)
-        return ErroreUso(errore);
-    const std::optional<std::uint64_t> seme = Seme(o, &errore);
+        return a.ErroreUso(secondi.Errore);
+    const TValoreOpzione<std::uint64_t> seme = Seme(a);
     if (!seme)
-        return ErroreUso(errore);
+        return a.ErroreUso(seme.Errore);
 
     std::optional<TSceltaGruppo> gruppo;
-    if (o.Valori.contains(QStringLiteral("--gruppo"))) {
-        const std::optional<int> fisse = Intero(o, QStringLiteral("--gruppo"), 0, 4, &errore);
+    if (a.Ha(QStringLiteral("--gruppo"))) {
+        const TValoreOpzione<int> fisse = Intero(a, QStringLiteral("--gruppo"), 0, 4);
         if (!fisse)
-            return ErroreUso(errore);
-        gruppo = TSceltaGruppo{*fisse, 1};
-        if (o.Valori.contains(QStringLiteral("--moltiplicatore"))) {
-            const std::optional<int> a = Intero(o, QStringLiteral("--moltiplicatore"), 1, 19, &errore);
-            if (!a)
-                return ErroreUso(errore);
-            gruppo->Moltiplicatore = *a;
+            return a.ErroreUso(fisse.Errore);
+        gruppo = TSceltaGruppo{fisse.Valore, 1};
+        if (a.Ha(QStringLiteral("--moltiplicatore"))) {
+            const TValoreOpzione<int> moltiplicatore = Intero(a, QStringLiteral("--moltiplicatore"), 1, 19);
+            if (!moltiplicatore)
+                return a.ErroreUso(moltiplicatore.Errore);
+            gruppo->Moltiplicatore = moltiplicatore.Valore;
         }
-        gruppo->Campo = o.Flag.contains(QStringLiteral("--campo"));
-    } else if (o.Valori.contains(QStringLiteral("--moltiplicatore")) ||
-               o.Flag.contains(QStringLiteral("--campo"))) {
-        return ErroreUso(QStringLiteral("--moltiplicatore e --campo vogliono --gruppo"));
+        gruppo->Campo = a.Ha(QStringLiteral("--campo"));
+    } else if (a.Ha(QStringLiteral("--moltiplicatore")) || a.Ha(QStringLiteral("--campo"))) {
+        return a.ErroreUso(QStringLiteral("--moltiplicatore e --campo vogliono --gruppo"));
     }
 
-    int uscita = Riuscito;
-    for (const TParametriMatrice& p : *scelti) {
+    int uscita = UscitaOk;
+    for (const TParametriMatrice& p : scelti.Valore) {
         const QString nome = p.NomeFile();
-        std::function<void(const QString&)> diario;
-        if (o.Flag.contains(QStringLiteral("--diario")))
-            diario = [&](const QString& riga) {
-                std::fprintf(stderr, "%s: %s\n", qPrintable(nome), qPrintable(riga));
-            };
         if (gruppo) {
             const QString sbagliato = TGruppoCiclico::Errore(p.Liberi(), *gruppo);
             if (!sbagliato.isEmpty()) {
@@ -245,7 +168,8 @@ int Genera(const QStringList& parole) {
                 continue;
             }
         }
-        const TEsitoGenerazione esito = GeneraMatrice(p, cartella, *secondi, *seme, diario, gruppo);
+        const TEsitoGenerazione esito =
+            GeneraMatrice(p, cartella, secondi.Valore, seme.Valore, Diario(a, nome), gruppo);
         if (!esito.Ok) {
             uscita = Errore(esito.Errore);
             continue;
@@ -257,65 +181,51 @@ int Genera(const QStringList& parole) {
     return uscita;
 }
 
-int Migliora(const QStringList& parole) {
-    const TOpzioni o =
-        Analizza(parole,
-                 {QStringLiteral("--cartella"), QStringLiteral("--stato"), QStringLiteral("--n"),
-                  QStringLiteral("--f"), QStringLiteral("--g"), QStringLiteral("--tipo"),
-                  QStringLiteral("--secondi"), QStringLiteral("--giro"), QStringLiteral("--seme")},
-                 {QStringLiteral("--diario"), QStringLiteral("--json")});
-    if (!o.Errore.isEmpty())
-        return ErroreUso(o.Errore);
-    const QString cartella = o.Valori.value(QStringLiteral("--cartella"));
-    const QString cartellaStato = o.Valori.value(QStringLiteral("--stato"));
+int ComandoMatriciMigliora(const TArgomenti& a) {
+    const QString cartella = a.Valore(QStringLiteral("--cartella"));
+    const QString cartellaStato = a.Valore(QStringLiteral("--stato"));
     if (cartella.isEmpty() || cartellaStato.isEmpty())
-        return ErroreUso(QStringLiteral("servono --cartella e --stato"));
-    QString errore;
-    std::optional<std::vector<TParametriMatrice>> scelti = Selezione(o, &errore);
+        return a.ErroreUso(QStringLiteral("servono --cartella e --stato"));
+    TValoreOpzione<std::vector<TParametriMatrice>> scelti = Selezione(a);
     if (!scelti)
-        return ErroreUso(errore);
+        return a.ErroreUso(scelti.Errore);
     // Files named on the line are done in their order (the worst first, say), within the filters.
-    if (!o.Posizionali.isEmpty()) {
+    if (!a.Posizionali.isEmpty()) {
         std::vector<TParametriMatrice> nominati;
-        for (const QString& nome : o.Posizionali) {
+        for (const QString& nome : a.Posizionali) {
             const std::optional<TParametriMatrice> p = TParametriMatrice::DaNomeFile(nome);
             if (!p || !p->Ammessa())
-                return ErroreUso(QStringLiteral("nome di matrice non valido: ") + nome);
+                return a.ErroreUso(QStringLiteral("nome di matrice non valido: ") + nome);
             if (std::ranges::any_of(
-                    *scelti, [&](const TParametriMatrice& s) { return s.NomeFile() == p->NomeFile(); }))
+                    scelti.Valore, [&](const TParametriMatrice& s) { return s.NomeFile() == p->NomeFile(); }))
                 nominati.push_back(*p);
         }
-        scelti = std::move(nominati);
+        scelti.Valore = std::move(nominati);
     }
     TTempiMiglioramento tempi;
-    const std::optional<double> secondi = Secondi(o, QStringLiteral("--secondi"), tempi.Secondi, &errore);
+    const TValoreOpzione<double> secondi = Secondi(a, QStringLiteral("--secondi"), tempi.Secondi);
     if (!secondi)
-        return ErroreUso(errore);
-    const std::optional<double> giro = Secondi(o, QStringLiteral("--giro"), *secondi / 4, &errore);
+        return a.ErroreUso(secondi.Errore);
+    const TValoreOpzione<double> giro = Secondi(a, QStringLiteral("--giro"), secondi.Valore / 4);
     if (!giro)
-        return ErroreUso(errore);
-    if (*giro <= 0 && *secondi > 0)
-        return ErroreUso(QStringLiteral("--giro vuole più di 0 secondi"));
-    const std::optional<std::uint64_t> seme = Seme(o, &errore);
+        return a.ErroreUso(giro.Errore);
+    if (giro.Valore <= 0 && secondi.Valore > 0)
+        return a.ErroreUso(QStringLiteral("--giro vuole più di 0 secondi"));
+    const TValoreOpzione<std::uint64_t> seme = Seme(a);
     if (!seme)
-        return ErroreUso(errore);
-    tempi.Secondi = *secondi;
-    tempi.SecondiGiro = *giro;
-    const bool json = o.Flag.contains(QStringLiteral("--json"));
+        return a.ErroreUso(seme.Errore);
+    tempi.Secondi = secondi.Valore;
+    tempi.SecondiGiro = giro.Valore;
 
-    int uscita = Riuscito;
+    int uscita = UscitaOk;
     QJsonArray risultati;
-    for (const TParametriMatrice& p : *scelti) {
+    for (const TParametriMatrice& p : scelti.Valore) {
         const QString nome = p.NomeFile();
-        std::function<void(const QString&)> diario;
-        if (o.Flag.contains(QStringLiteral("--diario")))
-            diario = [&](const QString& riga) {
-                std::fprintf(stderr, "%s: %s\n", qPrintable(nome), qPrintable(riga));
-            };
-        const TEsitoMiglioramento esito = MiglioraMatrice(p, cartella, cartellaStato, tempi, *seme, diario);
+        const TEsitoMiglioramento esito =
+            MiglioraMatrice(p, cartella, cartellaStato, tempi, seme.Valore, Diario(a, nome));
         if (!esito.Ok)
             uscita = Errore(esito.Errore);
-        if (json) {
+        if (a.Json()) {
             risultati.append(QJsonObject{{QStringLiteral("file"), nome},
                                          {QStringLiteral("prima"), static_cast<qint64>(esito.Prima)},
                                          {QStringLiteral("dopo"), static_cast<qint64>(esito.Dopo)},
@@ -328,74 +238,47 @@ int Migliora(const QStringList& parole) {
             std::fflush(stdout);
         }
     }
-    if (json)
+    if (a.Json())
         std::fputs(QJsonDocument(risultati).toJson().constData(), stdout);
     return uscita;
 }
 
-int Importa(const QStringList& parole) {
-    const TOpzioni o = Analizza(parole,
-                                {QStringLiteral("--n"), QStringLiteral("--f"), QStringLiteral("--g"),
-                                 QStringLiteral("--tipo"), QStringLiteral("--cartella")},
-                                {});
-    if (!o.Errore.isEmpty())
-        return ErroreUso(o.Errore);
-    if (o.Posizionali.size() != 1)
-        return ErroreUso(QStringLiteral("serve un solo file di testo da importare"));
-    QString errore;
-    const std::optional<int> n = Intero(o, QStringLiteral("--n"), 10, 20, &errore);
+int ComandoMatriciImporta(const TArgomenti& a) {
+    if (a.Posizionali.size() != 1)
+        return a.ErroreUso(QStringLiteral("serve un solo file di testo da importare"));
+    const TValoreOpzione<int> n = Intero(a, QStringLiteral("--n"), 10, 20);
     if (!n)
-        return ErroreUso(errore);
-    const std::optional<int> f = Intero(o, QStringLiteral("--f"), 0, 2, &errore);
+        return a.ErroreUso(n.Errore);
+    const TValoreOpzione<int> f = Intero(a, QStringLiteral("--f"), 0, 2);
     if (!f)
-        return ErroreUso(errore);
-    const std::optional<int> g = Intero(o, QStringLiteral("--g"), 7, 9, &errore);
+        return a.ErroreUso(f.Errore);
+    const TValoreOpzione<int> g = Intero(a, QStringLiteral("--g"), 7, 9);
     if (!g)
-        return ErroreUso(errore);
-    const std::optional<bool> ridotto = Ridotto(o.Valori.value(QStringLiteral("--tipo")));
+        return a.ErroreUso(g.Errore);
+    const std::optional<bool> ridotto = Ridotto(a.Valore(QStringLiteral("--tipo")));
     if (!ridotto)
-        return ErroreUso(QStringLiteral("--tipo vuole ridotto oppure ortogonale"));
-    const QString cartella = o.Valori.value(QStringLiteral("--cartella"), CartellaMatrici());
-    const TParametriMatrice p{*n, *f, *g, *ridotto ? 10 : *g};
-    const TEsitoImportazione esito = ImportaMatrice(o.Posizionali.first(), p, cartella);
+        return a.ErroreUso(QStringLiteral("--tipo vuole ridotto oppure ortogonale"));
+    const QString cartella = a.Valore(QStringLiteral("--cartella"), CartellaMatrici());
+    const TParametriMatrice p{n.Valore, f.Valore, g.Valore, *ridotto ? 10 : g.Valore};
+    const TEsitoImportazione esito = ImportaMatrice(a.Posizionali.first(), p, cartella);
     if (!esito.Ok)
-        return Errore(QStringLiteral("%1: %2").arg(o.Posizionali.first(), esito.Errore));
+        return Errore(QStringLiteral("%1: %2").arg(a.Posizionali.first(), esito.Errore));
     std::printf("%s: %lld record, garanzia rispettata\n", qPrintable(esito.File),
                 static_cast<long long>(esito.Verifica.Record));
-    return Riuscito;
+    return UscitaOk;
 }
 
-int Rapporto(const QStringList& parole) {
-    const TOpzioni o = Analizza(parole, {QStringLiteral("--cartella"), QStringLiteral("--fatti")}, {});
-    if (!o.Errore.isEmpty())
-        return ErroreUso(o.Errore);
-    if (!o.Posizionali.isEmpty() || !o.Valori.contains(QStringLiteral("--cartella")) ||
-        !o.Valori.contains(QStringLiteral("--fatti")))
-        return ErroreUso(QStringLiteral("servono --cartella e --fatti"));
-    const TEsitoRapporto esito = RapportoMatrici(o.Valori.value(QStringLiteral("--cartella")),
-                                                 o.Valori.value(QStringLiteral("--fatti")));
+int ComandoMatriciRapporto(const TArgomenti& a) {
+    if (!a.Posizionali.isEmpty() || !a.Ha(QStringLiteral("--cartella")) || !a.Ha(QStringLiteral("--fatti")))
+        return a.ErroreUso(QStringLiteral("servono --cartella e --fatti"));
+    const TEsitoRapporto esito =
+        RapportoMatrici(a.Valore(QStringLiteral("--cartella")), a.Valore(QStringLiteral("--fatti")));
     if (!esito.Errore.isEmpty())
         return Errore(esito.Errore);
     std::fputs(qPrintable(esito.Testo), stdout);
-    return esito.Ok ? Riuscito : Errore(QStringLiteral("alcune matrici mancano o non sono valide"));
+    return esito.Ok ? UscitaOk : Errore(QStringLiteral("alcune matrici mancano o non sono valide"));
 }
 
-} // namespace
-
 int ComandoMatrici(const QStringList& argomenti) {
-    if (argomenti.isEmpty())
-        return ErroreUso(QStringLiteral("manca il comando"));
-    const QString comando = argomenti.first();
-    const QStringList resto = argomenti.mid(1);
-    if (comando == u"verifica")
-        return Verifica(resto);
-    if (comando == u"genera")
-        return Genera(resto);
-    if (comando == u"migliora")
-        return Migliora(resto);
-    if (comando == u"importa")
-        return Importa(resto);
-    if (comando == u"rapporto")
-        return Rapporto(resto);
-    return ErroreUso(QStringLiteral("comando sconosciuto: ") + comando);
+    return TrovaComando(QStringLiteral("matrici"))->Esegui(argomenti);
 }

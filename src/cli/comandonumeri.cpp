@@ -9,17 +9,14 @@
 #include "cli/uscita.h"
 
 namespace {
-const char* const Uso = "Uso: tessara-cli numeri --archivio FILE [--json]";
-
 double DueDecimali(double x) {
     return std::round(x * 100.0) / 100.0;
 }
 } // namespace
 
-int ComandoNumeri(const QStringList& parole) {
-    const TArgomenti a = AnalizzaArgomenti(parole, {QStringLiteral("--archivio")});
-    if (!a.Errore.isEmpty() || !a.Posizionali.isEmpty() || !a.Ha(QStringLiteral("--archivio")))
-        return ErroreUso(a.Errore.isEmpty() ? QStringLiteral("serve --archivio FILE") : a.Errore, Uso);
+int ComandoNumeri(const TArgomenti& a) {
+    if (!a.Posizionali.isEmpty() || !a.Ha(QStringLiteral("--archivio")))
+        return a.ErroreUso(QStringLiteral("serve --archivio FILE"));
     TArchivio archivio(TArchivio::Vuoto{});
     if (!CaricaArchivio(a.Valore(QStringLiteral("--archivio")), archivio))
         return Errore(QStringLiteral("Impossibile caricare gli archivi."));

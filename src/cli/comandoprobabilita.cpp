@@ -15,9 +15,6 @@
 
 namespace {
 
-const char* const UsoProbabilita =
-    "Uso: tessara-cli probabilita SISTEMA.TSY [--matrici DIR] [--archivio FILE] [--json]";
-
 QJsonObject Json(const TProbabilita& f) {
     QJsonArray righe;
     for (int p = 0; p <= 10; ++p) {
@@ -70,12 +67,9 @@ QString Testo(const QString& nome, const TProbabilita& f) {
 
 } // namespace
 
-int ComandoProbabilita(const QStringList& parole) {
-    const TArgomenti a =
-        AnalizzaArgomenti(parole, {QStringLiteral("--matrici"), QStringLiteral("--archivio")});
-    if (!a.Errore.isEmpty() || a.Posizionali.size() != 1)
-        return ErroreUso(a.Errore.isEmpty() ? QStringLiteral("serve un file di sistema") : a.Errore,
-                         UsoProbabilita);
+int ComandoProbabilita(const TArgomenti& a) {
+    if (a.Posizionali.size() != 1)
+        return a.ErroreUso(QStringLiteral("serve un file di sistema"));
     TArchivio archivio(TArchivio::Vuoto{});
     const bool conArchivio = a.Ha(QStringLiteral("--archivio"));
     if (conArchivio && !CaricaArchivio(a.Valore(QStringLiteral("--archivio")), archivio))

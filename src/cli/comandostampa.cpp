@@ -13,28 +13,6 @@
 
 namespace {
 
-const char* const UsoStampa =
-    "Uso: tessara-cli stampa SISTEMA.TSY (--pdf FILE | --stampante NOME) [--matrici DIR] [--tipo 1..4]\n"
-    "                [--per-schedina 1..5] [--schedine \"1,6,10-14\"] [--taratura FILE] [--cedolina] "
-    "[--tabulato] [--json]\n"
-    "  --pdf FILE        scrive le pagine in un file PDF (A4); con --stampante usa la taratura di quella "
-    "stampante\n"
-    "  --stampante NOME  senza --pdf, invia la stampa alla stampante installata NOME, con la sua taratura\n"
-    "  --taratura FILE   il file di taratura da usare (senza: valori di fabbrica per --pdf, la taratura del\n"
-    "                    programma per una stampante)";
-
-// An integer option within its bounds; `valore` keeps its default when the option is absent.
-bool Intero(const TArgomenti& a, const QString& opzione, int minimo, int massimo, int& valore) {
-    if (!a.Ha(opzione))
-        return true;
-    bool ok = false;
-    const int v = a.Valore(opzione).toInt(&ok);
-    if (!ok || v < minimo || v > massimo)
-        return false;
-    valore = v;
-    return true;
-}
-
 // The calibration the job uses: the factory values, or a record of a calibration file (the one
 // named, else the first). The printers list holds that record's name only, selected.
 bool CaricaTaratura(const TArgomenti& a, TStampantiElenco& stampanti, T_TaraturaSchedine& taratura) {
@@ -63,32 +41,13 @@ bool CaricaTaratura(const TArgomenti& a, TStampantiElenco& stampanti, T_Taratura
 
 } // namespace
 
-int ComandoStampa(const QStringList& parole) {
-    if (parole.contains(QStringLiteral("--help"))) {
-        StampaTesto(QString::fromUtf8(UsoStampa));
-        return UscitaOk;
-    }
-    const TArgomenti a =
-        AnalizzaArgomenti(parole,
-                          {QStringLiteral("--pdf"), QStringLiteral("--matrici"), QStringLiteral("--tipo"),
-                           QStringLiteral("--per-schedina"), QStringLiteral("--schedine"),
-                           QStringLiteral("--taratura"), QStringLiteral("--stampante")},
-                          {QStringLiteral("--cedolina"), QStringLiteral("--tabulato")});
+int ComandoStampa(const TArgomenti& a) {
     TDestinazioneStampa destinazione;
-    if (!a.Errore.isEmpty() || a.Posizionali.size() != 1 || !destinazione.Leggi(a))
-        return ErroreUso(a.Errore.isEmpty()
-                             ? QStringLiteral("servono il file di sistema e --pdf o --stampante")
-                             : a.Errore,
-                         UsoStampa);
-    int tipo = 1;
-    if (!Intero(a, QStringLiteral("--tipo"), 1, 4, tipo))
-        return ErroreUso(QStringLiteral("--tipo vale da 1 a 4"), UsoStampa);
-    int perSchedina = TOpzioniStampa::MassimoColonne(tipo);
-    if (!Intero(a, QStringLiteral("--per-schedina"), 1, 5, perSchedina))
-        return ErroreUso(QStringLiteral("--per-schedina vale da 1 a 5"), UsoStampa);
-    if (perSchedina > TOpzioniStampa::MassimoColonne(tipo))
-        return ErroreUso(QStringLiteral("le schedine da 1 combinazione (--tipo 1 e 2) ne prendono solo 1"),
-                         UsoStampa);
+    if (a.Posizionali.size() != 1 || !destinazione.Leggi(a))
+        return a.ErroreUso(QStringLiteral("servono il file di sistema e --pdf o --stampante"));
+    const TValoreOpzione<TFormatoSchedine> formato = LeggiFormatoSchedine(a);
+    if (!formato)
+        return a.ErroreUso(formato.Errore);
 
     // An unknown printer is refused before any work, and nothing is sent.
     QPrinter printer(QPrinter::HighResolution);
@@ -96,11 +55,7 @@ int ComandoStampa(const QStringList& parole) {
         return UscitaErrore;
 
     TSistemaCli s;
-    if (!s.Carica(a.Posizionali.first(), a))
-        return UscitaErrore;
-    if (!s.Sistema.Cruciverba.Completo())
-        return Errore(TCruciverba::MessaggioIncompleto());
-    if (!s.ImpostaColonne())
+    if (!s.Prepara(a))
         return UscitaErrore;
 
     TStampantiElenco stampanti;
@@ -121,8 +76,8 @@ int ComandoStampa(const QStringList& parole) {
     form.Matrice = &matrice;
     form.Colonne = s.Colonne;
     TOpzioniStampa& o = form.Opzioni;
-    o.TipoSchedina = tipo;
-    o.ColonnePerSchedina = perSchedina;
+    o.TipoSchedina = formato.Valore.Tipo;
+    o.ColonnePerSchedina = formato.Valore.PerSchedina;
     o.Tutte = !a.Ha(QStringLiteral("--schedine"));
     o.Bollette = a.Valore(QStringLiteral("--schedine"));
     o.Cedolina = a.Ha(QStringLiteral("--cedolina"));

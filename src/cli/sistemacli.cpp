@@ -2,10 +2,10 @@
 
 #include <QJsonObject>
 
-#include "checking/analisistorica.h"
-
 #include "base/cartelle.h"
+#include "checking/analisistorica.h"
 #include "cli/uscita.h"
+#include "model/costi.h"
 #include "model/letturanumeri.h"
 
 bool TSistemaCli::Carica(const QString& nome, const TArgomenti& a) {
@@ -62,4 +62,25 @@ QJsonArray RigheStoricoJson(const TAnalisiStorica& analisi) {
                                  {QStringLiteral("ic"), analisi.TestoIC(p)}});
     }
     return righe;
+}
+
+QString TabellaStoricoTesto(const TAnalisiStorica& analisi) {
+    QString testo = QStringLiteral("Risultati del confronto con le ") +
+                    QString::number(analisi.ConcorsiUtili) +
+                    QStringLiteral(" combinazioni dell'archivio\nCombinazioni Analizzate : ") +
+                    QString::number(analisi.NumeroColonne) +
+                    QStringLiteral("\nPunteggio  N. Vincite  Vincita in Euro  Frequenza  Ritardo Attuale  "
+                                   "Ritardo Massimo      IC\n");
+    for (int p = 0; p <= 10; ++p) {
+        const QStringList riga = analisi.RigaSommario(p, FormattaImporto);
+        testo += QStringLiteral("%1  %2  %3  %4  %5  %6  %7\n")
+                     .arg(riga[0], 9)
+                     .arg(riga[1], 10)
+                     .arg(riga[2], 15)
+                     .arg(riga[3], 9)
+                     .arg(riga[4], 15)
+                     .arg(riga[5], 15)
+                     .arg(riga[6], 7);
+    }
+    return testo + QStringLiteral("Vincita Totale : € ") + FormattaImporto(analisi.Vincite.Totale) + u'\n';
 }

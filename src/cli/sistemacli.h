@@ -32,3 +32,7 @@ bool LeggiVincente(const TArgomenti& a, TCombinazione& vincente);
 // The eleven summary rows (points 0..10) of a historical check as `storico --json` writes them;
 // `distribuzione` answers the same rows for its best placement.
 QJsonArray RigheStoricoJson(const TAnalisiStorica& analisi);
+
+// The same summary as text, as `storico` and `distribuzione` print it: the heading, the eleven rows
+// and the total won.
+QString TabellaStoricoTesto(const TAnalisiStorica& analisi);

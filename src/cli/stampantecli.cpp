@@ -2,9 +2,22 @@
 
 #include <QPrinter>
 
-#include "cli/argomenti.h"
 #include "cli/uscita.h"
+#include "printing/opzionistampa.h"
 #include "printing/stampantisistema.h"
+
+TValoreOpzione<TFormatoSchedine> LeggiFormatoSchedine(const TArgomenti& a) {
+    const TValoreOpzione<int> tipo = a.Intero(QStringLiteral("--tipo"), 1, 4, 1);
+    if (!tipo)
+        return {{}, tipo.Errore};
+    const int massimo = TOpzioniStampa::MassimoColonne(tipo.Valore);
+    const TValoreOpzione<int> perSchedina = a.Intero(QStringLiteral("--per-schedina"), 1, 5, massimo);
+    if (!perSchedina)
+        return {{}, perSchedina.Errore};
+    if (perSchedina.Valore > massimo)
+        return {{}, QStringLiteral("le schedine da 1 combinazione (--tipo 1 e 2) ne prendono solo 1")};
+    return {{tipo.Valore, perSchedina.Valore}, {}};
+}
 
 bool TDestinazioneStampa::Leggi(const TArgomenti& a) {
     FilePdf = a.Valore(QStringLiteral("--pdf"));

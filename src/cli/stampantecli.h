@@ -3,8 +3,9 @@
 #include <QJsonObject>
 #include <QString>
 
+#include "cli/argomenti.h"
+
 class QPrinter;
-struct TArgomenti;
 
 // Where a printing command sends its pages: the PDF file of --pdf, or, with --stampante and no
 // --pdf, the installed printer of that name through the system's print queue.
@@ -23,6 +24,14 @@ public:
     QString Chiave() const;
     QString Nome() const { return SuStampante() ? Stampante : FilePdf; }
 };
+
+// The playslips' kind (--tipo 1..4, 1 without it) and columns per playslip (--per-schedina 1..5,
+// without it as many as the kind takes).
+struct TFormatoSchedine {
+    int Tipo = 1;
+    int PerSchedina = 1;
+};
+TValoreOpzione<TFormatoSchedine> LeggiFormatoSchedine(const TArgomenti& a);
 
 // The result of a printing command: {"pdf": FILE} or {"stampante": NOME}, "pagine" and the
 // command's own keys with --json; else "FILE: N pagine".

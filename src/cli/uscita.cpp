@@ -22,7 +22,7 @@ int Errore(const QString& messaggio) {
     return UscitaErrore;
 }
 
-int ErroreUso(const QString& messaggio, const char* uso) {
-    std::fprintf(stderr, "%s\n%s\n", messaggio.toUtf8().constData(), uso);
+int ErroreUso(const QString& messaggio, const QString& uso) {
+    std::fprintf(stderr, "%s\n%s\n", messaggio.toUtf8().constData(), uso.toUtf8().constData());
     return UscitaUso;
 }

@@ -11,4 +11,4 @@ void StampaTesto(const QString& testo);
 // The program's message on standard error; returns UscitaErrore.
 int Errore(const QString& messaggio);
 // A usage error with the command's usage line; returns UscitaUso.
-int ErroreUso(const QString& messaggio, const char* uso);
+int ErroreUso(const QString& messaggio, const QString& uso);

@@ -1,6 +1,6 @@
 #pragma once
 
-// What the command-line printing tests share: running tessara-cli, a small system file, its
+// What the command-line printing tests share besides running tessara-cli: a small system file, its
 // columns, and the marks read back from a PDF rasterised by poppler's pdftoppm.
 
 #include <QDir>
@@ -9,41 +9,21 @@
 #include <QTemporaryDir>
 
 #include "../printing/aiutistampa.h"
+#include "aiuticli.h"
 #include "model/gestorelistacolonne.h"
 #include "model/sistema.h"
 #include "printing/taraturaschedine.h"
 
 constexpr double Dpi = 150;
 
-struct TRisultato {
-    int Codice = -1;
-    QByteArray Uscita;
-    QByteArray Errori;
-};
-
-inline TRisultato Esegui(const QStringList& argomenti,
-                         const QProcessEnvironment& ambiente = QProcessEnvironment::systemEnvironment()) {
-    QProcess p;
-    p.setProcessEnvironment(ambiente);
-    p.start(QStringLiteral(WFL_CLI), argomenti);
-    p.waitForFinished(120000);
-    return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
-}
-
-// A 10 x 10 system with the numbers 1..20 placed by the repeatable filling: 20 columns.
+// The 10 x 10 system of 20 columns at 2 euro; one cell left empty when not `completo`.
 inline QString Sistema(const QTemporaryDir& dir, bool completo = true) {
     TSistema s;
-    TCombinazione numeri;
-    for (int n = 1; n <= 20; ++n)
-        numeri.Aggiungi(static_cast<std::uint8_t>(n));
-    s.Cruciverba.InserisciNumeri(1, 1, numeri, TCombinazione(), false);
+    RiempiVenti(s);
     if (!completo)
         s.Cruciverba.Caselle(3, 3).Numero = 0;
     s.Puntata1Euro = false;
-    const QString percorso =
-        dir.filePath(completo ? QStringLiteral("Prova.TSY") : QStringLiteral("Buco.TSY"));
-    s.Salva(percorso);
-    return percorso;
+    return SalvaSistema(s, dir, completo ? QStringLiteral("Prova.TSY") : QStringLiteral("Buco.TSY"));
 }
 
 inline QList<T_Colonna> Colonne(const QString& file) {

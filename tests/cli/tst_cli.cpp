@@ -2,58 +2,23 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "aiuticli.h"
 #include "letturaxlsx.h"
 #include "model/sistema.h"
 
 namespace {
 
-struct TRisultato {
-    int Codice = -1;
-    QByteArray Uscita;
-    QByteArray Errori;
-    QJsonObject Json() const { return QJsonDocument::fromJson(Uscita).object(); }
-};
-
-TRisultato Esegui(const QStringList& argomenti,
-                  const QProcessEnvironment& ambiente = QProcessEnvironment::systemEnvironment()) {
-    QProcess p;
-    p.setProcessEnvironment(ambiente);
-    p.start(QStringLiteral(WFL_CLI), argomenti);
-    p.waitForFinished(60000);
-    return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
-}
-
 const QString Archivio3 = QStringLiteral(WFL_DATI_ARCHIVIO "/archivio3.dat");
-
-// A 10 x 10 system with the numbers 1..20 placed by the repeatable filling.
-QString SistemaCompleto(const QTemporaryDir& dir, const QString& nome) {
-    TSistema s;
-    TCombinazione numeri;
-    for (int n = 1; n <= 20; ++n)
-        numeri.Aggiungi(static_cast<std::uint8_t>(n));
-    s.Cruciverba.InserisciNumeri(1, 1, numeri, TCombinazione(), false);
-    const QString percorso = dir.filePath(nome);
-    s.Salva(percorso);
-    return percorso;
-}
 
 // One row of 12 numbers developed with the reduced matrix N12F0G8V1E10L10.Cmb of `matrici`.
 QString SistemaRidotto(const QTemporaryDir& dir) {
     TSistema s;
-    s.Cruciverba.UtilizzoCombinazioni = TCruciverba::UsaRighe;
-    s.Cruciverba.SetLarghezza(12);
-    s.Cruciverba.SetAltezza(1);
-    TCombinazione numeri;
-    for (int n = 1; n <= 12; ++n)
-        numeri.Aggiungi(static_cast<std::uint8_t>(n));
-    s.Cruciverba.InserisciNumeri(1, 1, numeri, TCombinazione(), false);
+    UnaRiga(s, 12);
     s.Elaborazione.Data.Preset = true;
     s.Elaborazione.Data.Ridotto = true;
     s.Elaborazione.Data.GaranziaRid = 8;
@@ -133,7 +98,7 @@ private slots:
 
     void sistemaCompleto() {
         QTemporaryDir dir;
-        const QString file = SistemaCompleto(dir, QStringLiteral("uno.TSY"));
+        const QString file = SistemaVenti(dir, QStringLiteral("uno.TSY"));
         const TRisultato colonne = Esegui({QStringLiteral("colonne"), file, QStringLiteral("--json")});
         QCOMPARE(colonne.Codice, 0);
         const QJsonArray lista = colonne.Json().value(QStringLiteral("colonne")).toArray();
@@ -183,7 +148,7 @@ private slots:
     // one row per draw, numbers as number cells with the figures the JSON gives.
     void storicoFoglioDiCalcolo() {
         QTemporaryDir dir;
-        const QString file = SistemaCompleto(dir, QStringLiteral("uno.TSY"));
+        const QString file = SistemaVenti(dir, QStringLiteral("uno.TSY"));
         const QString xlsx = dir.filePath(QStringLiteral("storico.xlsx"));
         const TRisultato r = Esegui({QStringLiteral("storico"), file, QStringLiteral("--archivio"), Archivio3,
                                      QStringLiteral("--xlsx"), xlsx, QStringLiteral("--json")});
@@ -227,7 +192,7 @@ private slots:
     // A workbook that cannot be written: exit 1 with the message, nothing printed, no file left.
     void storicoFoglioNonScrivibile() {
         QTemporaryDir dir;
-        const QString file = SistemaCompleto(dir, QStringLiteral("uno.TSY"));
+        const QString file = SistemaVenti(dir, QStringLiteral("uno.TSY"));
         const QString xlsx = dir.filePath(QStringLiteral("manca/storico.xlsx"));
         const TRisultato r = Esegui({QStringLiteral("storico"), file, QStringLiteral("--archivio"), Archivio3,
                                      QStringLiteral("--xlsx"), xlsx});
@@ -262,7 +227,7 @@ private slots:
         QVERIFY(copia.open(QIODevice::WriteOnly));
         copia.write(byte);
         copia.close();
-        const QString file = SistemaCompleto(dir, QStringLiteral("uno.TSY"));
+        const QString file = SistemaVenti(dir, QStringLiteral("uno.TSY"));
         const int scartati = danneggiato ? 1 : 0;
 
         const TRisultato json = Esegui({QStringLiteral("storico"), file, QStringLiteral("--archivio"),
@@ -400,7 +365,7 @@ private slots:
         QCOMPARE(c.Codice, 1);
         QVERIFY(c.Errori.contains("Impossibile Caricare il Cruciverba"));
 
-        const QString completo = SistemaCompleto(dir, QStringLiteral("pieno.TSY"));
+        const QString completo = SistemaVenti(dir, QStringLiteral("pieno.TSY"));
         const TRisultato doppio = Esegui({QStringLiteral("spoglio"), completo, QStringLiteral("--vincente"),
                                           QStringLiteral("1 1 3 4 5 6 7 8 9 10")});
         QCOMPARE(doppio.Codice, 1);
@@ -410,9 +375,8 @@ private slots:
 
     void spoglioDiPiuSistemi() {
         QTemporaryDir dir;
-        const QString uno = SistemaCompleto(dir, QStringLiteral("uno.TSY"));
-        const QString due =
-            SistemaCompleto(dir, QStringLiteral("due_con_un_nome_molto_lungo_oltre_trenta.TSY"));
+        const QString uno = SistemaVenti(dir, QStringLiteral("uno.TSY"));
+        const QString due = SistemaVenti(dir, QStringLiteral("due_con_un_nome_molto_lungo_oltre_trenta.TSY"));
         const QString manca = dir.filePath(QStringLiteral("manca.TSY"));
         const TRisultato r = Esegui({QStringLiteral("sistemi"), QStringLiteral("--vincente"),
                                      QStringLiteral("11 12 13 14 15 16 17 18 19 20"), uno, manca, due,

@@ -1,49 +1,28 @@
 #include <QDate>
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <array>
 #include <set>
 
+#include "aiuticli.h"
 #include "serverprova.h"
 
 namespace {
 
-struct TRisultato {
-    int Codice = -1;
-    QByteArray Uscita;
-    QByteArray Errori;
-    QJsonObject Json() const { return QJsonDocument::fromJson(Uscita).object(); }
-};
-
-// Runs the command while this process's event loop keeps turning, so a test server here can answer.
-TRisultato Esegui(const QStringList& argomenti, const QByteArray& ingresso = {},
-                  const QByteArray& password = {}) {
-    QProcess p;
+// Runs the command with the password, when given, in the environment and never otherwise.
+TRisultato EseguiArchivio(const QStringList& argomenti, const QByteArray& ingresso = {},
+                          const QByteArray& password = {}) {
     QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
     ambiente.remove(QStringLiteral("TESSARA_PASSWORD"));
     if (!password.isEmpty())
         ambiente.insert(QStringLiteral("TESSARA_PASSWORD"), QString::fromUtf8(password));
-    p.setProcessEnvironment(ambiente);
-    QEventLoop ciclo;
-    QObject::connect(&p, &QProcess::finished, &ciclo, &QEventLoop::quit);
-    QTimer::singleShot(60000, &ciclo, &QEventLoop::quit);
-    p.start(QStringLiteral(WFL_CLI), argomenti);
-    p.write(ingresso);
-    p.closeWriteChannel();
-    ciclo.exec();
-    if (p.state() != QProcess::NotRunning) {
-        p.kill();
-        p.waitForFinished();
-    }
-    return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
+    return Esegui(argomenti, ambiente, ingresso);
 }
 
 QByteArray Leggi(const QString& nome) {
@@ -98,7 +77,7 @@ private slots:
     }
     void usoErrato() {
         QFETCH(QStringList, argomenti);
-        const TRisultato r = Esegui(argomenti);
+        const TRisultato r = EseguiArchivio(argomenti);
         QCOMPARE(r.Codice, 2);
         QVERIFY(r.Errori.contains("Uso: tessara-cli archivio"));
     }
@@ -107,14 +86,14 @@ private slots:
         QTemporaryDir dir;
         const QString csv = dir.filePath(QStringLiteral("a.csv"));
         const QString nuovo = dir.filePath(QStringLiteral("nuovo.dat"));
-        TRisultato r =
-            Esegui({QStringLiteral("archivio"), QStringLiteral("esporta"), QStringLiteral("--archivio"),
-                    Archivio3, QStringLiteral("--csv"), csv, QStringLiteral("--json")});
+        TRisultato r = EseguiArchivio({QStringLiteral("archivio"), QStringLiteral("esporta"),
+                                       QStringLiteral("--archivio"), Archivio3, QStringLiteral("--csv"), csv,
+                                       QStringLiteral("--json")});
         QCOMPARE(r.Codice, 0);
         QCOMPARE(r.Json().value(QStringLiteral("concorsi")).toInt(), 3);
 
-        r = Esegui({QStringLiteral("archivio"), QStringLiteral("importa"), QStringLiteral("--csv"), csv,
-                    QStringLiteral("--archivio"), nuovo});
+        r = EseguiArchivio({QStringLiteral("archivio"), QStringLiteral("importa"), QStringLiteral("--csv"),
+                            csv, QStringLiteral("--archivio"), nuovo});
         QCOMPARE(r.Codice, 0);
         QCOMPARE(r.Uscita, QByteArray("Aggiunti 3 concorsi, 0 già presenti; l'archivio ne contiene 3.\n"));
         QCOMPARE(Leggi(nuovo), Leggi(Archivio3));
@@ -123,8 +102,8 @@ private slots:
         QByteArray errato = Leggi(csv);
         errato.replace(";15/03/2023;", ";31/02/2023;");
         Scrivi(csv, errato);
-        r = Esegui({QStringLiteral("archivio"), QStringLiteral("importa"), QStringLiteral("--csv"), csv,
-                    QStringLiteral("--archivio"), nuovo, QStringLiteral("--sostituisci")});
+        r = EseguiArchivio({QStringLiteral("archivio"), QStringLiteral("importa"), QStringLiteral("--csv"),
+                            csv, QStringLiteral("--archivio"), nuovo, QStringLiteral("--sostituisci")});
         QCOMPARE(r.Codice, 1);
         QVERIFY2(r.Errori.startsWith("riga 2: data non valida"), r.Errori.constData());
         QCOMPARE(Leggi(nuovo), Leggi(Archivio3));
@@ -144,7 +123,7 @@ private slots:
             std::array<QProcess, 2> processi;
             const std::array<QString, 2> tabelle{primo, secondo};
             for (std::size_t i = 0; i < 2; ++i)
-                processi[i].start(QStringLiteral(WFL_CLI),
+                processi[i].start(ProgrammaCli(),
                                   {QStringLiteral("archivio"), QStringLiteral("importa"),
                                    QStringLiteral("--csv"), tabelle[(i + static_cast<std::size_t>(giro)) % 2],
                                    QStringLiteral("--archivio"), dat, QStringLiteral("--json")});
@@ -193,7 +172,7 @@ private slots:
             QStringLiteral("--utente"),   QStringLiteral("C9")};
 
         // The password from standard input.
-        TRisultato r = Esegui(argomenti + QStringList{QStringLiteral("--json")}, "segreta\n");
+        TRisultato r = EseguiArchivio(argomenti + QStringList{QStringLiteral("--json")}, "segreta\n");
         QCOMPARE(r.Codice, 0);
         QCOMPARE(r.Json().value(QStringLiteral("concorsi")).toInt(), 3);
         QCOMPARE(Leggi(file), Leggi(Archivio3));
@@ -202,7 +181,7 @@ private slots:
         // The service refuses: its own text, exit 1, the file untouched, nothing left behind.
         Scrivi(file, Leggi(Archivio3).left(221));
         server.Risposte.insert("/ws.asmx", {RispostaArchivi("Codice cliente sconosciuto", {})});
-        r = Esegui(argomenti, {}, "dall'ambiente");
+        r = EseguiArchivio(argomenti, {}, "dall'ambiente");
         QCOMPARE(r.Codice, 1);
         QCOMPARE(r.Errori, QByteArray("Codice cliente sconosciuto\n"));
         QVERIFY(server.Richieste.last().Corpo.contains("<password>dall&apos;ambiente</password>") ||
@@ -213,7 +192,7 @@ private slots:
 
         // No password at all: refused before anything is sent.
         const qsizetype richieste = server.Richieste.size();
-        r = Esegui(argomenti);
+        r = EseguiArchivio(argomenti);
         QCOMPARE(r.Codice, 1);
         QVERIFY(r.Errori.contains("codice utente e la password"));
         QCOMPARE(server.Richieste.size(), richieste);

@@ -1,42 +1,22 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "aiuticli.h"
 #include "archiviosintetico.h"
 #include "model/sistema.h"
 
 namespace {
 
-struct TRisultato {
-    int Codice = -1;
-    QByteArray Uscita;
-    QByteArray Errori;
-    QJsonObject Json() const { return QJsonDocument::fromJson(Uscita).object(); }
-};
-
-TRisultato Esegui(const QStringList& argomenti) {
-    QProcess p;
-    p.start(QStringLiteral(WFL_CLI), argomenti);
-    p.waitForFinished(120000);
-    return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
-}
-
 QString SistemaCompleto(const QTemporaryDir& dir, const QString& nome) {
     TSistema s;
-    TCombinazione numeri;
-    for (int n = 1; n <= 20; ++n)
-        numeri.Aggiungi(static_cast<std::uint8_t>(n));
-    s.Cruciverba.InserisciNumeri(1, 1, numeri, TCombinazione(), false);
+    RiempiVenti(s);
     s.Commento = {QStringLiteral("resta com'è")};
     s.NumeroConcorso = 1234;
-    const QString percorso = dir.filePath(nome);
-    s.Salva(percorso);
-    return percorso;
+    return SalvaSistema(s, dir, nome);
 }
 
 QString Archivio(const QTemporaryDir& dir) {
@@ -170,10 +150,7 @@ private slots:
         ridotto.Cruciverba.UtilizzoCombinazioni = TCruciverba::UsaRighe;
         ridotto.Cruciverba.SetLarghezza(12);
         ridotto.Cruciverba.SetAltezza(2);
-        TCombinazione numeri;
-        for (int n = 1; n <= 20; ++n)
-            numeri.Aggiungi(static_cast<std::uint8_t>(n));
-        ridotto.Cruciverba.InserisciNumeri(1, 1, numeri, TCombinazione(), false);
+        RiempiVenti(ridotto);
         ridotto.Elaborazione.Data.Preset = true;
         ridotto.Elaborazione.Data.Ridotto = true;
         ridotto.Elaborazione.Data.GaranziaRid = 8;

@@ -8,23 +8,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "aiuticli.h"
 #include "model/gestorelistacolonne.h"
 #include "model/sistema.h"
 
 namespace {
-
-struct TRisultato {
-    int Codice = -1;
-    QByteArray Uscita;
-    QByteArray Errori;
-};
-
-TRisultato Esegui(const QStringList& argomenti) {
-    QProcess p;
-    p.start(QStringLiteral(WFL_CLI), argomenti);
-    p.waitForFinished(120000);
-    return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
-}
 
 // An empty 10 x 10 grid playing rows and columns whole: every generated system has 20 columns.
 QString Modello(const QTemporaryDir& dir) {

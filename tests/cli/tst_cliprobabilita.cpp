@@ -1,11 +1,10 @@
 #include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "aiuticli.h"
 #include "model/combinazione.h"
 #include "model/sistema.h"
 
@@ -13,20 +12,6 @@
 // loop here, the archive's return, and the refusals.
 
 namespace {
-
-struct TRisultato {
-    int Codice = -1;
-    QByteArray Uscita;
-    QByteArray Errori;
-    QJsonObject Json() const { return QJsonDocument::fromJson(Uscita).object(); }
-};
-
-TRisultato Esegui(const QStringList& argomenti) {
-    QProcess p;
-    p.start(QStringLiteral(WFL_CLI), argomenti);
-    p.waitForFinished(120000);
-    return {p.exitCode(), p.readAllStandardOutput(), p.readAllStandardError()};
-}
 
 QStringList Chiavi(const QJsonObject& o) {
     QStringList k = o.keys();
@@ -37,16 +22,8 @@ QStringList Chiavi(const QJsonObject& o) {
 // One row of the numbers 1..12, played whole: an integral entry of 12 numbers.
 QString Integrale12(const QTemporaryDir& dir) {
     TSistema s;
-    s.Cruciverba.UtilizzoCombinazioni = TCruciverba::UsaRighe;
-    s.Cruciverba.SetLarghezza(12);
-    s.Cruciverba.SetAltezza(1);
-    TCombinazione numeri;
-    for (int n = 1; n <= 12; ++n)
-        numeri.Aggiungi(static_cast<std::uint8_t>(n));
-    s.Cruciverba.InserisciNumeri(1, 1, numeri, TCombinazione(), false);
-    const QString percorso = dir.filePath(QStringLiteral("integrale12.TSY"));
-    s.Salva(percorso);
-    return percorso;
+    UnaRiga(s, 12);
+    return SalvaSistema(s, dir, QStringLiteral("integrale12.TSY"));
 }
 
 } // namespace

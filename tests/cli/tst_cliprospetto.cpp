@@ -1,35 +1,18 @@
 #include <QFile>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "aiuticli.h"
 #include "model/sistema.h"
 
 namespace {
 
-struct TRisultato {
-    int Codice = -1;
-    QJsonObject Json;
-    QByteArray Errori;
-};
-
-TRisultato Esegui(const QStringList& argomenti) {
-    QProcess p;
-    p.start(QStringLiteral(WFL_CLI), argomenti);
-    p.waitForFinished(120000);
-    return {p.exitCode(), QJsonDocument::fromJson(p.readAllStandardOutput()).object(),
-            p.readAllStandardError()};
-}
-
 // A 10 x 10 system with the numbers 1..20 for draw 111, shared by `soci` named participants.
 QString Sistema(const QTemporaryDir& dir, const QString& nome, bool completo, int soci = 0) {
     TSistema s;
-    TCombinazione numeri;
-    for (int n = 1; n <= 20; ++n)
-        numeri.Aggiungi(static_cast<std::uint8_t>(n));
-    s.Cruciverba.InserisciNumeri(1, 1, numeri, TCombinazione(), false);
+    RiempiVenti(s);
     if (!completo)
         s.Cruciverba.Caselle(3, 3).Numero = 0;
     s.NumeroConcorso = 111;
@@ -39,9 +22,7 @@ QString Sistema(const QTemporaryDir& dir, const QString& nome, bool completo, in
         for (int i = 1; i <= soci; ++i)
             s.Soci.Clienti << TCliente(QStringLiteral("Socio %1").arg(i), {}, {}, {});
     }
-    const QString percorso = dir.filePath(nome);
-    s.Salva(percorso);
-    return percorso;
+    return SalvaSistema(s, dir, nome);
 }
 
 QString Testo(const QString& pdf) {
@@ -88,7 +69,7 @@ private slots:
                                                 pdf, QStringLiteral("--json")} +
                                     opzioni);
         QCOMPARE(r.Codice, 0);
-        QCOMPARE(r.Json.value(QStringLiteral("pagine")).toInt(), pagine);
+        QCOMPARE(r.Json().value(QStringLiteral("pagine")).toInt(), pagine);
         QFile f(pdf);
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QByteArray dati = f.readAll();
@@ -143,7 +124,7 @@ private slots:
                     QStringLiteral("--tabulato"), QStringLiteral("--tipo"), QStringLiteral("3"),
                     QStringLiteral("--per-schedina"), QStringLiteral("5"), QStringLiteral("--json")});
         QCOMPARE(r.Codice, 0);
-        QCOMPARE(r.Json.value(QStringLiteral("pagine")).toInt(), 1);
+        QCOMPARE(r.Json().value(QStringLiteral("pagine")).toInt(), 1);
         const QString estratto = Testo(pdf);
         QVERIFY(estratto.contains(QStringLiteral("Tabulato delle combinazioni del sistema")));
         // 20 columns, five to a playslip: four blocks.
