@@ -111,7 +111,7 @@ TComando OfficinaMatrici() {
     return {
         .Nome = QStringLiteral("matrici"),
         .Sinossi = QStringLiteral("matrici COMANDO"),
-        .Descrizione = QStringLiteral("matrici di riduzione (verifica, genera, importa, rapporto)"),
+        .Descrizione = QStringLiteral("matrici di riduzione (verifica, genera, migliora, importa, rapporto)"),
         .Uso = QStringLiteral(
             "Uso: tessara-cli matrici COMANDO\n"
             "  verifica FILE...                           verifica esaustiva della garanzia\n"
