@@ -27,6 +27,7 @@
 #include "ui/servizi/argomentiaiuto.h"
 #include "ui/servizi/bloccomodifiche.h"
 #include "ui/servizi/confermasalvataggio.h"
+#include "ui/servizi/sceltafile.h"
 
 namespace {
 

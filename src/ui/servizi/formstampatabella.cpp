@@ -25,6 +25,7 @@
 #include "ui/servizi/adattaform.h"
 #include "ui/servizi/aiuto.h"
 #include "ui/servizi/argomentiaiuto.h"
+#include "ui/servizi/sceltafile.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "aiutidialoghi.h"
@@ -156,6 +157,31 @@ private slots:
         QVERIFY(f.Migliore().Tentativo >= 1);
         QVERIFY(s.Cruciverba.Caselle == f.Migliore().Caselle);
         QVERIFY(Trova<QPushButton>(&f, QStringLiteral("BtnChiudi"))->isEnabled());
+    }
+
+    // A development that cannot be built (its matrix is missing) stops the search; the window tells
+    // the user once, from its own thread, after the search.
+    void matriceMancante() {
+        TInterazioneRegistrata interazione;
+        TSistema s;
+        s.Cruciverba.UtilizzoCombinazioni = TCruciverba::UsaRighe;
+        s.Cruciverba.SetLarghezza(12);
+        s.Cruciverba.SetAltezza(2);
+        TCombinazione numeri;
+        for (int n = 1; n <= 20; ++n)
+            numeri.Aggiungi(static_cast<std::uint8_t>(n));
+        s.Cruciverba.InserisciNumeri(1, 1, numeri, TCombinazione(), false);
+        s.Elaborazione.Data.Preset = true;
+        s.Elaborazione.Data.Ridotto = true;
+        s.Elaborazione.Data.GaranziaRid = 8;
+        QTemporaryDir vuota;
+        TFormCercaDistribuzione f(s, Archivio(), vuota.path());
+        Cerca(f, 200);
+        QCOMPARE(interazione.Messaggi(),
+                 QStringList{QStringLiteral("Non è possibile ridurre combinazioni di 12 numeri !")});
+        QCOMPARE(interazione.DaAltriThread.load(), 0);
+        QCOMPARE(interazione.Attese, 0);
+        QCOMPARE(f.Migliore().Tentativo, 0);
     }
 };
 
