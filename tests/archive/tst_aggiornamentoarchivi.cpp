@@ -3,55 +3,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "aiutiarchivio.h"
 #include "archive/aggiornamentoarchivi.h"
 #include "archive/scaricatore.h"
+#include "bancoservizio.h"
 #include "interazioneregistrata.h"
 #include "serverprova.h"
 
-namespace {
-
-const QString Ns = QStringLiteral("http://tempuri.org/");
-
-QByteArray Leggi(const QString& nome) {
-    QFile f(nome);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-void Scrivi(const QString& nome, const QByteArray& byte) {
-    QFile f(nome);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(byte);
-}
-QByteArray Fixture() {
-    return Leggi(QStringLiteral(WFL_TEST_DATA "/archivio3.dat"));
-}
-
-struct TBanco {
-    TServerProva Server;
-    TScaricatore Scaricatore;
-    QTemporaryDir Dir;
-    TAccountServizio Account;
-
-    TBanco() {
-        Account.Indirizzo = Server.Indirizzo(QStringLiteral("/UsersServices/UsersServices.asmx")).toString();
-        Account.SpazioNomi = Ns;
-        Account.CodiceUtente = QStringLiteral("C123");
-        Account.Password = QStringLiteral("p<&>w");
-        Scaricatore.ImpostaTempoMassimo(3000);
-    }
-    // The service grants the archive and points at the server's folder "/archivi".
-    void Concede(const QByteArray& installatore = {}) {
-        Server.Risposte.insert(
-            "/UsersServices/UsersServices.asmx",
-            {RispostaSoap("RichiestaArchivi2", "",
-                          "<urlArchivi>" + Server.Indirizzo(QStringLiteral("/archivi/")).toEncoded() +
-                              "</urlArchivi><updateUrlFileName>" + installatore +
-                              "</updateUrlFileName><dataScadenza>31/12/2027</dataScadenza><intestazione/>")});
-    }
-    QString File() const { return Dir.filePath(QStringLiteral("EstrazioniWinForLifeC.dat")); }
-    QStringList Elenco() const { return QDir(Dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot); }
-};
-
-} // namespace
+using namespace AiutiArchivio;
 
 class TstAggiornamentoArchivi : public QObject {
     Q_OBJECT

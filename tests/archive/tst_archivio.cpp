@@ -4,6 +4,7 @@
 #include <QLockFile>
 #include <QTest>
 
+#include "aiutiarchivio.h"
 #include "archive/archivio.h"
 #include "archive/bloccoarchivio.h"
 #include "base/cartelle.h"
@@ -11,30 +12,7 @@
 #include "interazioneregistrata.h"
 #include "radicitemporanee.h"
 
-namespace {
-QByteArray Leggi(const QString& nome) {
-    QFile f(nome);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-void Scrivi(const QString& nome, const QByteArray& byte) {
-    QDir().mkpath(QFileInfo(nome).path());
-    QFile f(nome);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(byte);
-}
-QByteArray Fixture() {
-    return Leggi(QStringLiteral(WFL_TEST_DATA "/archivio3.dat"));
-}
-QString FileArchivio() {
-    return CartellaConcorsi() + QStringLiteral("/EstrazioniWinForLifeC.dat");
-}
-// The draws folder's archive, loaded.
-TArchivio Caricato() {
-    TArchivio archivio(TArchivio::Vuoto{});
-    archivio.Carica();
-    return archivio;
-}
-} // namespace
+using namespace AiutiArchivio;
 
 class TstArchivio : public QObject {
     Q_OBJECT

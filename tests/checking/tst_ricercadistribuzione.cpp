@@ -5,6 +5,7 @@
 
 #include "archiviosintetico.h"
 #include "checking/ricercadistribuzione.h"
+#include "costruttori.h"
 #include "interazioneregistrata.h"
 
 namespace {
@@ -197,17 +198,7 @@ private slots:
         QFETCH(QString, collegamento);
         QFETCH(QString, errore);
         TInterazioneRegistrata ui;
-        TSistema s;
-        s.Cruciverba.UtilizzoCombinazioni = TCruciverba::UsaRighe;
-        s.Cruciverba.SetLarghezza(12);
-        s.Cruciverba.SetAltezza(2);
-        TCombinazione numeri;
-        for (int n = 1; n <= 20; ++n)
-            numeri.Aggiungi(static_cast<std::uint8_t>(n));
-        s.Cruciverba.InserisciNumeri(1, 1, numeri, TCombinazione(), false);
-        s.Elaborazione.Data.Preset = true;
-        s.Elaborazione.Data.Ridotto = true;
-        s.Elaborazione.Data.GaranziaRid = 8;
+        TSistema s = SistemaRidottoDodici();
         QTemporaryDir cartella;
         const QString file = cartella.filePath(T_GestoreListaColonne::NomeMatrice(12, 0, 8, 10));
         if (!matrice.isEmpty()) {

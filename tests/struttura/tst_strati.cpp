@@ -58,7 +58,7 @@ struct TInclusione {
 };
 
 QList<TInclusione> Inclusioni(const QString& radice) {
-    static const QRegularExpression riga(QStringLiteral(R"(^\s*#\s*include\s*"([^"]+)") "),
+    static const QRegularExpression riga(QStringLiteral(R"re(^\s*#\s*include\s*"([^"]+)")re"),
                                          QRegularExpression::MultilineOption);
     QList<TInclusione> tutte;
     QDirIterator it(radice, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,

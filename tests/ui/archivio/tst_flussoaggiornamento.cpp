@@ -3,35 +3,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "aiutiarchivio.h"
 #include "archive/aggiornamentoarchivi.h"
 #include "archive/scaricatore.h"
+#include "bancoservizio.h"
 #include "interazioneregistrata.h"
 #include "serverprova.h"
 #include "ui/archivio/flussoaggiornamento.h"
 
-namespace {
-
-QByteArray Leggi(const QString& nome) {
-    QFile f(nome);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-struct TBanco {
-    TServerProva Server;
-    TScaricatore Scaricatore;
-    QTemporaryDir Dir;
-    TAccountServizio Account;
-
-    TBanco() {
-        Account.Indirizzo = Server.Indirizzo(QStringLiteral("/UsersServices/UsersServices.asmx")).toString();
-        Account.SpazioNomi = QStringLiteral("http://tempuri.org/");
-        Account.CodiceUtente = QStringLiteral("C123");
-        Account.Password = QStringLiteral("pw");
-        Scaricatore.ImpostaTempoMassimo(3000);
-    }
-};
-
-} // namespace
+using namespace AiutiArchivio;
 
 class TstFlussoAggiornamento : public QObject {
     Q_OBJECT
@@ -60,11 +40,7 @@ private slots:
         TBanco b;
         const QString dati = b.Dir.filePath(QStringLiteral("dati"));
         QVERIFY(QDir().mkpath(dati));
-        {
-            QFile versione(dati + QStringLiteral("/version.txt"));
-            QVERIFY(versione.open(QIODevice::WriteOnly));
-            versione.write("1");
-        }
+        Scrivi(dati + QStringLiteral("/version.txt"), "1");
         const QByteArray installatore = "MZ un installatore";
         b.Server.Risposte.insert(
             "/UsersServices/UsersServices.asmx",

@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QTest>
 
+#include "aiutiarchivio.h"
 #include "archive/archivio.h"
 #include "archive/csvarchivio.h"
 #include "base/cartelle.h"
@@ -9,29 +10,7 @@
 #include "radicitemporanee.h"
 #include "ui/servizi/flussoarchivio.h"
 
-namespace {
-QByteArray Leggi(const QString& nome) {
-    QFile f(nome);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-void Scrivi(const QString& nome, const QByteArray& byte) {
-    QDir().mkpath(QFileInfo(nome).path());
-    QFile f(nome);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(byte);
-}
-QByteArray Fixture() {
-    return Leggi(QStringLiteral(WFL_DATI_ARCHIVIO "/archivio3.dat"));
-}
-QString FileArchivio() {
-    return CartellaConcorsi() + QStringLiteral("/EstrazioniWinForLifeC.dat");
-}
-TArchivio Caricato() {
-    TArchivio archivio(TArchivio::Vuoto{});
-    archivio.Carica();
-    return archivio;
-}
-} // namespace
+using namespace AiutiArchivio;
 
 class TstFlussoArchivio : public QObject {
     Q_OBJECT

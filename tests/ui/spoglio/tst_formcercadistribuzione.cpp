@@ -11,6 +11,7 @@
 #include "aiutidialoghi.h"
 #include "aiutispoglio.h"
 #include "archiviosintetico.h"
+#include "costruttori.h"
 #include "interazioneregistrata.h"
 #include "ui/controlli/editcruciverba.h"
 #include "ui/controlli/righellocruciverba.h"
@@ -163,17 +164,7 @@ private slots:
     // the user once, from its own thread, after the search.
     void matriceMancante() {
         TInterazioneRegistrata interazione;
-        TSistema s;
-        s.Cruciverba.UtilizzoCombinazioni = TCruciverba::UsaRighe;
-        s.Cruciverba.SetLarghezza(12);
-        s.Cruciverba.SetAltezza(2);
-        TCombinazione numeri;
-        for (int n = 1; n <= 20; ++n)
-            numeri.Aggiungi(static_cast<std::uint8_t>(n));
-        s.Cruciverba.InserisciNumeri(1, 1, numeri, TCombinazione(), false);
-        s.Elaborazione.Data.Preset = true;
-        s.Elaborazione.Data.Ridotto = true;
-        s.Elaborazione.Data.GaranziaRid = 8;
+        TSistema s = SistemaRidottoDodici();
         QTemporaryDir vuota;
         TFormCercaDistribuzione f(s, Archivio(), vuota.path());
         Cerca(f, 200);
