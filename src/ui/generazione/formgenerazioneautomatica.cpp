@@ -32,12 +32,12 @@
 #include "printing/scritturapdf.h"
 #include "printing/stampantisistema.h"
 #include "ui/controlli/graphnumselector.h"
+#include "ui/controlli/sceltafile.h"
 #include "ui/servizi/adattaform.h"
 #include "ui/servizi/aiuto.h"
 #include "ui/servizi/argomentiaiuto.h"
 #include "ui/servizi/flussostampa.h"
 #include "ui/servizi/mostraesito.h"
-#include "ui/servizi/sceltafile.h"
 #include "ui/stampa/formgeneraschstampa.h"
 #include "ui/stampa/formselezionalogo.h"
 

@@ -22,12 +22,12 @@
 #include "model/sistema.h"
 #include "printing/disegnaanteprima.h"
 #include "ui/controlli/editcruciverba.h"
+#include "ui/controlli/sceltafile.h"
 #include "ui/controlli/selcolgrid.h"
 #include "ui/servizi/aiuto.h"
 #include "ui/servizi/argomentiaiuto.h"
 #include "ui/servizi/bloccomodifiche.h"
 #include "ui/servizi/confermasalvataggio.h"
-#include "ui/servizi/sceltafile.h"
 
 namespace {
 

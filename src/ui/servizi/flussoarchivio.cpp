@@ -6,8 +6,8 @@
 #include "archive/csvarchivio.h"
 #include "base/cartelle.h"
 #include "base/interazione.h"
+#include "ui/controlli/sceltafile.h"
 #include "ui/servizi/mostraesito.h"
-#include "ui/servizi/sceltafile.h"
 
 namespace FlussoArchivio {
 

@@ -2,8 +2,8 @@
 
 #include "base/interazione.h"
 #include "printing/formstampabollette.h"
+#include "ui/controlli/sceltafile.h"
 #include "ui/servizi/mostraesito.h"
-#include "ui/servizi/sceltafile.h"
 
 bool StampaSchedine(TFormStampaBollette& stampa, bool anteprima) {
     QString pdf;

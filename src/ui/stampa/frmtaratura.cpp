@@ -28,11 +28,11 @@
 #include "printing/scritturapdf.h"
 #include "printing/stampantisistema.h"
 #include "printing/taraturaschedine.h"
+#include "ui/controlli/sceltafile.h"
 #include "ui/servizi/adattaform.h"
 #include "ui/servizi/aiuto.h"
 #include "ui/servizi/argomentiaiuto.h"
 #include "ui/servizi/mostraesito.h"
-#include "ui/servizi/sceltafile.h"
 #include "ui/stampa/gruppostampante.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/servizi/sceltafile.h"
+#include "ui/controlli/sceltafile.h"
 
 #include <QFileInfo>
 
