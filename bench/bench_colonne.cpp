@@ -62,7 +62,7 @@ BENCHMARK(BM_LeggiColonne)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // A 20 x 20 grid of rows and columns (40 lines of 20), each line reduced through a synthetic
 // 1,000-record matrix: 40,000 entries.
-static void BM_ImpostaColonne(benchmark::State& state) {
+static void BM_SviluppaColonne(benchmark::State& state) {
     QTemporaryDir dir;
     QByteArray matrice;
     for (int r = 0; r < 1000; ++r)
@@ -85,10 +85,10 @@ static void BM_ImpostaColonne(benchmark::State& state) {
     s.Elaborazione.Data.GaranziaRid = 8;
     T_GestoreListaColonne colonne;
     for (auto _ : state)
-        benchmark::DoNotOptimize(s.ImpostaColonne(colonne, true, dir.path()));
+        benchmark::DoNotOptimize(s.SviluppaColonne(colonne, dir.path()).Ok);
     state.counters["colonne"] = colonne.NumeroDiColonne();
     state.SetItemsProcessed(state.iterations() * colonne.NumeroDiColonne());
 }
-BENCHMARK(BM_ImpostaColonne)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SviluppaColonne)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

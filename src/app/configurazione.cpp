@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "base/cartelle.h"
+#include "base/interazione.h"
 
 namespace {
 
@@ -34,7 +35,8 @@ void TConfigurazione::Carica() {
     if (ini.EsisteChiave(Download, ChiavePassword))
         SpostaPasswordNelPortachiavi(ini);
     CaricaIni(ini);
-    TaraturaSchedine.CaricaFile();
+    if (const TEsito taratura = TaraturaSchedine.CaricaFile(); !taratura)
+        Interazione().Messaggio(taratura.Errore, TTipoMessaggio::Errore);
 }
 
 void TConfigurazione::SpostaPasswordNelPortachiavi(TFileIni& ini) {
@@ -130,11 +132,8 @@ TEsito TConfigurazione::Salva() {
         ini.ScriviTesto(Download, ChiavePassword, Internet.Password);
     const TEsito esito = ini.Salva();
     if (!esito.Ok)
-        return TEsito::Fallito(esito.Errore);
-    // The calibration reports its own failure to the user.
-    if (!TaraturaSchedine.SalvaFile())
-        return TEsito::Fallito(QString());
-    return TEsito::Riuscito();
+        return TEsito::Fallito(QStringLiteral("Impossibile salvare le impostazioni: ") + esito.Errore);
+    return TaraturaSchedine.SalvaFile();
 }
 
 void TConfigurazione::ImpostaMatriceCostiRO() {

@@ -76,9 +76,9 @@ public:
 
     // Reads the settings file, then the calibration file.
     void Carica();
-    // Writes the settings file (atomically), then the calibration file. A settings file that cannot
-    // be written is reported back, with its reason, before the calibration is touched; a failed
-    // calibration file has already told the user and comes back with no reason.
+    // Writes the settings file (atomically), then the calibration file. A failure comes back with
+    // the message the user reads: "Impossibile salvare le impostazioni: " and the reason when the
+    // settings file cannot be written (the calibration is then not touched), or the calibration's.
     TEsito Salva();
     void ImpostaMatriceCostiRO();
 

@@ -91,7 +91,9 @@ TEsitoAvvio TContestoProcesso::Avvia(const QString& percorsoEseguibile) {
     CopiaDatiIniziali();
 
     // The archive comes first: a new system takes its draw number from the last draw.
-    ArchivioPtr = std::make_unique<TArchivio>();
+    ArchivioPtr = std::make_unique<TArchivio>(TArchivio::Vuoto{});
+    if (const TEsito caricato = ArchivioPtr->Carica(); !caricato)
+        Interazione().Messaggio(caricato.Errore, TTipoMessaggio::Errore);
     ConfigurazionePtr = std::make_unique<TConfigurazione>(Segreti, ElencoStampanti);
     SistemaPtr = std::make_unique<TSistema>([this] { return ArchivioPtr->ProssimoNumero(); });
     return esito;

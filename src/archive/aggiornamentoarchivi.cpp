@@ -11,7 +11,6 @@
 #include "archive/archivio.h"
 #include "archive/bloccoarchivio.h"
 #include "archive/scaricatore.h"
-#include "base/interazione.h"
 #include "base/valoriprocesso.h"
 
 const QString TAggiornamentoArchivi::NomeProgrammaServizio = QStringLiteral("TessaraWinForLife");
@@ -70,28 +69,40 @@ bool TAggiornamentoArchivi::CredenzialiMancanti(const QString& codice, const QSt
     return vuoto(codice) || vuoto(password);
 }
 
-TEsito TAggiornamentoArchivi::ControllaIndirizzo() const {
+namespace {
+// The service's address when it is a valid http or https address, with a host; empty otherwise.
+QUrl IndirizzoValido(const QString& testo) {
+    const QUrl indirizzo(testo, QUrl::StrictMode);
+    const QString schema = indirizzo.scheme().toLower();
+    if (!indirizzo.isValid() || indirizzo.host().isEmpty() || (schema != u"https" && schema != u"http"))
+        return {};
+    return indirizzo;
+}
+} // namespace
+
+QString TAggiornamentoArchivi::DomandaIndirizzo() const {
+    const QString testo = Account.Indirizzo.trimmed();
+    const QUrl indirizzo = IndirizzoValido(testo);
+    if (indirizzo.isEmpty() || indirizzo.scheme().toLower() == u"https")
+        return {};
+    const QHostAddress host(indirizzo.host());
+    if (host.isLoopback() || indirizzo.host().compare(u"localhost", Qt::CaseInsensitive) == 0)
+        return {};
+    return QStringLiteral(
+               "L'indirizzo del servizio (%1) non è protetto: con http il codice cliente e la password "
+               "viaggiano in chiaro. Inviarli comunque ?")
+        .arg(testo);
+}
+
+TEsito TAggiornamentoArchivi::ControllaIndirizzo(bool inChiaroConfermato) const {
     const QString testo = Account.Indirizzo.trimmed();
     if (testo.isEmpty())
         return TEsito::Fallito(QStringLiteral("L'indirizzo del servizio di aggiornamento non è impostato "
                                               "(Impostazioni, pagina Internet)."));
-    const QUrl indirizzo(testo, QUrl::StrictMode);
-    const QString schema = indirizzo.scheme().toLower();
-    if (!indirizzo.isValid() || indirizzo.host().isEmpty() || (schema != u"https" && schema != u"http"))
+    if (IndirizzoValido(testo).isEmpty())
         return TEsito::Fallito(
             QStringLiteral("L'indirizzo del servizio di aggiornamento non è valido: %1").arg(testo));
-    if (schema == u"https")
-        return TEsito::Riuscito();
-    const QHostAddress host(indirizzo.host());
-    if (host.isLoopback() || indirizzo.host().compare(u"localhost", Qt::CaseInsensitive) == 0)
-        return TEsito::Riuscito();
-    const TRisposta risposta = Interazione().Domanda(
-        QStringLiteral(
-            "L'indirizzo del servizio (%1) non è protetto: con http il codice cliente e la password "
-            "viaggiano in chiaro. Inviarli comunque ?")
-            .arg(testo),
-        TPulsanti::SiNo);
-    if (risposta == TRisposta::Si)
+    if (DomandaIndirizzo().isEmpty() || inChiaroConfermato)
         return TEsito::Riuscito();
     return TEsito::Fallito(
         QStringLiteral("Aggiornamento non eseguito: l'indirizzo del servizio non è protetto (http)."));
@@ -99,7 +110,6 @@ TEsito TAggiornamentoArchivi::ControllaIndirizzo() const {
 
 TEsito TAggiornamentoArchivi::ChiediServizio(int codiceServizio) {
     RispostaCorrente = {};
-    TCursoreAttesa attesa;
     TServizioUtenti servizio(Scaricatore, QUrl(Account.Indirizzo.trimmed()), Account.SpazioNomi);
     const int versione = VersioneCorrente / 100;
     TEsito esito;
@@ -224,48 +234,39 @@ bool TAggiornamentoArchivi::VersionePiuNuova(const QString& corrente, const QStr
     return QString::compare(corrente, offerta, Qt::CaseSensitive) < 0;
 }
 
-TEsito TAggiornamentoArchivi::ControllaAggiornamento(const QString& cartellaDati, bool silenzioso) {
-    const QString cartellaUpdate = cartellaDati + QStringLiteral("/Update");
-    QDir().mkpath(cartellaUpdate); // a failure shows up when the installer is saved
+QString TAggiornamentoArchivi::CartellaUpdate(const QString& cartellaDati) {
+    return cartellaDati + QStringLiteral("/Update");
+}
+
+QString TAggiornamentoArchivi::PreparaControllo(const QString& cartellaDati) {
+    QDir().mkpath(CartellaUpdate(cartellaDati)); // a failure shows up when the installer is saved
     if (Passo)
         Passo(1, 1);
-    TEsito esito = TEsito::Riuscito();
     const QString nome = NomeInstallatore(RispostaCorrente.UpdateUrlFileName);
-    if (!nome.isEmpty() && nome != u"." && nome != u"..") {
-        const QString offerta = VersioneOfferta(nome);
-        if (!offerta.isEmpty() && VersionePiuNuova(VersioneProgramma(), offerta)) {
-            const TRisposta risposta =
-                Interazione().Domanda(QStringLiteral("E' disponibile la versione ") + offerta +
-                                          QStringLiteral(" del programma. Procedere al download ? "),
-                                      TPulsanti::SiNo);
-            if (risposta == TRisposta::Si) {
-                // The installer arrives under a temporary name, so a failed transfer never
-                // replaces one downloaded before.
-                const QString destinazione = cartellaUpdate + u'/' + nome;
-                const QString parziale = destinazione + QStringLiteral(".part");
-                const TEsito scaricato =
-                    Scaricatore.ScaricaFile(QUrl(RispostaCorrente.UpdateUrlFileName), parziale);
-                if (!scaricato) {
-                    esito = Trasferimento(Scaricatore, scaricato);
-                } else if (const TEsito rinominato = Rinomina(parziale, destinazione); !rinominato) {
-                    QFile::remove(parziale);
-                    esito = TEsito::Fallito(TestoErroreTrasferimento + QStringLiteral("\n\n") +
-                                            rinominato.Errore);
-                } else {
-                    Interazione().Messaggio(
-                        QStringLiteral("Download completato. Il programma di aggiornamento è stato "
-                                       "salvato nella cartella Update:\n%1\n\nPer installarlo, chiudere "
-                                       "il programma e aprirlo da quella cartella.")
-                            .arg(QDir::toNativeSeparators(destinazione)));
-                    Interazione().ApriIndirizzo(QUrl::fromLocalFile(cartellaUpdate).toString());
-                }
-            }
-        } else if (!silenzioso) {
-            Interazione().Messaggio(TestoNessunUpdate);
-        }
-    } else if (!silenzioso) {
-        Interazione().Messaggio(TestoNessunUpdate);
+    if (nome.isEmpty() || nome == u"." || nome == u"..")
+        return {};
+    const QString offerta = VersioneOfferta(nome);
+    return !offerta.isEmpty() && VersionePiuNuova(VersioneProgramma(), offerta) ? offerta : QString();
+}
+
+TEsito TAggiornamentoArchivi::ScaricaInstallatore(const QString& cartellaDati, QString* salvato) {
+    // The installer arrives under a temporary name, so a failed transfer never replaces one
+    // downloaded before.
+    const QString destinazione =
+        CartellaUpdate(cartellaDati) + u'/' + NomeInstallatore(RispostaCorrente.UpdateUrlFileName);
+    const QString parziale = destinazione + QStringLiteral(".part");
+    const TEsito scaricato = Scaricatore.ScaricaFile(QUrl(RispostaCorrente.UpdateUrlFileName), parziale);
+    if (!scaricato)
+        return Trasferimento(Scaricatore, scaricato);
+    if (const TEsito rinominato = Rinomina(parziale, destinazione); !rinominato) {
+        QFile::remove(parziale);
+        return TEsito::Fallito(TestoErroreTrasferimento + QStringLiteral("\n\n") + rinominato.Errore);
     }
+    if (salvato != nullptr)
+        *salvato = destinazione;
+    return TEsito::Riuscito();
+}
+
+void TAggiornamentoArchivi::ChiudiControllo(const QString& cartellaDati) {
     QFile::remove(cartellaDati + QStringLiteral("/version.txt"));
-    return esito;
 }

@@ -21,8 +21,8 @@ struct TAccountServizio {
 
 // The archive download and the program update: ask the service where the files lie, fetch the
 // archive and swap it in only when it is whole and plausible, look for a newer installer and save
-// it in the update folder. Nothing downloaded is ever run. Messages of the update check and its
-// question go through the interaction service; every other outcome comes back as the text to show.
+// it in the update folder. Nothing downloaded is ever run. Every outcome comes back as the text to
+// show; the questions are the caller's, their answers come in as parameters.
 class TAggiornamentoArchivi {
 public:
     static const QString NomeProgrammaServizio;    // "TessaraWinForLife"
@@ -40,8 +40,12 @@ public:
     static bool CredenzialiMancanti(const QString& codice, const QString& password);
 
     // The service address must be an https address; plain http is accepted for a loopback server,
-    // or after the user confirms, since the password would travel in the clear.
-    TEsito ControllaIndirizzo() const;
+    // or when the user confirmed (`inChiaroConfermato`) the question of DomandaIndirizzo, since
+    // the password would travel in the clear.
+    TEsito ControllaIndirizzo(bool inChiaroConfermato = false) const;
+    // The question to ask before sending the account to a valid plain-http address of another
+    // host; empty when there is nothing to ask.
+    QString DomandaIndirizzo() const;
 
     // Asks the service: code 15 for the archive, 99 for the update. Fails with the service's own
     // text when it refuses, with the firewall message when it cannot be reached.
@@ -53,9 +57,15 @@ public:
     // replaces. Otherwise the old file stays as it was and the temporary file is removed.
     TEsito ScaricaArchivio(const QString& fileArchivio);
 
-    // Looks for a newer installer. With `silenzioso` says nothing when there is none. A downloaded
-    // installer is saved in `cartellaDati`/Update and the folder is shown; it is never run.
-    TEsito ControllaAggiornamento(const QString& cartellaDati, bool silenzioso);
+    // The update check after ChiediServizio(99), in three steps. PreparaControllo makes the update
+    // folder `cartellaDati`/Update and returns the version of the installer the service offers
+    // when it is newer than this program (empty when there is none). ScaricaInstallatore saves
+    // that installer in the update folder (`salvato`: its path); it is never run. ChiudiControllo
+    // ends the check, whatever its outcome.
+    QString PreparaControllo(const QString& cartellaDati);
+    TEsito ScaricaInstallatore(const QString& cartellaDati, QString* salvato = nullptr);
+    static void ChiudiControllo(const QString& cartellaDati);
+    static QString CartellaUpdate(const QString& cartellaDati);
 
     // The checks of a downloaded archive: whole 221-byte records, every draw valid, no shorter
     // than `dimensioneVecchio`.

@@ -10,9 +10,9 @@
 #include "archive/bloccoarchivio.h"
 #include "base/cartelle.h"
 #include "base/fileatomico.h"
-#include "base/interazione.h"
 
 const QString TArchivio::NomeFile = QStringLiteral("EstrazioniWinForLifeC.dat");
+const QString TArchivio::TestoSalvataggioFallito = QStringLiteral("Impossibile Salvare gli archivi");
 
 namespace {
 
@@ -33,10 +33,6 @@ QByteArray ImprontaByte(QByteArrayView byte) {
 }
 
 } // namespace
-
-TArchivio::TArchivio() {
-    Carica();
-}
 
 QString TArchivio::PercorsoFile(const QString& cartellaBackup) {
     const QString cartella = cartellaBackup.isEmpty() ? CartellaConcorsi() : cartellaBackup;
@@ -75,14 +71,14 @@ bool TArchivio::Scrivi(QIODevice& dispositivo) const {
     return true;
 }
 
-bool TArchivio::Carica(const QString& cartellaBackup) {
+TEsito TArchivio::Carica(const QString& cartellaBackup) {
     QFile file(PercorsoFile(cartellaBackup));
     // A new installation has no archive yet: that is an empty archive, not a failure. A file
     // that exists and cannot be read still is one.
     if (cartellaBackup.isEmpty() && !file.exists()) {
         Estrazioni.clear();
         Impronta.clear();
-        return true;
+        return TEsito::Riuscito();
     }
     bool ok = file.open(QIODevice::ReadOnly);
     QByteArray contenuto;
@@ -91,93 +87,58 @@ bool TArchivio::Carica(const QString& cartellaBackup) {
         ok = file.error() == QFileDevice::NoError;
     }
     if (!ok) {
-        if (cartellaBackup.isEmpty()) {
-            Estrazioni.assign(1, TEstrazione());
-            Interazione().Messaggio(QStringLiteral("Impossibile caricare gli archivi."),
-                                    TTipoMessaggio::Errore);
-        } else {
-            Interazione().Messaggio(QStringLiteral("Impossibile ripristinare gli archivi."),
-                                    TTipoMessaggio::Errore);
-        }
-        return false;
+        if (!cartellaBackup.isEmpty())
+            return TEsito::Fallito(QStringLiteral("Impossibile ripristinare gli archivi."));
+        Estrazioni.assign(1, TEstrazione());
+        return TEsito::Fallito(QStringLiteral("Impossibile caricare gli archivi."));
     }
     Estrazioni = Leggi(QByteArrayView(contenuto));
     if (cartellaBackup.isEmpty())
         Impronta = ImprontaByte(contenuto);
-    return true;
+    return TEsito::Riuscito();
 }
 
-bool TArchivio::ScriviCartellaConcorsi() const {
+TEsito TArchivio::ScriviCartellaConcorsi() const {
     QByteArray byte;
     {
         QBuffer buffer(&byte);
         buffer.open(QIODevice::WriteOnly);
         Scrivi(buffer);
     }
-    if (!SalvaAtomico(PercorsoFile({}), [&byte](QIODevice& d) { return d.write(byte) == byte.size(); })) {
-        Interazione().Messaggio(QStringLiteral("Impossibile Salvare gli archivi"), TTipoMessaggio::Errore);
-        return false;
-    }
+    if (!SalvaAtomico(PercorsoFile({}), [&byte](QIODevice& d) { return d.write(byte) == byte.size(); }))
+        return TEsito::Fallito(TestoSalvataggioFallito);
     Impronta = ImprontaByte(byte);
-    return true;
+    return TEsito::Riuscito();
 }
 
-bool TArchivio::Salva(const QString& cartellaBackup) const {
+TEsito TArchivio::Salva(const QString& cartellaBackup) const {
     if (cartellaBackup.isEmpty()) {
         // The draws folder is not made at start-up; the first save (a restore, a download) makes it.
         QDir().mkpath(CartellaConcorsi());
         TBloccoArchivio blocco(PercorsoFile({}));
-        if (const TEsito preso = blocco.Prendi(); !preso) {
-            Interazione().Messaggio(preso.Errore, TTipoMessaggio::Errore);
-            return false;
-        }
+        if (const TEsito preso = blocco.Prendi(); !preso)
+            return preso;
         return ScriviCartellaConcorsi();
     }
     const TEsito esito =
         SalvaAtomico(PercorsoFile(cartellaBackup), [this](QIODevice& d) { return Scrivi(d); });
-    if (!esito.Ok) {
-        Interazione().Messaggio(QStringLiteral("Impossibile Salvare gli archivi"), TTipoMessaggio::Errore);
-        return false;
-    }
-    return true;
+    return esito.Ok ? TEsito::Riuscito() : TEsito::Fallito(TestoSalvataggioFallito);
 }
 
-TArchivio::TSalvataggio TArchivio::SalvaSeInvariato() {
+TArchivio::TSalvataggio TArchivio::SalvaSeInvariato(QString* errore) {
     QDir().mkpath(CartellaConcorsi());
     TBloccoArchivio blocco(PercorsoFile({}));
-    if (const TEsito preso = blocco.Prendi(); !preso) {
-        Interazione().Messaggio(preso.Errore, TTipoMessaggio::Errore);
-        return TSalvataggio::Fallito;
+    TEsito esito = blocco.Prendi();
+    if (esito) {
+        if (ImprontaFile(PercorsoFile({})) != Impronta)
+            return TSalvataggio::CambiatoSuDisco;
+        esito = ScriviCartellaConcorsi();
     }
-    if (ImprontaFile(PercorsoFile({})) != Impronta)
-        return TSalvataggio::CambiatoSuDisco;
-    return ScriviCartellaConcorsi() ? TSalvataggio::Salvato : TSalvataggio::Fallito;
-}
-
-bool TArchivio::Backup() {
-    const QString cartella = Interazione().ScegliCartella(
-        QStringLiteral("Selezionare la directory di destinazione"), CartellaDati() + u'/', true);
-    if (cartella.isEmpty() || !Salva(cartella))
-        return false;
-    Interazione().Messaggio(QStringLiteral("Backup effettuato con successo."));
-    return true;
-}
-
-bool TArchivio::Ripristina() {
-    const QString cartella = Interazione().ScegliCartella(
-        QStringLiteral("Selezionare la cartella contenente gli archivi"), CartellaDati() + u'/', true);
-    if (cartella.isEmpty())
-        return false;
-    if (!Carica(cartella)) {
-        Carica();
-        return false;
-    }
-    if (!Salva()) {
-        Carica();
-        return false;
-    }
-    Interazione().Messaggio(QStringLiteral("Gli archivi sono stati ripristinati correttamente."));
-    return true;
+    if (esito)
+        return TSalvataggio::Salvato;
+    if (errore != nullptr)
+        *errore = esito.Errore;
+    return TSalvataggio::Fallito;
 }
 
 int TArchivio::ProssimoNumero() const {

@@ -6,40 +6,37 @@
 #include <vector>
 
 #include "archive/estrazione.h"
+#include "base/esito.h"
 
 // The archive of past draws, in file order: the last draw is the most recent. The file is a plain
 // sequence of 221-byte records with no header.
 class TArchivio {
 public:
-    static const QString NomeFile; // "EstrazioniWinForLifeC.dat"
+    static const QString NomeFile;                // "EstrazioniWinForLifeC.dat"
+    static const QString TestoSalvataggioFallito; // "Impossibile Salvare gli archivi"
 
-    // Loads the archive of the draws folder at once.
-    TArchivio();
-    // An empty archive that loads nothing (tests and tools fill it themselves).
+    // An empty archive that loads nothing until asked.
     struct Vuoto {};
     explicit TArchivio(Vuoto) {}
 
     std::vector<TEstrazione> Estrazioni;
 
     // An empty path means the draws folder; otherwise the file of the same name in that folder.
-    // Both report their failure to the user and return false. A draws folder without an archive
-    // file (a new installation) loads as an empty archive, without a message.
+    // A failure comes back with the message the user reads: "Impossibile caricare gli archivi."
+    // (the archive then holds one draw of defaults), "Impossibile ripristinare gli archivi." for
+    // another folder's file (the archive is left as it was). A draws folder without an archive
+    // file (a new installation) loads as an empty archive.
     // Writing the draws folder's archive holds its lock (TBloccoArchivio); a file another program
-    // holds is left alone with the message that the archive is in use.
-    bool Carica(const QString& cartellaBackup = {});
-    bool Salva(const QString& cartellaBackup = {}) const;
+    // holds is left alone and the failure says that the archive is in use.
+    TEsito Carica(const QString& cartellaBackup = {});
+    TEsito Salva(const QString& cartellaBackup = {}) const;
 
     enum class TSalvataggio { Salvato, CambiatoSuDisco, Fallito };
     // Saves the draws folder's archive only when the file is still the one this archive last
     // loaded or saved: another program's changes are never overwritten. On CambiatoSuDisco nothing
-    // is written and the caller tells the user and reloads; Fallito has shown its message.
-    TSalvataggio SalvaSeInvariato();
-
-    // Asks for a folder and saves a copy of the archive there.
-    bool Backup();
-    // Asks for a folder, loads its archive and writes it to the draws folder. When the folder
-    // holds no readable archive, the draws folder's archive is loaded again so memory and disk agree.
-    bool Ripristina();
+    // is written and the caller tells the user and reloads; on Fallito `errore` receives the
+    // message.
+    TSalvataggio SalvaSeInvariato(QString* errore = nullptr);
 
     // The Numero of the last draw plus one (1 for an empty archive). It may exceed 65535;
     // the places that store a draw number refuse such a value.
@@ -54,5 +51,5 @@ public:
 private:
     // A digest of the draws folder's file as last loaded or saved (empty: no file).
     mutable QByteArray Impronta;
-    bool ScriviCartellaConcorsi() const;
+    TEsito ScriviCartellaConcorsi() const;
 };

@@ -17,7 +17,6 @@
 #include "archive/quote.h"
 #include "base/cartelle.h"
 #include "base/fileatomico.h"
-#include "base/interazione.h"
 
 namespace {
 
@@ -440,57 +439,4 @@ TEsito TCsvArchivio::ImportaFile(const QString& nomeCsv, const QString& fileArch
     if (risultato)
         *risultato = std::move(nuovo.Estrazioni);
     return TEsito::Riuscito();
-}
-
-bool TCsvArchivio::EsportaArchivio(const TArchivio& archivio) {
-    const QString nome = ScegliFileNuovo(QStringLiteral("Esporta l'archivio in CSV"),
-                                         Percorso(CartellaDati(), QStringLiteral("EstrazioniWinForLife.csv")),
-                                         {QStringLiteral("File CSV"), {QStringLiteral("csv")}},
-                                         QStringLiteral("Il file esiste già. Sostituirlo ?"));
-    if (nome.isEmpty())
-        return false;
-    const TEsito esito = EsportaFile(archivio.Estrazioni, nome);
-    if (!esito) {
-        Interazione().Messaggio(esito.Errore, TTipoMessaggio::Errore);
-        return false;
-    }
-    Interazione().Messaggio(
-        QStringLiteral("Esportati %1 concorsi in %2.").arg(archivio.Estrazioni.size()).arg(nome));
-    return true;
-}
-
-bool TCsvArchivio::ImportaArchivio(TArchivio& archivio) {
-    const QString nome =
-        Interazione().ScegliFileDaAprire(QStringLiteral("Importa l'archivio da CSV"), CartellaDati(),
-                                         {{QStringLiteral("File CSV"), {QStringLiteral("csv")}}});
-    if (nome.isEmpty())
-        return false;
-    QDir().mkpath(CartellaConcorsi());
-    const QString file = TArchivio::PercorsoFile({});
-    TConteggio conto;
-    TEsito esito = ImportaFile(nome, file, false, &conto);
-    bool sostituito = false;
-    if (!esito && conto.RigaConflitto > 0 &&
-        Interazione().Domanda(esito.Errore +
-                                  QStringLiteral("\n\nSostituire l'archivio con i concorsi del file ?"),
-                              TPulsanti::SiNo) == TRisposta::Si) {
-        esito = ImportaFile(nome, file, true, &conto);
-        sostituito = true;
-    } else if (!esito && conto.RigaConflitto > 0) {
-        return false;
-    }
-    if (!esito) {
-        Interazione().Messaggio(
-            QStringLiteral("Importazione non eseguita: l'archivio non è stato modificato.\n\n") +
-                esito.Errore,
-            TTipoMessaggio::Errore);
-        return false;
-    }
-    archivio.Carica();
-    Interazione().Messaggio(
-        sostituito ? QStringLiteral("Archivio sostituito: %1 concorsi.").arg(archivio.Estrazioni.size())
-                   : QStringLiteral("Aggiunti %1 concorsi, %2 già presenti.")
-                         .arg(conto.Aggiunte)
-                         .arg(conto.Saltate));
-    return true;
 }

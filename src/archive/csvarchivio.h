@@ -48,10 +48,4 @@ public:
     // archive file is left as it was. `risultato` receives the archive after the merge.
     static TEsito ImportaFile(const QString& nomeCsv, const QString& fileArchivio, bool sostituisci,
                               TConteggio* conteggio = nullptr, std::vector<TEstrazione>* risultato = nullptr);
-
-    // The archive menu's commands on the draws folder's archive, with the file choosers, the
-    // question about replacing after a conflict and the messages; the archive in memory is
-    // reloaded after an import. False when nothing was done.
-    static bool EsportaArchivio(const TArchivio& archivio);
-    static bool ImportaArchivio(TArchivio& archivio);
 };

@@ -109,7 +109,9 @@ int ComandoArchivioAggiorna(const TArgomenti& a) {
     TScaricatore scaricatore;
     TAggiornamentoArchivi aggiornamento(scaricatore, account);
     // Plain http to another host would need a person to confirm it; the console answers no.
-    TEsito esito = aggiornamento.ControllaIndirizzo();
+    const QString domanda = aggiornamento.DomandaIndirizzo();
+    TEsito esito = aggiornamento.ControllaIndirizzo(!domanda.isEmpty() &&
+                                                    Interazione().Domanda(domanda) == TRisposta::Si);
     if (esito)
         esito = aggiornamento.ChiediServizio(15);
     const QString file = a.Valore(QStringLiteral("--archivio"));

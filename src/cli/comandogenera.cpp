@@ -99,7 +99,8 @@ int ComandoGenera(const TArgomenti& a) {
     T_TaraturaSchedine taratura(stampanti);
     if (stampa && destinazione.SuStampante()) {
         // A printer prints with the calibration the program keeps for it.
-        taratura.CaricaFile();
+        if (const TEsito caricata = taratura.CaricaFile(); !caricata)
+            Errore(caricata.Errore); // the printer then prints with factory values
         stampanti.Nomi = {destinazione.Stampante};
         stampanti.Seleziona(destinazione.Stampante);
     }
@@ -130,7 +131,13 @@ int ComandoGenera(const TArgomenti& a) {
     // Every system's pages are recorded, then all of them go into the one PDF or print job.
     TRegistratorePagine tutte;
     if (stampa) {
-        generazione.StampaSistema = TGenerazioneAutomatica::RegistraIn(tutte);
+        generazione.StampaSistema = [registra =
+                                         TGenerazioneAutomatica::RegistraIn(tutte)](TFormStampaBollette& f) {
+            const TEsito esito = registra(f);
+            if (!esito)
+                Errore(esito.Errore);
+            return esito;
+        };
     }
 
     TRisultatoGenerazione risultato;

@@ -63,10 +63,10 @@ int ComandoProspetto(const TArgomenti& a) {
     o.Copie = qMax(1, copie.Valore);
     o.Matrice = &matrice;
 
-    const bool stampato =
+    const TEsito stampato =
         destinazione.SuStampante() ? prospetto.Stampa(printer) : prospetto.StampaPdf(destinazione.FilePdf);
     if (!stampato)
-        return UscitaErrore;
+        return Errore(stampato.Errore);
     StampaRisultato(a, destinazione, prospetto.PagineStampate,
                     {{QStringLiteral("copie"), prospetto.NumeroCopie()}});
     return UscitaOk;

@@ -65,7 +65,8 @@ int ComandoStampa(const TArgomenti& a) {
     if (destinazione.SuStampante() && !a.Ha(QStringLiteral("--taratura"))) {
         // A printer prints with the calibration the program keeps for it (factory values when it
         // has none yet).
-        taratura.CaricaFile();
+        if (const TEsito caricata = taratura.CaricaFile(); !caricata)
+            Errore(caricata.Errore); // the printer then prints with factory values
         stampanti.Nomi = {destinazione.Stampante};
         stampanti.Seleziona(destinazione.Stampante);
     }
@@ -91,10 +92,10 @@ int ComandoStampa(const TArgomenti& a) {
 
     if (destinazione.SuStampante()) {
         form.StampanteScelta = &printer;
-        if (!form.Stampa(false))
-            return UscitaErrore;
-    } else if (!form.StampaPdf(destinazione.FilePdf)) {
-        return UscitaErrore;
+        if (const TEsito esito = form.Stampa(false); !esito)
+            return Errore(esito.Errore);
+    } else if (const TEsito esito = form.StampaPdf(destinazione.FilePdf); !esito) {
+        return Errore(esito.Errore);
     }
     StampaRisultato(a, destinazione, form.PagineStampate, {});
     return UscitaOk;

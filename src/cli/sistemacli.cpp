@@ -22,7 +22,10 @@ bool TSistemaCli::Carica(const QString& nome, const TArgomenti& a) {
 }
 
 bool TSistemaCli::ImpostaColonne() {
-    return Sistema.ImpostaColonne(Colonne, false, CartellaMatrici);
+    const TEsito esito = Sistema.SviluppaColonne(Colonne, CartellaMatrici);
+    if (!esito)
+        Errore(esito.Errore);
+    return esito.Ok;
 }
 
 bool TSistemaCli::Prepara(const TArgomenti& a) {

@@ -5,7 +5,6 @@
 #include <new>
 
 #include "base/fileatomico.h"
-#include "base/interazione.h"
 
 namespace {
 
@@ -13,14 +12,19 @@ constexpr int RecordPerBlocco = 1000;
 
 } // namespace
 
-void T_GestoreListaColonne::AggiungiColonna(const T_Colonna& col) {
+const QString T_GestoreListaColonne::TestoMemoriaEsaurita =
+    QStringLiteral("Memoria Esaurita. Impossibile Completare lo Sviluppo");
+const QString T_GestoreListaColonne::TestoLettura =
+    QStringLiteral("Errore Di Lettura Sul File. Impossibile Leggere le Colonne.");
+
+bool T_GestoreListaColonne::AggiungiColonna(const T_Colonna& col) {
     try {
         Lista.push_back(col);
+        return true;
     } catch (const std::bad_alloc&) {
         Lista.clear();
         Lista.shrink_to_fit();
-        Interazione().Messaggio(QStringLiteral("Memoria Esaurita. Impossibile Completare lo Sviluppo"),
-                                TTipoMessaggio::Errore);
+        return false;
     }
 }
 
@@ -56,7 +60,6 @@ bool T_GestoreListaColonne::ScriviColonne(QIODevice& file) const {
 }
 
 TEsito T_GestoreListaColonne::SalvaSuFile(const QString& nome) const {
-    TCursoreAttesa attesa;
     const TEsito esito = SalvaAtomico(nome, [this](QIODevice& d) { return ScriviColonne(d); });
     return esito.Ok ? TEsito::Riuscito() : TEsito::Fallito(esito.Errore);
 }
@@ -73,8 +76,6 @@ bool T_GestoreListaColonne::CaricaRecord(QIODevice& file, int dimensione) {
             const qint64 n = file.read(blocco.data() + letti, blocco.size() - letti);
             if (n < 0) {
                 Lista.clear();
-                Interazione().Messaggio(
-                    QStringLiteral("Errore Di Lettura Sul File. Impossibile Leggere le Colonne."));
                 return false;
             }
             if (n == 0)
@@ -101,20 +102,16 @@ bool T_GestoreListaColonne::CaricaMatriceDaFile(QIODevice& file) {
     return CaricaRecord(file, 10);
 }
 
-bool T_GestoreListaColonne::CaricaDaFileFN(const QString& nome) {
-    TCursoreAttesa attesa;
+TEsito T_GestoreListaColonne::CaricaDaFileFN(const QString& nome) {
     QFile file(nome);
     if (!file.open(QIODevice::ReadOnly) || !CaricaDaFile(file)) {
         Lista.clear();
-        Interazione().Messaggio(QStringLiteral("Impossibile Caricare Il File Colonnare"),
-                                TTipoMessaggio::Errore);
-        return false;
+        return TEsito::Fallito(QStringLiteral("Impossibile Caricare Il File Colonnare"));
     }
-    return true;
+    return TEsito::Riuscito();
 }
 
 TEsito T_GestoreListaColonne::EsportaAscii(const QString& nome) const {
-    TCursoreAttesa attesa;
     const TEsito esito = SalvaAtomico(nome, [this](QIODevice& d) {
         for (const T_Colonna& c : Lista) {
             const QByteArray riga = TestoColonna(c, true).toLatin1() + "\r\n";
@@ -127,7 +124,6 @@ TEsito T_GestoreListaColonne::EsportaAscii(const QString& nome) const {
 }
 
 TEsito T_GestoreListaColonne::EsportaCmb(const QString& nome) const {
-    TCursoreAttesa attesa;
     const TEsito esito = SalvaAtomico(nome, [this](QIODevice& d) {
         for (const T_Colonna& c : Lista)
             if (d.write(reinterpret_cast<const char*>(c.data()), 10) != 10)
@@ -141,13 +137,13 @@ QString T_GestoreListaColonne::NomeMatrice(int n, int f, int g, int e) {
     return QStringLiteral("N%1F%2G%3V1E%4L10.Cmb").arg(n, 2, 10, QLatin1Char('0')).arg(f).arg(g).arg(e);
 }
 
-bool T_GestoreListaColonne::AggiungiMatriceMappata(const T_GestoreListaColonne& matrice,
-                                                   const TCombinazione& disposti) {
+TEsito T_GestoreListaColonne::AggiungiMatriceMappata(const T_GestoreListaColonne& matrice,
+                                                     const TCombinazione& disposti) {
     const int n = disposti.NumeroDiNumeri;
     for (const T_Colonna& m : matrice.Lista)
         for (int i = 0; i < LunghezzaColonna(m); ++i)
             if (m[static_cast<std::size_t>(i)] > n)
-                return false;
+                return TEsito::Fallito(TestoLettura);
     Lista.reserve(Lista.size() + matrice.Lista.size());
     for (T_Colonna col : matrice.Lista) {
         // The length is taken before mapping: an empty cell maps to 0, which would end the entry.
@@ -158,9 +154,10 @@ bool T_GestoreListaColonne::AggiungiMatriceMappata(const T_GestoreListaColonne& 
                 static_cast<std::uint8_t>(disposti.Numeri[static_cast<std::size_t>(v)] & 0xFF);
         }
         OrdinaColonna(col);
-        AggiungiColonna(col);
+        if (!AggiungiColonna(col))
+            return TEsito::Fallito(TestoMemoriaEsaurita);
     }
-    return true;
+    return TEsito::Riuscito();
 }
 
 std::vector<std::uint32_t> T_GestoreListaColonne::Maschere() const {

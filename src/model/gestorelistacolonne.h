@@ -14,8 +14,11 @@
 class T_GestoreListaColonne {
 public:
     void Clear() { Lista.clear(); }
-    // Appends a copy. When memory runs out the whole list is cleared and the user told.
-    void AggiungiColonna(const T_Colonna& col);
+    static const QString TestoMemoriaEsaurita; // "Memoria Esaurita. Impossibile Completare lo Sviluppo"
+    static const QString TestoLettura; // "Errore Di Lettura Sul File. Impossibile Leggere le Colonne."
+
+    // Appends a copy. When memory runs out the whole list is cleared and the result is false.
+    bool AggiungiColonna(const T_Colonna& col);
 
     std::int32_t NumeroDiColonne() const { return static_cast<std::int32_t>(Lista.size()); }
     const std::vector<T_Colonna>& Colonne() const { return Lista; }
@@ -30,10 +33,10 @@ public:
 
     // Column file: 14-byte records, no header. Saved atomically; errors come back to the caller.
     TEsito SalvaSuFile(const QString& nome) const;
-    // Reads a column file; reports "Impossibile Caricare Il File Colonnare" on failure.
-    bool CaricaDaFileFN(const QString& nome);
+    // Reads a column file; fails with "Impossibile Caricare Il File Colonnare", the list emptied.
+    TEsito CaricaDaFileFN(const QString& nome);
     // 14-byte records from the device's position to its end; trailing bytes that make no whole
-    // record are ignored. On a read error the list is cleared and the user told.
+    // record are ignored. On a read error the list is cleared and the result is false.
     bool CaricaDaFile(QIODevice& file);
     // The same with the 10-byte records of a matrix file, each widened to an entry.
     bool CaricaMatriceDaFile(QIODevice& file);
@@ -49,9 +52,10 @@ public:
     // with e winning numbers among the line's (e = 10 reduced, e = g orthogonal).
     static QString NomeMatrice(int n, int f, int g, int e);
     // Appends the entries of a matrix mapped onto a line's arranged numbers: every position v is
-    // replaced by the number at position v, and the entry sorted. False, with nothing appended,
-    // when a matrix entry points outside the arranged numbers (a damaged or foreign file).
-    bool AggiungiMatriceMappata(const T_GestoreListaColonne& matrice, const TCombinazione& disposti);
+    // replaced by the number at position v, and the entry sorted. Fails with TestoLettura, with
+    // nothing appended, when a matrix entry points outside the arranged numbers (a damaged or
+    // foreign file), and with TestoMemoriaEsaurita when memory runs out.
+    TEsito AggiungiMatriceMappata(const T_GestoreListaColonne& matrice, const TCombinazione& disposti);
 
     // The entries as bit sets, for the checks.
     std::vector<std::uint32_t> Maschere() const;

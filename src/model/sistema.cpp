@@ -9,7 +9,6 @@
 #include "base/cartelle.h"
 #include "base/codifica.h"
 #include "base/fileatomico.h"
-#include "base/interazione.h"
 #include "base/orologio.h"
 #include "base/tdate.h"
 #include "base/valoriprocesso.h"
@@ -205,10 +204,6 @@ TCombinazione TSistema::DisponiFisse(const TCombinazione& linea, const TCombinaz
     return disposti;
 }
 
-namespace {
-const QString LetturaColonne = QStringLiteral("Errore Di Lettura Sul File. Impossibile Leggere le Colonne.");
-} // namespace
-
 TEsito TSistema::SviluppaColonne(T_GestoreListaColonne& colonne, const QString& cartellaMatrici,
                                  TMatriciLette* lette) {
     const QString cartella = cartellaMatrici.isEmpty() ? CartellaMatrici() : cartellaMatrici;
@@ -225,7 +220,8 @@ TEsito TSistema::SviluppaColonne(T_GestoreListaColonne& colonne, const QString& 
                     QStringLiteral("Non è possibile sviluppare integralmente combinazioni di ") +
                     QString::number(l) + QStringLiteral(" numeri !"));
             }
-            colonne.AggiungiColonna(CombinazioneInColonna(linea.Comb));
+            if (!colonne.AggiungiColonna(CombinazioneInColonna(linea.Comb)))
+                return TEsito::Fallito(T_GestoreListaColonne::TestoMemoriaEsaurita);
             continue;
         }
         const int g = scelta.Ridotto ? scelta.GaranziaRid : scelta.GaranziaOrto;
@@ -249,22 +245,14 @@ TEsito TSistema::SviluppaColonne(T_GestoreListaColonne& colonne, const QString& 
                                        QString::number(l) + QStringLiteral(" numeri !"));
             }
             if (!letta.CaricaMatriceDaFile(file))
-                return TEsito::Fallito(LetturaColonne);
+                return TEsito::Fallito(T_GestoreListaColonne::TestoLettura);
             matrice = lette != nullptr ? &lette->insert_or_assign(nome, letta).first->second : &letta;
         }
         // A matrix whose positions point past the line's numbers is not for this line.
-        if (!colonne.AggiungiMatriceMappata(*matrice, disposti)) {
-            return TEsito::Fallito(LetturaColonne);
-        }
+        if (const TEsito mappata = colonne.AggiungiMatriceMappata(*matrice, disposti); !mappata)
+            return mappata;
     }
     return TEsito::Riuscito();
-}
-
-bool TSistema::ImpostaColonne(T_GestoreListaColonne& colonne, bool silent, const QString& cartellaMatrici) {
-    const TEsito esito = SviluppaColonne(colonne, cartellaMatrici);
-    if (!esito && !silent)
-        Interazione().Messaggio(esito.Errore, TTipoMessaggio::Errore);
-    return esito.Ok;
 }
 
 TParametriCosto TSistema::ParametriCosto(bool schedinaDaUna, const TMatriceCostiRO* matrice) const {

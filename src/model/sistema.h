@@ -71,12 +71,9 @@ public:
     TEsito Carica(const QString& nome);
     TEsito Carica(QIODevice& file);
 
-    // Builds the playable entries from the explored grid and the matrix files of `cartellaMatrici`.
-    // A line that cannot be developed stops the building: unless `silent` the user is told, and
-    // the result is false with the entries built so far.
-    bool ImpostaColonne(T_GestoreListaColonne& colonne, bool silent,
-                        const QString& cartellaMatrici = QString());
-    // The same, telling nobody: a failure comes back with the message the user would be shown.
+    // Builds the playable entries from the explored grid and the matrix files of `cartellaMatrici`
+    // (empty: the user's matrices folder). A line that cannot be developed stops the building:
+    // the failure comes back with the message the user reads, the entries built so far kept.
     // With `lette`, matrices are read from disk once and kept there by file name for later calls
     // (the best-distribution search develops the same lines thousands of times).
     using TMatriciLette = std::map<QString, T_GestoreListaColonne>;

@@ -1,12 +1,12 @@
 #include "printing/formstampabollette.h"
 
 #include <memory>
+#include <optional>
 
 #include <QFileInfo>
 #include <QImage>
 #include <QPrinter>
 
-#include "base/interazione.h"
 #include "base/valoriprocesso.h"
 #include "model/costi.h"
 #include "model/sistema.h"
@@ -95,22 +95,27 @@ void TFormStampaBollette::ImpostaCedolaGenerale() {
                        : QString();
 }
 
-bool TFormStampaBollette::PreparaSelezione() {
+TEsito TFormStampaBollette::PreparaSelezione() {
     if (Opzioni.Tutte) {
         ParserStampa.ImpostaTutte(MaxSchedine);
-        return true;
+        return TEsito::Riuscito();
     }
     if (ParserStampa.Analizza(Opzioni.Bollette, MaxSchedine))
-        return true;
-    Interazione().Messaggio(MessaggioSelezione, TTipoMessaggio::Errore);
-    return false;
+        return TEsito::Riuscito();
+    return TEsito::Fallito(MessaggioSelezione);
 }
 
-bool TFormStampaBollette::Stampa(bool previewMode) {
+bool TFormStampaBollette::VaInPdf() const {
+    if (StampanteScelta != nullptr)
+        return StampanteScelta->outputFormat() != QPrinter::NativeFormat;
+    return Opzioni.Stampante.isEmpty() || Opzioni.Stampante == TOpzioniStampa::StampantePdf();
+}
+
+TEsito TFormStampaBollette::Stampa(bool previewMode, const QString& filePdf) {
     Destinazione.clear();
-    if (!PreparaSelezione()) {
+    if (const TEsito selezione = PreparaSelezione(); !selezione) {
         NomeDelSistema.clear();
-        return false;
+        return selezione;
     }
     if (previewMode) {
         // The preview records every page; the printer only lends its page size and resolution.
@@ -119,51 +124,46 @@ bool TFormStampaBollette::Stampa(bool previewMode) {
             PreparaStampantePdf(modello, QString());
         QPrinter& stampante = StampanteScelta != nullptr ? *StampanteScelta : modello;
         TRegistratorePagine pagine;
-        const bool ok = Esegui(stampante, true, &pagine);
-        if (ok && MostraAnteprima)
+        const TEsito esito = Esegui(stampante, true, &pagine);
+        if (esito && MostraAnteprima)
             MostraAnteprima(pagine, TitoloLavoro);
-        return ok;
+        return esito;
     }
     const auto suStampante = [this](QPrinter& stampante) {
-        const bool ok = Esegui(stampante, false);
-        if (ok)
+        const TEsito esito = Esegui(stampante, false);
+        if (esito)
             Destinazione = MessaggioStampaInviata(stampante.printerName(), PagineStampate);
-        return ok;
+        return esito;
     };
-    if (StampanteScelta != nullptr && StampanteScelta->outputFormat() == QPrinter::NativeFormat)
-        return suStampante(*StampanteScelta);
-    if (StampanteScelta == nullptr && !Opzioni.Stampante.isEmpty() &&
-        Opzioni.Stampante != TOpzioniStampa::StampantePdf()) {
+    if (!VaInPdf()) {
+        if (StampanteScelta != nullptr)
+            return suStampante(*StampanteScelta);
         QPrinter stampante(QPrinter::HighResolution);
         stampante.setPrinterName(Opzioni.Stampante);
         return suStampante(stampante);
     }
-    // No printer, or the PDF entry: the job goes to a file the user names.
-    const QString nome = ScegliFilePdf(QStringLiteral("Schedine.pdf"));
-    if (nome.isEmpty()) {
-        NomeDelSistema.clear();
-        return false;
-    }
-    if (!StampaPdf(nome))
-        return false;
-    Destinazione = MessaggioPdfSalvato(nome);
-    return true;
+    const TEsito esito = StampaPdf(filePdf);
+    if (esito)
+        Destinazione = MessaggioPdfSalvato(filePdf);
+    return esito;
 }
 
-bool TFormStampaBollette::StampaPdf(const QString& nomeFile) {
-    if (!PreparaSelezione()) {
+TEsito TFormStampaBollette::StampaPdf(const QString& nomeFile) {
+    if (const TEsito selezione = PreparaSelezione(); !selezione) {
         NomeDelSistema.clear();
-        return false;
+        return selezione;
     }
-    bool lavoroOk = false;
+    std::optional<TEsito> lavoro;
     const TEsito esito = ScriviPdf(nomeFile, [&](QPrinter& stampante) {
-        lavoroOk = Esegui(stampante, false);
-        return lavoroOk;
+        lavoro = Esegui(stampante, false);
+        return lavoro->Ok;
     });
-    // A job that failed has told the user already; a file that could not be put in place has not.
-    if (lavoroOk && !esito)
-        Interazione().Messaggio(MessaggioLavoro + u' ' + esito.Errore, TTipoMessaggio::Errore);
-    return esito.Ok;
+    if (lavoro && !*lavoro)
+        return *lavoro;
+    // The file could not be made or put in place.
+    if (!esito)
+        return TEsito::Fallito(MessaggioLavoro + u' ' + esito.Errore);
+    return TEsito::Riuscito();
 }
 
 bool TFormStampaBollette::PausaPossibile(const QPaintDevice& stampante) const {
@@ -173,10 +173,11 @@ bool TFormStampaBollette::PausaPossibile(const QPaintDevice& stampante) const {
     return Opzioni.Pausa && printer != nullptr && printer->outputFormat() == QPrinter::NativeFormat;
 }
 
-bool TFormStampaBollette::Esegui(QPaintDevice& stampante, bool previewMode, TRegistratorePagine* registrate) {
+TEsito TFormStampaBollette::Esegui(QPaintDevice& stampante, bool previewMode,
+                                   TRegistratorePagine* registrate) {
     PagineStampate = 0;
     CurrTipo = qBound(1, CurrTipo, 4);
-    bool ok = false;
+    TEsito esito;
     {
         if (auto* printer = dynamic_cast<QPrinter*>(&stampante))
             printer->setDocName(TitoloLavoro);
@@ -193,35 +194,30 @@ bool TFormStampaBollette::Esegui(QPaintDevice& stampante, bool previewMode, TReg
         if (previewMode)
             prn.Pagine().Massimo = TRegistratorePagine::LimiteAnteprima;
         if (Opzioni.Tabulato) {
-            ok = StampaSuTabulato(prn);
-            if (ok)
-                ok = prn.EndDoc();
+            esito = StampaSuTabulato(prn);
+            if (esito && !prn.EndDoc())
+                esito = TEsito::Fallito(MessaggioLavoro);
         } else {
-            ok = CorsaSchedine(prn, PausaPossibile(stampante) && prn.Direct);
+            esito = CorsaSchedine(prn, PausaPossibile(stampante) && prn.Direct);
             // The pages done so far stay in the job even when the run stopped.
-            if (!prn.EndDoc() && ok) {
-                Interazione().Messaggio(MessaggioLavoro, TTipoMessaggio::Errore);
-                ok = false;
-            }
-            if (ok && previewMode)
+            if (!prn.EndDoc() && esito)
+                esito = TEsito::Fallito(MessaggioLavoro);
+            if (esito && previewMode)
                 prn.Pagine().Modulo = TModuloSchedina::Registra(CurrTipo);
         }
         if (!prn.Direct) {
-            PagineStampate = ok ? prn.Pagine().PagineTotali() : 0;
-            if (ok && registrate != nullptr)
+            PagineStampate = esito ? prn.Pagine().PagineTotali() : 0;
+            if (esito && registrate != nullptr)
                 *registrate = prn.Pagine();
-            if (!previewMode && (uscita == nullptr || !uscita->Chiudi())) {
-                if (ok)
-                    Interazione().Messaggio(MessaggioLavoro, TTipoMessaggio::Errore);
-                ok = false;
-            }
+            if (!previewMode && (uscita == nullptr || !uscita->Chiudi()) && esito)
+                esito = TEsito::Fallito(MessaggioLavoro);
         }
     }
     NomeDelSistema.clear();
-    return ok;
+    return esito;
 }
 
-bool TFormStampaBollette::StampaSuTabulato(TmmPrinter& prn) {
+TEsito TFormStampaBollette::StampaSuTabulato(TmmPrinter& prn) {
     QPainter& c = prn.Canvas();
     c.setBrush(Qt::NoBrush);
     c.setPen(QPen(Qt::black, 0));
@@ -286,18 +282,16 @@ bool TFormStampaBollette::StampaSuTabulato(TmmPrinter& prn) {
             y += bh + hh + ImpTabulato.SpazioVert;
             if (y + bh + hh > fondo && !ParserStampa.EUltima(k)) {
                 y = 5;
-                if (!prn.NewPage()) {
-                    Interazione().Messaggio(MessaggioTabulato, TTipoMessaggio::Errore);
-                    return false;
-                }
+                if (!prn.NewPage())
+                    return TEsito::Fallito(MessaggioTabulato);
                 prn.ImpostaFont(ImpTabulato.Font);
             }
         }
     }
-    return true;
+    return TEsito::Riuscito();
 }
 
-bool TFormStampaBollette::StampaTaratura(qint32 tipo, QPaintDevice& stampante, bool conModulo) {
+TEsito TFormStampaBollette::StampaTaratura(qint32 tipo, QPaintDevice& stampante, bool conModulo) {
     const T_GestoreListaColonne colonne = Colonne;
     const TOpzioniStampa opzioni = Opzioni;
     const bool cedola = CedolaPerProspetto;
@@ -316,7 +310,7 @@ bool TFormStampaBollette::StampaTaratura(qint32 tipo, QPaintDevice& stampante, b
     MaxSchedine = 1;
     ParserStampa.ImpostaTutte(1);
     ConModulo = conModulo;
-    const bool ok = Esegui(stampante, false);
+    const TEsito esito = Esegui(stampante, false);
     ConModulo = false;
     StampaDiTaratura = false;
     Colonne = colonne;
@@ -324,7 +318,7 @@ bool TFormStampaBollette::StampaTaratura(qint32 tipo, QPaintDevice& stampante, b
     CedolaPerProspetto = cedola;
     CurrTipo = tipoPrima;
     MaxSchedine = TOpzioniStampa::MaxSchedine(Colonne.NumeroDiColonne(), Opzioni.ColonnePerSchedina);
-    return ok;
+    return esito;
 }
 
 QString TFormStampaBollette::EtichettaSistema() const {
@@ -333,29 +327,25 @@ QString TFormStampaBollette::EtichettaSistema() const {
     return Sistema != nullptr ? QFileInfo(Sistema->NomeSistema).completeBaseName() : QString();
 }
 
-bool TFormStampaBollette::CorsaSchedine(TmmPrinter& prn, bool pausa) {
+TEsito TFormStampaBollette::CorsaSchedine(TmmPrinter& prn, bool pausa) {
     if (NomeDelSistema.isEmpty() && Sistema != nullptr)
         NomeDelSistema = QFileInfo(Sistema->NomeSistema).fileName();
     prn.PageNumbering = false;
     PagineStampate = 1;
-    if (prn.Direct && !prn.BeginDoc()) {
-        Interazione().Messaggio(MessaggioLavoro, TTipoMessaggio::Errore);
-        return false;
-    }
+    if (prn.Direct && !prn.BeginDoc())
+        return TEsito::Fallito(MessaggioLavoro);
     const bool cedola = (Opzioni.Cedolina || CedolaPerProspetto) && !StampaDiTaratura;
     if (cedola && Sistema != nullptr) {
         StampaCedola(prn);
         if (!CedolaPerProspetto) {
-            if (!prn.NewPage()) {
-                Interazione().Messaggio(MessaggioCorsa, TTipoMessaggio::Errore);
-                return false;
-            }
+            if (!prn.NewPage())
+                return TEsito::Fallito(MessaggioCorsa);
             ++PagineStampate;
         }
         prn.ImpostaDimensioneFont(10);
     }
     if (CedolaPerProspetto)
-        return true;
+        return TEsito::Riuscito();
 
     const TPosizioniSchedina pos(CurrTipo, Taratura.Schedina(CurrTipo));
     const bool daUna = TOpzioniStampa::DaUna(CurrTipo);
@@ -394,20 +384,19 @@ bool TFormStampaBollette::CorsaSchedine(TmmPrinter& prn, bool pausa) {
             if (pausa) {
                 avanti = prn.EndDoc();
                 if (avanti) {
-                    Interazione().Messaggio(MessaggioPausa, TTipoMessaggio::Informazione);
+                    if (AttendiPausa)
+                        AttendiPausa(MessaggioPausa);
                     avanti = prn.BeginDoc();
                 }
             } else {
                 avanti = prn.NewPage();
             }
-            if (!avanti) {
-                Interazione().Messaggio(MessaggioCorsa, TTipoMessaggio::Errore);
-                return false;
-            }
+            if (!avanti)
+                return TEsito::Fallito(MessaggioCorsa);
             ++PagineStampate;
         }
     }
-    return true;
+    return TEsito::Riuscito();
 }
 
 void TFormStampaBollette::Segno(TmmPrinter& prn, const QRectF& segno) {

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "base/esito.h"
 #include "model/gestorelistacolonne.h"
 #include "printing/imptabulato.h"
 #include "printing/opzionistampa.h"
@@ -55,29 +56,36 @@ public:
     QPrinter* StampanteScelta = nullptr;
     // Shows a recorded job: the desktop installs its preview window here.
     std::function<void(const TRegistratorePagine& pagine, const QString& titolo)> MostraAnteprima;
+    // A run on a real printer with Opzioni.Pausa stops between two playslips: this shows the pause
+    // message and returns when the next playslip is in. None: the run goes on without stopping.
+    std::function<void(const QString& messaggio)> AttendiPausa;
 
     // Takes the panel's options: kind, columns per playslip, the playslips the columns fill, and
     // the stub's texts when a stub will be printed.
     void ImpostaTutto();
     void ImpostaCedolaGenerale();
-    // One job: preview (every page recorded, then shown), or printing on the chosen printer.
-    bool Stampa(bool previewMode);
+    // One job: preview (every page recorded, then shown), or printing on the chosen printer, or,
+    // when VaInPdf, into the PDF file `filePdf`. A failure comes back with the message to show.
+    TEsito Stampa(bool previewMode, const QString& filePdf = {});
+    // Whether a printed (not previewed) job goes to a PDF file: no printer, or the PDF entry.
+    bool VaInPdf() const;
     // One job written to a PDF file; nothing is written when the job fails.
-    bool StampaPdf(const QString& nomeFile);
+    TEsito StampaPdf(const QString& nomeFile);
     // The calibration's test print of kind `tipo` on `stampante`: all 20 numbers of every column
     // position, both stakes, the test subscription marks and the test caption.
     // `conModulo`: on plain paper, with the playslip form drawn under the marks.
-    bool StampaTaratura(qint32 tipo, QPaintDevice& stampante, bool conModulo = false);
+    TEsito StampaTaratura(qint32 tipo, QPaintDevice& stampante, bool conModulo = false);
     // The selected playslips as a column listing, from the current page on: one framed block per
-    // playslip with its columns side by side. Shows "Impossibile Stampare il Tabulato" and returns
-    // false when a page cannot be started; the pages drawn so far stay in the job.
-    bool StampaSuTabulato(TmmPrinter& prn);
+    // playslip with its columns side by side. Fails with "Impossibile Stampare il Tabulato" when a
+    // page cannot be started; the pages drawn so far stay in the job.
+    TEsito StampaSuTabulato(TmmPrinter& prn);
 
     // The job on any device: the printer in direct mode, or recorded for preview. The selection
-    // must have been prepared (PreparaSelezione). Shows its own messages; false on failure.
-    bool Esegui(QPaintDevice& stampante, bool previewMode, TRegistratorePagine* registrate = nullptr);
-    // Step 1 of a job: all playslips, or the panel's text; false after the message.
-    bool PreparaSelezione();
+    // must have been prepared (PreparaSelezione). A failure comes back with the message to show.
+    TEsito Esegui(QPaintDevice& stampante, bool previewMode, TRegistratorePagine* registrate = nullptr);
+    // Step 1 of a job: all playslips, or the panel's text ("Gli intervalli o le schedine indicate
+    // non sono validi" when it is wrong).
+    TEsito PreparaSelezione();
 
     // Pages of the last job.
     int PagineStampate = 0;
@@ -86,7 +94,7 @@ public:
     QString Destinazione;
 
 private:
-    bool CorsaSchedine(TmmPrinter& prn, bool pausa);
+    TEsito CorsaSchedine(TmmPrinter& prn, bool pausa);
     void StampaCedola(TmmPrinter& prn);
     void Segno(TmmPrinter& prn, const QRectF& segno);
     void SegnaPuntata(TmmPrinter& prn, const TPosizioniSchedina& pos);

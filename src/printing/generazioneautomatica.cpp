@@ -273,17 +273,20 @@ TEsito TGenerazioneAutomatica::Esegui(const TParametriGenerazione& p, TRisultato
     return TEsito::Riuscito();
 }
 
-std::function<bool(TFormStampaBollette&)> TGenerazioneAutomatica::RegistraIn(TRegistratorePagine& tutte) {
+std::function<TEsito(TFormStampaBollette&)> TGenerazioneAutomatica::RegistraIn(TRegistratorePagine& tutte) {
     return [&tutte](TFormStampaBollette& f) {
         QPrinter modello(QPrinter::HighResolution);
         PreparaStampantePdf(modello, QString());
         TRegistratorePagine pagine;
-        if (!f.PreparaSelezione() || !f.Esegui(modello, true, &pagine))
-            return false;
+        TEsito esito = f.PreparaSelezione();
+        if (esito)
+            esito = f.Esegui(modello, true, &pagine);
+        if (!esito)
+            return esito;
         if (tutte.NumeroPagine() == 0)
             tutte.DimensioneMM = pagine.DimensioneMM;
         for (int i = 0; i < pagine.NumeroPagine(); ++i)
             tutte.NuovaPagina() = pagine.Pagina(i);
-        return true;
+        return TEsito::Riuscito();
     };
 }

@@ -71,12 +71,13 @@ public:
     std::optional<TLogoProspetto> Logo;
     // A fixed seed repeats the run: the same numbers, placements and codes.
     std::optional<std::uint64_t> Seme;
-    // Prints the job the printing object is set up for; false when it failed (it has told the
-    // user). None: nothing is printed (the command line stores codes without stubs).
-    std::function<bool(TFormStampaBollette& stampa)> StampaSistema;
+    // Prints the job the printing object is set up for; a failure comes back with the message for
+    // the user, whom the caller tells. None: nothing is printed (the command line stores codes
+    // without stubs).
+    std::function<TEsito(TFormStampaBollette& stampa)> StampaSistema;
     // A StampaSistema that records every system's pages, one after another, into `tutte` (which
     // must outlive the run): the whole batch then goes into one PDF.
-    static std::function<bool(TFormStampaBollette& stampa)> RegistraIn(TRegistratorePagine& tutte);
+    static std::function<TEsito(TFormStampaBollette& stampa)> RegistraIn(TRegistratorePagine& tutte);
     // After each system: `fatti` of `quanti` done. False stops the run there.
     std::function<bool(int fatti, int quanti)> Avanzamento;
 

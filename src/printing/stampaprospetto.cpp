@@ -4,9 +4,9 @@
 #include <QPrinter>
 
 #include <cmath>
+#include <optional>
 
 #include "base/cartelle.h"
-#include "base/interazione.h"
 #include "base/valoriprocesso.h"
 #include "model/costi.h"
 #include "model/sistema.h"
@@ -548,7 +548,7 @@ bool TStampaProspetto::DisegnaFoglio(TmmPrinter& prn, int copia) {
     return true;
 }
 
-bool TStampaProspetto::RegistraCedolina(QPaintDevice& modello, int copia, TRegistratorePagine& pagine) {
+TEsito TStampaProspetto::RegistraCedolina(QPaintDevice& modello, int copia, TRegistratorePagine& pagine) {
     Q_UNUSED(copia);
     const TOpzioniStampa prima = Bollette.Opzioni;
     Bollette.Opzioni.Cedolina = true;
@@ -556,15 +556,14 @@ bool TStampaProspetto::RegistraCedolina(QPaintDevice& modello, int copia, TRegis
     Bollette.Opzioni.Colore = Opzioni.Colore;
     Bollette.CedolaPerProspetto = true;
     Bollette.ImpostaTutto();
-    const bool ok = Bollette.Esegui(modello, true, &pagine);
+    const TEsito esito = Bollette.Esegui(modello, true, &pagine);
     Bollette.CedolaPerProspetto = false;
     Bollette.Opzioni = prima;
-    return ok;
+    return esito;
 }
 
-bool TStampaProspetto::Registra(QPaintDevice& modello, bool anteprima, TRegistratorePagine& pagine,
-                                TUscitaPagine* uscita) {
-    TCursoreAttesa attesa;
+TEsito TStampaProspetto::Registra(QPaintDevice& modello, bool anteprima, TRegistratorePagine& pagine,
+                                  TUscitaPagine* uscita) {
     PagineStampate = 0;
     pagine.Svuota();
     pagine.Uscita = uscita;
@@ -593,9 +592,8 @@ bool TStampaProspetto::Registra(QPaintDevice& modello, bool anteprima, TRegistra
         for (int i = 1; i <= copie && ok; ++i) {
             if (Opzioni.Formato == TFormatoProspetto::Cedolina) {
                 TRegistratorePagine copia;
-                ok = RegistraCedolina(modello, i, copia);
-                if (!ok)
-                    return false; // the playslip printing has told the user
+                if (const TEsito cedolina = RegistraCedolina(modello, i, copia); !cedolina)
+                    return cedolina; // the playslip printing's own message
                 pagine.Accoda(copia);
                 PagineStampate += copia.PagineTotali();
             } else {
@@ -615,34 +613,34 @@ bool TStampaProspetto::Registra(QPaintDevice& modello, bool anteprima, TRegistra
     if (!ok) {
         pagine.Svuota();
         PagineStampate = 0;
-        Interazione().Messaggio(MessaggioErrore, TTipoMessaggio::Errore);
-        return false;
+        return TEsito::Fallito(MessaggioErrore);
     }
-    return true;
+    return TEsito::Riuscito();
 }
 
-bool TStampaProspetto::Stampa(QPrinter& stampante) {
+TEsito TStampaProspetto::Stampa(QPrinter& stampante) {
     stampante.setDocName(Titolo());
     TUscitaPagine uscita(stampante);
     TRegistratorePagine pagine;
-    if (!Registra(stampante, false, pagine, &uscita)) {
+    if (const TEsito esito = Registra(stampante, false, pagine, &uscita); !esito) {
         uscita.Chiudi();
-        return false;
+        return esito;
     }
-    if (!uscita.Chiudi()) {
-        Interazione().Messaggio(MessaggioErrore, TTipoMessaggio::Errore);
-        return false;
-    }
-    return true;
+    if (!uscita.Chiudi())
+        return TEsito::Fallito(MessaggioErrore);
+    return TEsito::Riuscito();
 }
 
-bool TStampaProspetto::StampaPdf(const QString& nomeFile) {
-    bool lavoroOk = false;
+TEsito TStampaProspetto::StampaPdf(const QString& nomeFile) {
+    std::optional<TEsito> lavoro;
     const TEsito esito = ScriviPdf(nomeFile, [&](QPrinter& stampante) {
-        lavoroOk = Stampa(stampante);
-        return lavoroOk;
+        lavoro = Stampa(stampante);
+        return lavoro->Ok;
     });
-    if (lavoroOk && !esito)
-        Interazione().Errore(MessaggioErrore, esito.Errore);
-    return esito.Ok;
+    if (lavoro && !*lavoro)
+        return *lavoro;
+    // The file could not be made or put in place: the reason goes under the sheet's message.
+    if (!esito)
+        return TEsito::Fallito(MessaggioErrore + u'\n' + esito.Errore);
+    return TEsito::Riuscito();
 }

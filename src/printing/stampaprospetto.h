@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include "base/esito.h"
 #include "printing/imptabulato.h"
 
 class QPaintDevice;
@@ -68,13 +69,13 @@ public:
     // Records the job laid out for `modello` (its page size): every copy, or only the first for
     // a preview (stubs on A4: every stub; a preview keeps the first pages of a long listing).
     // With `uscita` every page is sent there as soon as it is done instead of being kept.
-    // False after the message.
-    bool Registra(QPaintDevice& modello, bool anteprima, TRegistratorePagine& pagine,
-                  TUscitaPagine* uscita = nullptr);
-    // Prints every copy on `stampante`. False after the message.
-    bool Stampa(QPrinter& stampante);
+    // A failure comes back with the message to show (MessaggioErrore, or the playslip printing's).
+    TEsito Registra(QPaintDevice& modello, bool anteprima, TRegistratorePagine& pagine,
+                    TUscitaPagine* uscita = nullptr);
+    // Prints every copy on `stampante`.
+    TEsito Stampa(QPrinter& stampante);
     // Every copy into a PDF file (A4, no margins); nothing is written when the job fails.
-    bool StampaPdf(const QString& nomeFile);
+    TEsito StampaPdf(const QString& nomeFile);
 
     // The pieces of the sheet, on the current page of `prn`.
     // The top block at `top`, `altezza` high; `foglio` for the A4 sheet (numbers box) or a stub
@@ -90,7 +91,7 @@ public:
     int PagineStampate = 0;
 
 private:
-    bool RegistraCedolina(QPaintDevice& modello, int copia, TRegistratorePagine& pagine);
+    TEsito RegistraCedolina(QPaintDevice& modello, int copia, TRegistratorePagine& pagine);
     void Casella(TmmPrinter& prn, double x1, double y1, double x2, double y2);
     void Casella(TmmPrinter& prn, const QRectF& r);
     // The boxes of the top block, each where the layout puts it.

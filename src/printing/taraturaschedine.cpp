@@ -7,7 +7,6 @@
 #include "base/cartelle.h"
 #include "base/codifica.h"
 #include "base/fileatomico.h"
-#include "base/interazione.h"
 
 namespace {
 // The form in which a name is compared: as the file can hold it (255 Windows-1252 characters),
@@ -96,23 +95,21 @@ QString T_TaraturaSchedine::NomeFile() {
     return Percorso(CartellaImpostazioni(), QStringLiteral("Taratura.cfg"));
 }
 
-bool T_TaraturaSchedine::CaricaFile(const QString& nome) {
+TEsito T_TaraturaSchedine::CaricaFile(const QString& nome) {
     const QFileInfo info(TrovaFile(nome));
     // Calibration files last written before this date are ignored.
     static const QDateTime primaData(QDate(2006, 3, 27), QTime(0, 0));
     if (!info.exists() || info.lastModified() < primaData)
-        return true;
+        return TEsito::Riuscito();
 
     QFile file(info.filePath());
     const bool ok = file.open(QIODevice::ReadOnly) && Carica(file);
-    if (!ok)
-        Interazione().Messaggio(QStringLiteral("Impossibile caricare i dati sulla taratura"),
-                                TTipoMessaggio::Errore);
     AggiornaElenco();
-    return ok;
+    return ok ? TEsito::Riuscito()
+              : TEsito::Fallito(QStringLiteral("Impossibile caricare i dati sulla taratura"));
 }
 
-bool T_TaraturaSchedine::SalvaFile(const QString& nome) const {
+TEsito T_TaraturaSchedine::SalvaFile(const QString& nome) const {
     // QSaveFile commits even when the write-back of its buffer fails (a full disk): flushing here
     // turns that into a failed save that leaves the old file in place.
     const auto scrittura = [this](QIODevice& d) {
@@ -121,8 +118,6 @@ bool T_TaraturaSchedine::SalvaFile(const QString& nome) const {
     };
     // A file copied from Windows under other letter case is the one loading finds: replace it.
     if (SalvaAtomico(TrovaFile(nome), scrittura))
-        return true;
-    Interazione().Messaggio(QStringLiteral("Impossibile salvare i dati sulla taratura"),
-                            TTipoMessaggio::Errore);
-    return false;
+        return TEsito::Riuscito();
+    return TEsito::Fallito(QStringLiteral("Impossibile salvare i dati sulla taratura"));
 }

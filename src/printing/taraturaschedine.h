@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 
+#include "base/esito.h"
 #include "printing/schedinawinforlife.h"
 #include "printing/stampantisistema.h"
 #include "printing/taraturastampante.h"
@@ -53,12 +54,12 @@ public:
     // "Taratura.cfg" in the settings folder.
     static QString NomeFile();
     // Loading at start-up: a missing file, or one last written before 27 March 2006, loads nothing.
-    // A damaged file keeps what was read whole and shows "Impossibile caricare i dati sulla
-    // taratura". The installed printers always end up with an entry. False after a message.
-    bool CaricaFile(const QString& nome = NomeFile());
-    // Replaces the file only once the new one is complete; a failure shows "Impossibile salvare i
-    // dati sulla taratura" and returns false.
-    bool SalvaFile(const QString& nome = NomeFile()) const;
+    // A damaged file keeps what was read whole and fails with "Impossibile caricare i dati sulla
+    // taratura". The installed printers always end up with an entry.
+    TEsito CaricaFile(const QString& nome = NomeFile());
+    // Replaces the file only once the new one is complete; a failure says "Impossibile salvare i
+    // dati sulla taratura".
+    TEsito SalvaFile(const QString& nome = NomeFile()) const;
 
 private:
     const TStampantiSistema& Stampanti;

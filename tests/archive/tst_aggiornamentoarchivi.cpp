@@ -3,66 +3,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "aiutiarchivio.h"
 #include "archive/aggiornamentoarchivi.h"
 #include "archive/scaricatore.h"
+#include "bancoservizio.h"
 #include "interazioneregistrata.h"
 #include "serverprova.h"
 
-namespace {
-
-const QString Ns = QStringLiteral("http://tempuri.org/");
-
-QByteArray Leggi(const QString& nome) {
-    QFile f(nome);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-void Scrivi(const QString& nome, const QByteArray& byte) {
-    QFile f(nome);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(byte);
-}
-QByteArray Fixture() {
-    return Leggi(QStringLiteral(WFL_TEST_DATA "/archivio3.dat"));
-}
-
-// The service's answer to an operation: its result and in-out parameters.
-QByteArray RispostaSoap(const QByteArray& operazione, const QByteArray& risultato,
-                        const QByteArray& parametri = {}) {
-    return "<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope "
-           "xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\">"
-           "<soap:Body><" +
-           operazione + "Response xmlns=\"http://tempuri.org/\"><" + operazione + "Result>" + risultato +
-           "</" + operazione + "Result>" + parametri + "</" + operazione +
-           "Response></soap:Body></soap:Envelope>";
-}
-
-struct TBanco {
-    TServerProva Server;
-    TScaricatore Scaricatore;
-    QTemporaryDir Dir;
-    TAccountServizio Account;
-
-    TBanco() {
-        Account.Indirizzo = Server.Indirizzo(QStringLiteral("/UsersServices/UsersServices.asmx")).toString();
-        Account.SpazioNomi = Ns;
-        Account.CodiceUtente = QStringLiteral("C123");
-        Account.Password = QStringLiteral("p<&>w");
-        Scaricatore.ImpostaTempoMassimo(3000);
-    }
-    // The service grants the archive and points at the server's folder "/archivi".
-    void Concede(const QByteArray& installatore = {}) {
-        Server.Risposte.insert(
-            "/UsersServices/UsersServices.asmx",
-            {RispostaSoap("RichiestaArchivi2", "",
-                          "<urlArchivi>" + Server.Indirizzo(QStringLiteral("/archivi/")).toEncoded() +
-                              "</urlArchivi><updateUrlFileName>" + installatore +
-                              "</updateUrlFileName><dataScadenza>31/12/2027</dataScadenza><intestazione/>")});
-    }
-    QString File() const { return Dir.filePath(QStringLiteral("EstrazioniWinForLifeC.dat")); }
-    QStringList Elenco() const { return QDir(Dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot); }
-};
-
-} // namespace
+using namespace AiutiArchivio;
 
 class TstAggiornamentoArchivi : public QObject {
     Q_OBJECT
@@ -138,7 +86,7 @@ private slots:
         b.Server.Risposte.insert("/UsersServices/UsersServices.asmx", {{}, TServerProva::TModo::Muto});
         TAggiornamentoArchivi agg(b.Scaricatore, b.Account);
         QCOMPARE(agg.ChiediServizio(15).Errore, TAggiornamentoArchivi::TestoErroreConnessione);
-        QCOMPARE(ui.Attese, 0);
+        QVERIFY(ui.Registro.isEmpty());
 
         TAccountServizio chiuso = b.Account;
         const quint16 porta = b.Server.serverPort();
@@ -248,63 +196,7 @@ private slots:
                  installatore);
     }
 
-    void controlloAggiornamento() {
-        TInterazioneRegistrata ui;
-        TBanco b;
-        const QString dati = b.Dir.filePath(QStringLiteral("dati"));
-        QVERIFY(QDir().mkpath(dati));
-        Scrivi(dati + QStringLiteral("/version.txt"), "1");
-        const QByteArray installatore = "MZ un installatore";
-        b.Server.Risposte.insert(
-            "/UsersServices/UsersServices.asmx",
-            {RispostaSoap("UrlUpdateFile", "",
-                          "<urlUpdateFilename>" +
-                              b.Server.Indirizzo(QStringLiteral("/up/Setup200.exe")).toEncoded() +
-                              "</urlUpdateFilename>")});
-        b.Server.Risposte.insert("/up/Setup200.exe", {installatore});
-        TAggiornamentoArchivi agg(b.Scaricatore, b.Account);
-        QVERIFY(agg.ChiediServizio(99).Ok);
-        QVERIFY(b.Server.Richieste.first().Corpo.contains(
-            "<nomeProgramma>TessaraWinForLife</nomeProgramma><versione>1</versione>"));
-        QVERIFY(!b.Server.Richieste.first().Corpo.contains("C123"));
-
-        // No: nothing is fetched.
-        ui.ProssimaRisposta(TRisposta::No);
-        QVERIFY(agg.ControllaAggiornamento(dati, false).Ok);
-        QCOMPARE(ui.Registro,
-                 QStringList{QStringLiteral(
-                     "Domanda: E' disponibile la versione 2.0 del programma. Procedere al download ? ")});
-        QCOMPARE(b.Server.Richieste.size(), 1);
-        QVERIFY(!QFile::exists(dati + QStringLiteral("/version.txt")));
-
-        // Yes: the installer is saved in the update folder and the folder shown; nothing is run.
-        ui.Registro.clear();
-        ui.ProssimaRisposta(TRisposta::Si);
-        QVERIFY(agg.ControllaAggiornamento(dati, true).Ok);
-        QCOMPARE(Leggi(dati + QStringLiteral("/Update/Setup200.exe")), installatore);
-        QCOMPARE(QDir(dati + QStringLiteral("/Update")).entryList(QDir::Files),
-                 QStringList{QStringLiteral("Setup200.exe")});
-        QCOMPARE(ui.Messaggi().size(), 1);
-        QVERIFY(ui.Messaggi().first().startsWith(QStringLiteral("Download completato.")));
-        QCOMPARE(ui.IndirizziAperti,
-                 QStringList{QUrl::fromLocalFile(dati + QStringLiteral("/Update")).toString()});
-        QVERIFY(!(QFile::permissions(dati + QStringLiteral("/Update/Setup200.exe")) & QFileDevice::ExeUser));
-
-        // The running version: a silent check says nothing, one with messages says so.
-        b.Server.Risposte.insert(
-            "/UsersServices/UsersServices.asmx",
-            {RispostaSoap("UrlUpdateFile", "",
-                          "<urlUpdateFilename>http://127.0.0.1:1/Setup110.exe</urlUpdateFilename>")});
-        QVERIFY(agg.ChiediServizio(99).Ok);
-        ui.Registro.clear();
-        QVERIFY(agg.ControllaAggiornamento(dati, true).Ok);
-        QVERIFY(ui.Registro.isEmpty());
-        QVERIFY(agg.ControllaAggiornamento(dati, false).Ok);
-        QCOMPARE(ui.Messaggi(), QStringList{QStringLiteral("Non sono disponibili update su internet.")});
-    }
-
     void indirizzoECredenziali() {
-        TInterazioneRegistrata ui;
         TScaricatore s;
         TAccountServizio account;
         QVERIFY(TAggiornamentoArchivi(s, account)
@@ -313,15 +205,17 @@ private slots:
         account.Indirizzo =
             QStringLiteral("https://servizi.esempio.invalid/UsersServices/UsersServices.asmx");
         QVERIFY(TAggiornamentoArchivi(s, account).ControllaIndirizzo().Ok);
-        QVERIFY(ui.Registro.isEmpty());
-        // Plain http to another host needs the user's word; no is the default answer.
+        QVERIFY(TAggiornamentoArchivi(s, account).DomandaIndirizzo().isEmpty());
+        // Plain http to another host needs the user's word, asked by the caller.
         account.Indirizzo = QStringLiteral("http://servizi.esempio.invalid/UsersServices/UsersServices.asmx");
+        QVERIFY(TAggiornamentoArchivi(s, account).DomandaIndirizzo().contains(account.Indirizzo));
         QVERIFY(!TAggiornamentoArchivi(s, account).ControllaIndirizzo().Ok);
-        QCOMPARE(ui.Registro.size(), 1);
-        ui.ProssimaRisposta(TRisposta::Si);
-        QVERIFY(TAggiornamentoArchivi(s, account).ControllaIndirizzo().Ok);
+        QVERIFY(TAggiornamentoArchivi(s, account).ControllaIndirizzo(true).Ok);
+        account.Indirizzo = QStringLiteral("http://localhost:8080/UsersServices/UsersServices.asmx");
+        QVERIFY(TAggiornamentoArchivi(s, account).DomandaIndirizzo().isEmpty());
         account.Indirizzo = QStringLiteral("ftp://servizi.esempio.invalid/");
-        QVERIFY(!TAggiornamentoArchivi(s, account).ControllaIndirizzo().Ok);
+        QVERIFY(TAggiornamentoArchivi(s, account).DomandaIndirizzo().isEmpty());
+        QVERIFY(!TAggiornamentoArchivi(s, account).ControllaIndirizzo(true).Ok);
 
         QVERIFY(TAggiornamentoArchivi::CredenzialiMancanti(QStringLiteral(" \t "), QStringLiteral("x")));
         QVERIFY(TAggiornamentoArchivi::CredenzialiMancanti(QStringLiteral("C1"), QStringLiteral("  ")));

@@ -4,6 +4,7 @@
 #include <QLockFile>
 #include <QTest>
 
+#include "aiutiarchivio.h"
 #include "archive/archivio.h"
 #include "archive/bloccoarchivio.h"
 #include "base/cartelle.h"
@@ -11,24 +12,7 @@
 #include "interazioneregistrata.h"
 #include "radicitemporanee.h"
 
-namespace {
-QByteArray Leggi(const QString& nome) {
-    QFile f(nome);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-void Scrivi(const QString& nome, const QByteArray& byte) {
-    QDir().mkpath(QFileInfo(nome).path());
-    QFile f(nome);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(byte);
-}
-QByteArray Fixture() {
-    return Leggi(QStringLiteral(WFL_TEST_DATA "/archivio3.dat"));
-}
-QString FileArchivio() {
-    return CartellaConcorsi() + QStringLiteral("/EstrazioniWinForLifeC.dat");
-}
-} // namespace
+using namespace AiutiArchivio;
 
 class TstArchivio : public QObject {
     Q_OBJECT
@@ -42,7 +26,7 @@ private slots:
         TRadiciTemporanee radici;
         TInterazioneRegistrata ui;
         Scrivi(FileArchivio(), Fixture());
-        TArchivio archivio;
+        TArchivio archivio = Caricato();
         QCOMPARE(archivio.Estrazioni.size(), std::size_t(3));
         QCOMPARE(archivio.Estrazioni.back().Numero, 65535);
         QCOMPARE(archivio.ProssimoNumero(), 65536);
@@ -56,7 +40,7 @@ private slots:
         TRadiciTemporanee radici;
         TInterazioneRegistrata ui;
         Scrivi(FileArchivio(), {});
-        TArchivio archivio;
+        TArchivio archivio = Caricato();
         QVERIFY(archivio.Estrazioni.empty());
         QVERIFY(ui.Registro.isEmpty());
         QCOMPARE(archivio.ProssimoNumero(), 1);
@@ -67,7 +51,7 @@ private slots:
         TInterazioneRegistrata ui;
         // Two whole records and five bytes: the number and three numbers of a third draw.
         Scrivi(FileArchivio(), Fixture().left(2 * 221 + 5));
-        TArchivio archivio;
+        TArchivio archivio = Caricato();
         QCOMPARE(archivio.Estrazioni.size(), std::size_t(3));
         TEstrazione atteso;
         atteso.Numero = 65535;
@@ -80,7 +64,7 @@ private slots:
     void fileMancanteEUnArchivioVuoto() {
         TRadiciTemporanee radici;
         TInterazioneRegistrata ui;
-        TArchivio archivio;
+        TArchivio archivio = Caricato();
         QVERIFY(archivio.Estrazioni.empty());
         QVERIFY(ui.Registro.isEmpty());
         QCOMPARE(archivio.ProssimoNumero(), 1);
@@ -91,71 +75,19 @@ private slots:
         TRadiciTemporanee radici;
         TInterazioneRegistrata ui;
         QVERIFY(QDir().mkpath(FileArchivio())); // a folder where the file should be
-        TArchivio archivio;
-        QCOMPARE(ui.Messaggi(), QStringList{QStringLiteral("Impossibile caricare gli archivi.")});
+        TArchivio archivio(TArchivio::Vuoto{});
+        QCOMPARE(archivio.Carica().Errore, QStringLiteral("Impossibile caricare gli archivi."));
+        QVERIFY(ui.Registro.isEmpty()); // the caller shows the message
         QCOMPARE(archivio.Estrazioni.size(), std::size_t(1));
         QVERIFY(archivio.Estrazioni.front() == TEstrazione());
         QCOMPARE(archivio.ProssimoNumero(), 2);
-    }
-
-    void backupERipristino() {
-        TRadiciTemporanee radici;
-        TInterazioneRegistrata ui;
-        Scrivi(FileArchivio(), Fixture());
-        TArchivio archivio;
-        const QString copie = radici.Percorso(QStringLiteral("copie"));
-        QVERIFY(QDir().mkpath(copie));
-
-        ui.ProssimoFile(copie);
-        QVERIFY(archivio.Backup());
-        QCOMPARE(Leggi(copie + QStringLiteral("/EstrazioniWinForLifeC.dat")), Fixture());
-        QCOMPARE(ui.Registro,
-                 (QStringList{QStringLiteral("ScegliCartella: Selezionare la directory di destinazione"),
-                              QStringLiteral("Messaggio: Backup effettuato con successo.")}));
-
-        // Restore from a copy holding only the first draw, named as a Windows copy might be.
-        ui.Registro.clear();
-        const QString altra = radici.Percorso(QStringLiteral("altra"));
-        Scrivi(altra + QStringLiteral("/ESTRAZIONIWINFORLIFEC.DAT"), Fixture().left(221));
-        ui.ProssimoFile(altra);
-        QVERIFY(archivio.Ripristina());
-        QCOMPARE(archivio.Estrazioni.size(), std::size_t(1));
-        QCOMPARE(Leggi(FileArchivio()), Fixture().left(221));
-        QCOMPARE(ui.Messaggi(),
-                 QStringList{QStringLiteral("Gli archivi sono stati ripristinati correttamente.")});
-    }
-
-    void ripristinoFallitoRicaricaLArchivio() {
-        TRadiciTemporanee radici;
-        TInterazioneRegistrata ui;
-        Scrivi(FileArchivio(), Fixture());
-        TArchivio archivio;
-        archivio.Estrazioni.pop_back(); // memory differs from disk
-        ui.ProssimoFile(radici.Percorso(QStringLiteral("vuota")));
-        QVERIFY(!archivio.Ripristina());
-        QCOMPARE(ui.Messaggi(), QStringList{QStringLiteral("Impossibile ripristinare gli archivi.")});
-        QCOMPARE(archivio.Estrazioni.size(), std::size_t(3));
-        QCOMPARE(Leggi(FileArchivio()), Fixture());
-    }
-
-    void salvataggioFallito() {
-        TRadiciTemporanee radici;
-        TInterazioneRegistrata ui;
-        TArchivio archivio(TArchivio::Vuoto{});
-        archivio.Estrazioni.resize(2);
-        ui.ProssimoFile(radici.Percorso(QStringLiteral("non/esiste")));
-        QVERIFY(!archivio.Backup());
-        QCOMPARE(ui.Messaggi(), QStringList{QStringLiteral("Impossibile Salvare gli archivi")});
-        ui.Registro.clear();
-        QVERIFY(!archivio.Backup()); // the user cancels the chooser
-        QCOMPARE(ui.Messaggi(), QStringList{});
     }
 
     void nonScriveSopraUnArchivioCambiatoSuDisco() {
         TRadiciTemporanee radici;
         TInterazioneRegistrata ui;
         Scrivi(FileArchivio(), Fixture());
-        TArchivio archivio;
+        TArchivio archivio = Caricato();
         archivio.Estrazioni.pop_back();
         QCOMPARE(archivio.SalvaSeInvariato(), TArchivio::TSalvataggio::Salvato);
         QCOMPARE(Leggi(FileArchivio()), Fixture().left(2 * 221));
@@ -179,16 +111,18 @@ private slots:
         TRadiciTemporanee radici;
         TInterazioneRegistrata ui;
         Scrivi(FileArchivio(), Fixture());
-        TArchivio archivio;
+        TArchivio archivio = Caricato();
         archivio.Estrazioni.pop_back();
         QLockFile altro(FileArchivio() + QStringLiteral(".lock"));
         QVERIFY(altro.tryLock(0));
         const int attesa = TBloccoArchivio::Attesa;
         TBloccoArchivio::Attesa = 50;
-        QCOMPARE(archivio.SalvaSeInvariato(), TArchivio::TSalvataggio::Fallito);
-        QVERIFY(!archivio.Salva());
+        QString errore;
+        QCOMPARE(archivio.SalvaSeInvariato(&errore), TArchivio::TSalvataggio::Fallito);
+        QCOMPARE(errore, TBloccoArchivio::TestoInUso);
+        QCOMPARE(archivio.Salva().Errore, TBloccoArchivio::TestoInUso);
         TBloccoArchivio::Attesa = attesa;
-        QCOMPARE(ui.Messaggi(), (QStringList{TBloccoArchivio::TestoInUso, TBloccoArchivio::TestoInUso}));
+        QVERIFY(ui.Registro.isEmpty());
         QCOMPARE(Leggi(FileArchivio()), Fixture());
         altro.unlock();
         QVERIFY(archivio.Salva());

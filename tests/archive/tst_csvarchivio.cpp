@@ -7,9 +7,6 @@
 #include "archive/archivio.h"
 #include "archive/bloccoarchivio.h"
 #include "archive/csvarchivio.h"
-#include "base/cartelle.h"
-#include "interazioneregistrata.h"
-#include "radicitemporanee.h"
 
 namespace {
 QByteArray Leggi(const QString& nome) {
@@ -265,37 +262,6 @@ private slots:
         altro.unlock();
         QVERIFY(TCsvArchivio::ImportaFile(csv, dat, false).Ok);
         QCOMPARE(Leggi(dat), Fixture());
-    }
-
-    void comandiDelMenu() {
-        TRadiciTemporanee radici;
-        TInterazioneRegistrata ui;
-        QVERIFY(QDir().mkpath(CartellaConcorsi()));
-        QVERIFY(QDir().mkpath(CartellaDati()));
-        Scrivi(TArchivio::PercorsoFile({}), Fixture());
-        TArchivio archivio;
-        const QString csv = CartellaDati() + QStringLiteral("/EstrazioniWinForLife.csv");
-        ui.ProssimoFile(csv);
-        QVERIFY(TCsvArchivio::EsportaArchivio(archivio));
-        QCOMPARE(ui.Messaggi(), QStringList{QStringLiteral("Esportati 3 concorsi in %1.").arg(csv)});
-
-        // A table whose only draw conflicts: the question; No leaves everything, Yes replaces.
-        QList<QByteArray> campi = Righe(Draws(Fixture()))[0].split(';');
-        campi[14] = "5";
-        Scrivi(csv, Csv({campi.join(';')}));
-        ui.Registro.clear();
-        ui.ProssimoFile(csv);
-        ui.ProssimaRisposta(TRisposta::No);
-        QVERIFY(!TCsvArchivio::ImportaArchivio(archivio));
-        QCOMPARE(ui.Registro.filter(QStringLiteral("Domanda: riga 2:")).size(), 1);
-        QCOMPARE(Leggi(TArchivio::PercorsoFile({})), Fixture());
-        ui.Registro.clear();
-        ui.ProssimoFile(csv);
-        ui.ProssimaRisposta(TRisposta::Si);
-        QVERIFY(TCsvArchivio::ImportaArchivio(archivio));
-        QCOMPARE(ui.Messaggi(), QStringList{QStringLiteral("Archivio sostituito: 1 concorsi.")});
-        QCOMPARE(archivio.Estrazioni.size(), std::size_t(1));
-        QCOMPARE(archivio.Estrazioni[0].Quote.Montepremi, 5.0);
     }
 };
 

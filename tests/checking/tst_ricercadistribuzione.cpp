@@ -1,9 +1,12 @@
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "archiviosintetico.h"
 #include "checking/ricercadistribuzione.h"
+#include "costruttori.h"
+#include "interazioneregistrata.h"
 
 namespace {
 
@@ -177,29 +180,46 @@ private slots:
         QVERIFY(ricerca.Risultato().Tentativo >= 1);
     }
 
-    // A reduced development whose matrix is missing stops the search with the program's message.
-    void matriceMancante() {
-        TSistema s;
-        s.Cruciverba.UtilizzoCombinazioni = TCruciverba::UsaRighe;
-        s.Cruciverba.SetLarghezza(12);
-        s.Cruciverba.SetAltezza(2);
-        TCombinazione numeri;
-        for (int n = 1; n <= 20; ++n)
-            numeri.Aggiungi(static_cast<std::uint8_t>(n));
-        s.Cruciverba.InserisciNumeri(1, 1, numeri, TCombinazione(), false);
-        s.Elaborazione.Data.Preset = true;
-        s.Elaborazione.Data.Ridotto = true;
-        s.Elaborazione.Data.GaranziaRid = 8;
-        QTemporaryDir vuota;
+    // A reduced development whose matrix is missing or damaged stops the search: the reason comes
+    // back through the search's result, and no worker thread talks to the user.
+    void matriceMancanteODanneggiata_data() {
+        QTest::addColumn<QByteArray>("matrice");   // the file's bytes; empty: no file
+        QTest::addColumn<QString>("collegamento"); // or a link to a file that opens and cannot be read
+        QTest::addColumn<QString>("errore");
+        const QString lettura = T_GestoreListaColonne::TestoLettura;
+        QTest::newRow("mancante") << QByteArray() << QString()
+                                  << QStringLiteral("Non è possibile ridurre combinazioni di 12 numeri !");
+        // Position 13 on a line of 12 numbers: not this line's matrix.
+        QTest::newRow("danneggiata") << QByteArray::fromHex("0102030405060708090d") << QString() << lettura;
+        QTest::newRow("illeggibile") << QByteArray() << QStringLiteral("/proc/self/mem") << lettura;
+    }
+    void matriceMancanteODanneggiata() {
+        QFETCH(QByteArray, matrice);
+        QFETCH(QString, collegamento);
+        QFETCH(QString, errore);
+        TInterazioneRegistrata ui;
+        TSistema s = SistemaRidottoDodici();
+        QTemporaryDir cartella;
+        const QString file = cartella.filePath(T_GestoreListaColonne::NomeMatrice(12, 0, 8, 10));
+        if (!matrice.isEmpty()) {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(matrice);
+        }
+        if (!collegamento.isEmpty())
+            QVERIFY(QFile::link(collegamento, file));
         TRicercaDistribuzione ricerca;
         TRicercaDistribuzione::TParametri p;
         p.Tentativi = 50;
-        const TEsito esito = ricerca.Esegui(s, Archivio(), vuota.path(), p);
-        QCOMPARE(esito.Errore, QStringLiteral("Non è possibile ridurre combinazioni di 12 numeri !"));
-        QCOMPARE(ricerca.Errore(), esito.Errore);
+        p.Thread = 2;
+        const TEsito esito = ricerca.Esegui(s, Archivio(), cartella.path(), p);
+        QCOMPARE(esito.Errore, errore);
+        QCOMPARE(ricerca.Errore(), errore);
         QCOMPARE(ricerca.Riusciti(), 0);
         QCOMPARE(ricerca.Risultato().Tentativo, 0);
         QVERIFY(ricerca.Risultato().Caselle == s.Cruciverba.Caselle);
+        QCOMPARE(ui.DaAltriThread.load(), 0);
+        QVERIFY(ui.Registro.isEmpty());
     }
 
     void parametriFuoriLimite() {

@@ -31,7 +31,7 @@ inline QList<T_Colonna> Colonne(const QString& file) {
     s.Carica(file);
     s.Cruciverba.Esplora();
     T_GestoreListaColonne c;
-    s.ImpostaColonne(c, true);
+    s.SviluppaColonne(c);
     return QList<T_Colonna>(c.begin(), c.end());
 }
 

@@ -95,8 +95,9 @@ private slots:
     void fileMancanteEGuasto() {
         TInterazioneRegistrata ui;
         T_GestoreListaColonne l;
-        QVERIFY(!l.CaricaDaFileFN(QStringLiteral("/non/esiste.cmb")));
-        QCOMPARE(ui.Messaggi(), QStringList{QStringLiteral("Impossibile Caricare Il File Colonnare")});
+        QCOMPARE(l.CaricaDaFileFN(QStringLiteral("/non/esiste.cmb")).Errore,
+                 QStringLiteral("Impossibile Caricare Il File Colonnare"));
+        QVERIFY(ui.Registro.isEmpty()); // the caller shows the message
         TDispositivoGuasto guasto(20);
         l.AggiungiColonna(Col({1, 2, 3}));
         l.AggiungiColonna(Col({4, 5, 6}));
@@ -149,7 +150,7 @@ private slots:
         // A matrix pointing past the line's numbers is refused whole.
         disposti.NumeroDiNumeri = 10;
         T_GestoreListaColonne altro;
-        QVERIFY(!altro.AggiungiMatriceMappata(matrice, disposti));
+        QCOMPARE(altro.AggiungiMatriceMappata(matrice, disposti).Errore, T_GestoreListaColonne::TestoLettura);
         QCOMPARE(altro.NumeroDiColonne(), 0);
     }
 };

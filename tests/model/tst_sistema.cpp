@@ -211,7 +211,7 @@ private slots:
         TSistema s;
         Riempi(s);
         T_GestoreListaColonne colonne;
-        QVERIFY(s.ImpostaColonne(colonne, false));
+        QVERIFY(s.SviluppaColonne(colonne));
         QCOMPARE(colonne.NumeroDiColonne(), 20);
         for (int i = 0; i < 20; ++i) {
             const TCruciCombinazione& linea = s.Cruciverba.Combinazioni[i];
@@ -234,12 +234,9 @@ private slots:
         s.Elaborazione.Data.Ridotto = true;
         s.Elaborazione.Data.GaranziaRid = 8;
         T_GestoreListaColonne colonne;
-        QVERIFY(!s.ImpostaColonne(colonne, false));
-        QCOMPARE(ui.Messaggi(),
-                 QStringList{QStringLiteral("Non è possibile ridurre combinazioni di 12 numeri !")});
-        ui.Registro.clear();
-        QVERIFY(!s.ImpostaColonne(colonne, true));
-        QVERIFY(ui.Registro.isEmpty());
+        QCOMPARE(s.SviluppaColonne(colonne).Errore,
+                 QStringLiteral("Non è possibile ridurre combinazioni di 12 numeri !"));
+        QVERIFY(ui.Registro.isEmpty()); // the caller shows the message
 
         // With the matrix: two records of positions mapped onto the row's numbers.
         const QString cartella = radici.Percorso(QStringLiteral("matrici"));
@@ -249,7 +246,7 @@ private slots:
         f.write(QByteArray::fromHex("0102030405060708090a"
                                     "030405060708090a0b0c"));
         f.close();
-        QVERIFY(s.ImpostaColonne(colonne, false, cartella));
+        QVERIFY(s.SviluppaColonne(colonne, cartella));
         QCOMPARE(colonne.NumeroDiColonne(), 2);
         TCombinazione riga = s.Cruciverba.Combinazioni[0].Comb;
         T_Colonna attesa{};
@@ -262,7 +259,7 @@ private slots:
         // A row without numbers yet (the grid of a new system) still builds, so the first step
         // can be left to fill it.
         s.Cruciverba.ClearNumeri();
-        QVERIFY(s.ImpostaColonne(colonne, false, cartella));
+        QVERIFY(s.SviluppaColonne(colonne, cartella));
         QCOMPARE(colonne.NumeroDiColonne(), 2);
     }
 

@@ -237,9 +237,9 @@ private slots:
         QVERIFY(b.Ui.Messaggi().isEmpty());
 
         b.Form.Opzioni.Bollette = QStringLiteral("5");
-        QVERIFY(b.Anteprima().isEmpty());
-        QCOMPARE(b.Ui.Messaggi(),
-                 QStringList{QStringLiteral("Gli intervalli o le schedine indicate non sono validi")});
+        QCOMPARE(b.Form.Stampa(true).Errore,
+                 QStringLiteral("Gli intervalli o le schedine indicate non sono validi"));
+        QVERIFY(b.Ui.Messaggi().isEmpty()); // the caller shows the message
     }
 
     void cedolinaPrimaEPausaSoloInStampa() {

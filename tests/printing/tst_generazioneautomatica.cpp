@@ -55,11 +55,13 @@ struct TBanco {
             QPrinter modello(QPrinter::HighResolution);
             PreparaStampantePdf(modello, QString());
             TRegistratorePagine pagine;
-            const bool ok = f.PreparaSelezione() && f.Esegui(modello, true, &pagine);
+            TEsito esito = f.PreparaSelezione();
+            if (esito)
+                esito = f.Esegui(modello, true, &pagine);
             Lavori.append({f.NumeroSistema, f.SistemiAutomatici, f.CedolaPerProspetto,
                            f.Colonne.NumeroDiColonne(), pagine.NumeroPagine(),
                            f.Sistema->Cruciverba.Caselle});
-            return ok;
+            return esito;
         };
     }
     QStringList Codici() const { return TGenerazioneAutomatica::Codici(Generazione.CartellaCodici); }
@@ -112,9 +114,9 @@ private slots:
         QStringList testi;
         b.Generazione.StampaSistema = [&](TFormStampaBollette& f) {
             const QString pdf = b.Dir.filePath(QStringLiteral("cedola%1.pdf").arg(testi.size()));
-            const bool ok = f.StampaPdf(pdf);
+            const TEsito esito = f.StampaPdf(pdf);
             testi.append(TestoPdf(pdf));
-            return ok;
+            return esito;
         };
         TParametriGenerazione p;
         p.Quanti = 3;
@@ -272,7 +274,8 @@ private slots:
         TBanco b;
         const auto stampa = b.Generazione.StampaSistema;
         b.Generazione.StampaSistema = [&](TFormStampaBollette& f) {
-            return stampa(f) && b.Lavori.size() != 2;
+            const TEsito esito = stampa(f);
+            return esito && b.Lavori.size() != 2 ? esito : TEsito::Fallito(QStringLiteral("guasto"));
         };
         TParametriGenerazione p;
         p.Quanti = 4;

@@ -39,7 +39,7 @@ struct TBanco {
         Sistema.Cruciverba.Esplora();
         Sistema.Cruciverba.InserisciNumeri(1, 1, numeri, TCombinazione(), false);
         Sistema.NomeSistema = QStringLiteral("/sistemi/Prova.TSY");
-        Sistema.ImpostaColonne(Bollette.Colonne, true);
+        Sistema.SviluppaColonne(Bollette.Colonne);
         Bollette.Sistema = &Sistema;
         PreparaStampantePdf(Modello, QString());
     }

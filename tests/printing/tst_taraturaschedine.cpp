@@ -296,8 +296,8 @@ private slots:
         Scrivi(T_TaraturaSchedine::NomeFile(), contenuto);
         const TStampantiElenco stampanti({QStringLiteral("PDF"), QStringLiteral("Nuova")});
         T_TaraturaSchedine t(stampanti);
-        QCOMPARE(t.CaricaFile(), !messaggio);
-        QCOMPARE(ui.Messaggi(), messaggio ? QStringList{Caricare} : QStringList{});
+        QCOMPARE(t.CaricaFile().Errore, messaggio ? Caricare : QString());
+        QVERIFY(ui.Registro.isEmpty()); // the caller shows the message
         QCOMPARE(Nomi(t), nomi);
         QCOMPARE(Consumi(t), consumi);
         QCOMPARE(t.ColPerSched, colPerSched);
@@ -384,12 +384,12 @@ private slots:
         rlimit ridotto = limite;
         ridotto.rlim_cur = 1000;
         QCOMPARE(setrlimit(RLIMIT_FSIZE, &ridotto), 0);
-        const bool salvato = t.SalvaFile();
+        const TEsito salvato = t.SalvaFile();
         setrlimit(RLIMIT_FSIZE, &limite);
         std::signal(SIGXFSZ, SIG_DFL);
 
-        QVERIFY(!salvato);
-        QCOMPARE(ui.Messaggi(), QStringList{Salvare});
+        QCOMPARE(salvato.Errore, Salvare);
+        QVERIFY(ui.Registro.isEmpty());
         QCOMPARE(Leggi(T_TaraturaSchedine::NomeFile()), vecchio);
         QCOMPARE(QDir(CartellaImpostazioni()).entryList(QDir::Files),
                  QStringList{QStringLiteral("Taratura.cfg")});

@@ -4,6 +4,7 @@
 
 #include "model/colonna.h"
 #include "model/combinazione.h"
+#include "model/sistema.h"
 
 // Short builders for test fixtures (header-only: tests that use them link the model).
 inline T_Colonna Col(std::initializer_list<int> numeri) {
@@ -20,4 +21,21 @@ inline TCombinazione Comb(std::initializer_list<int> numeri) {
     for (int n : numeri)
         c.Numeri[static_cast<std::size_t>(++c.NumeroDiNumeri)] = static_cast<std::int16_t>(n);
     return c;
+}
+
+// Two rows of 12 cells holding the numbers 1..20, played by rows reduced with guarantee 8: building
+// its columns needs the matrix "N12F0G8V1E10L10.Cmb".
+inline TSistema SistemaRidottoDodici() {
+    TSistema s;
+    s.Cruciverba.UtilizzoCombinazioni = TCruciverba::UsaRighe;
+    s.Cruciverba.SetLarghezza(12);
+    s.Cruciverba.SetAltezza(2);
+    TCombinazione numeri;
+    for (int n = 1; n <= 20; ++n)
+        numeri.Aggiungi(static_cast<std::uint8_t>(n));
+    s.Cruciverba.InserisciNumeri(1, 1, numeri, TCombinazione(), false);
+    s.Elaborazione.Data.Preset = true;
+    s.Elaborazione.Data.Ridotto = true;
+    s.Elaborazione.Data.GaranziaRid = 8;
+    return s;
 }

@@ -18,15 +18,18 @@ QStringList TInterazioneRegistrata::Messaggi() const {
 }
 
 void TInterazioneRegistrata::Messaggio(const QString& testo, TTipoMessaggio) {
+    Annota();
     Registro << (QStringLiteral("Messaggio: ") + testo);
 }
 
 void TInterazioneRegistrata::Errore(const QString& testo, const QString& motivo) {
+    Annota();
     Registro << (QStringLiteral("Messaggio: ") + testo);
     Motivi << motivo;
 }
 
 TRisposta TInterazioneRegistrata::Domanda(const QString& testo, TPulsanti pulsanti) {
+    Annota();
     Registro << (QStringLiteral("Domanda: ") + testo);
     if (!Risposte.isEmpty())
         return Risposte.dequeue();
@@ -34,6 +37,7 @@ TRisposta TInterazioneRegistrata::Domanda(const QString& testo, TPulsanti pulsan
 }
 
 QString TInterazioneRegistrata::ProssimoScelto() {
+    Annota();
     return File.isEmpty() ? QString() : File.dequeue();
 }
 
@@ -58,6 +62,7 @@ QString TInterazioneRegistrata::ScegliCartella(const QString& titolo, const QStr
 }
 
 bool TInterazioneRegistrata::ApriIndirizzo(const QString& indirizzo) {
+    Annota();
     Registro << (QStringLiteral("ApriIndirizzo: ") + indirizzo);
     IndirizziAperti << indirizzo;
     return true;

@@ -3,6 +3,9 @@
 #include <QList>
 #include <QQueue>
 #include <QStringList>
+#include <QThread>
+
+#include <atomic>
 
 #include "base/interazione.h"
 
@@ -26,6 +29,9 @@ public:
     // The folder or proposed name each chooser was opened with, in order.
     QStringList Proposte;
     int Attese = 0; // busy-cursor depth, back to 0 when balanced
+    // Requests that came from a thread other than the one that made this service: a worker
+    // thread must never talk to the user (no window may be opened outside the interface thread).
+    std::atomic<int> DaAltriThread{0};
 
     void Messaggio(const QString& testo, TTipoMessaggio tipo) override;
     TRisposta Domanda(const QString& testo, TPulsanti pulsanti) override;
@@ -35,16 +41,30 @@ public:
     QString ScegliFileDaSalvare(const QString& titolo, const QString& nomeProposto,
                                 const QList<TFiltroFile>& filtri) override;
     QString ScegliCartella(const QString& titolo, const QString& cartella, bool mostraFile) override;
-    void InizioAttesa() override { ++Attese; }
-    void FineAttesa() override { --Attese; }
+    void InizioAttesa() override {
+        Annota();
+        ++Attese;
+    }
+    void FineAttesa() override {
+        Annota();
+        --Attese;
+    }
     bool ApriIndirizzo(const QString& indirizzo) override;
-    void Avviso(const QString& testo) override { Avvisi << testo; }
+    void Avviso(const QString& testo) override {
+        Annota();
+        Avvisi << testo;
+    }
     QStringList Avvisi;
 
 private:
     QString ProssimoScelto();
+    void Annota() {
+        if (QThread::currentThread() != Thread)
+            ++DaAltriThread;
+    }
 
     QQueue<TRisposta> Risposte;
     QQueue<QString> File;
     TInterazione* Precedente = nullptr;
+    QThread* Thread = QThread::currentThread();
 };

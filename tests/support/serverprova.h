@@ -93,3 +93,14 @@ private:
 
     QMap<QTcpSocket*, QByteArray> Buffer;
 };
+
+// The service's answer to an operation: its result and in-out parameters.
+inline QByteArray RispostaSoap(const QByteArray& operazione, const QByteArray& risultato,
+                               const QByteArray& parametri = {}) {
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?><soap:Envelope "
+           "xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\">"
+           "<soap:Body><" +
+           operazione + "Response xmlns=\"http://tempuri.org/\"><" + operazione + "Result>" + risultato +
+           "</" + operazione + "Result>" + parametri + "</" + operazione +
+           "Response></soap:Body></soap:Envelope>";
+}

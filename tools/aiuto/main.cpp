@@ -224,7 +224,7 @@ int main(int argc, char* argv[]) {
     }
     {
         T_GestoreListaColonne colonne;
-        sistema.ImpostaColonne(colonne, true);
+        sistema.SviluppaColonne(colonne);
         TFormProbabilita probabilita(colonne.Maschere(),
                                      TCalcoloProbabilita::NumeriDelSistema(sistema.Cruciverba),
                                      sistema.NomeSistema, nullptr, 0.0, principale);

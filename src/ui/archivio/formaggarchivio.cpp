@@ -27,6 +27,7 @@
 #include "checking/categorie.h"
 #include "ui/controlli/casselector.h"
 #include "ui/controlli/editnum.h"
+#include "ui/servizi/flussoarchivio.h"
 
 namespace {
 
@@ -338,12 +339,15 @@ void TFormAggArchivo::accept() {
     if (!Acquisisce())
         return;
     TArchivio::TSalvataggio esito;
+    QString errore;
     {
         TCursoreAttesa attesa;
-        esito = Manutenzione.Archivio.SalvaSeInvariato();
+        esito = Manutenzione.Archivio.SalvaSeInvariato(&errore);
     }
-    // A failed save has told the user; the dialog stays open so nothing typed is lost.
-    if (esito == TArchivio::TSalvataggio::Salvato) {
+    // After a failed save the dialog stays open so nothing typed is lost.
+    if (esito == TArchivio::TSalvataggio::Fallito) {
+        Interazione().Messaggio(errore, TTipoMessaggio::Errore);
+    } else if (esito == TArchivio::TSalvataggio::Salvato) {
         QDialog::accept();
     } else if (esito == TArchivio::TSalvataggio::CambiatoSuDisco) {
         // Another program wrote the archive since it was loaded: its draws win over this window's.
@@ -352,7 +356,7 @@ void TFormAggArchivo::accept() {
                 "L'archivio dei concorsi è stato modificato da un altro programma dopo essere stato "
                 "caricato: le modifiche fatte qui non sono state salvate e l'archivio viene ricaricato."),
             TTipoMessaggio::Avviso);
-        Manutenzione.Archivio.Carica();
+        FlussoArchivio::Ricarica(Manutenzione.Archivio);
         Vai(Manutenzione.Ultima());
     }
 }
@@ -361,7 +365,7 @@ void TFormAggArchivo::reject() {
     // "Annulla" discards every change by reloading the file; closing by the window frame keeps
     // them in memory, to reach the file with the next save.
     if (!ChiusaDallaCornice)
-        Manutenzione.Archivio.Carica();
+        FlussoArchivio::Ricarica(Manutenzione.Archivio);
     ChiusaDallaCornice = false;
     QDialog::reject();
 }

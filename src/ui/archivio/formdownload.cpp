@@ -12,7 +12,9 @@
 #include "archive/archivio.h"
 #include "base/cartelle.h"
 #include "base/interazione.h"
+#include "ui/archivio/flussoaggiornamento.h"
 #include "ui/archivio/frmimpostazioni.h"
+#include "ui/servizi/flussoarchivio.h"
 
 TFormDownload::TFormDownload(TConfigurazione& configurazione, TArchivio& archivio, QWidget* genitore)
     : QDialog(genitore, Qt::Dialog | Qt::WindowStaysOnTopHint), Configurazione(configurazione),
@@ -77,9 +79,11 @@ void TFormDownload::Aggiorna() {
     TAggiornamentoArchivi aggiornamento(Trasferimento, account);
     aggiornamento.Passo = [this](int n, int nt) { Passo(n, nt); };
 
-    TEsito esito = aggiornamento.ControllaIndirizzo();
-    if (esito)
+    TEsito esito = FlussoAggiornamento::ControllaIndirizzo(aggiornamento);
+    if (esito) {
+        TCursoreAttesa attesa;
         esito = aggiornamento.ChiediServizio(OpCod == 2 ? 99 : 15);
+    }
     if (!esito) {
         Interazione().Messaggio(esito.Errore, TTipoMessaggio::Errore);
         return;
@@ -93,16 +97,16 @@ void TFormDownload::Aggiorna() {
     Annulla->setEnabled(true);
     show();
     if (OpCod == 2) {
-        esito = aggiornamento.ControllaAggiornamento(CartellaDati(), false);
+        esito = FlussoAggiornamento::ControllaAggiornamento(aggiornamento, CartellaDati(), false);
     } else {
         QDir().mkpath(CartellaConcorsi());
         esito = aggiornamento.ScaricaArchivio(TArchivio::PercorsoFile({}));
         if (esito) {
             hide();
             Interazione().Messaggio(TAggiornamentoArchivi::TestoCompletato);
-            Archivio.Carica();
+            FlussoArchivio::Ricarica(Archivio);
             show();
-            esito = aggiornamento.ControllaAggiornamento(CartellaDati(), true);
+            esito = FlussoAggiornamento::ControllaAggiornamento(aggiornamento, CartellaDati(), true);
         }
     }
     hide();

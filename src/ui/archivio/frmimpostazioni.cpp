@@ -205,9 +205,7 @@ void TFrmImpostazioni::accept() {
         // Nothing half-applied: the settings in memory go back to what the file holds.
         std::tie(c.Sfondo, c.CostoGrande, c.StampaConcorso, c.EvidenzaDiagonali) = primaVarie;
         c.Internet = primaInternet;
-        if (!esito.Errore.isEmpty())
-            Interazione().Messaggio(QStringLiteral("Impossibile salvare le impostazioni: ") + esito.Errore,
-                                    TTipoMessaggio::Errore);
+        Interazione().Messaggio(esito.Errore, TTipoMessaggio::Errore);
         return;
     }
     if (SfondoCambiato)

@@ -17,6 +17,7 @@
 
 #include "base/interazione.h"
 #include "printing/scritturapdf.h"
+#include "ui/controlli/sceltafile.h"
 
 namespace {
 const QList<int> Percentuali = {25, 50, 75, 100, 150, 200, 300};

@@ -32,9 +32,12 @@
 #include "printing/scritturapdf.h"
 #include "printing/stampantisistema.h"
 #include "ui/controlli/graphnumselector.h"
+#include "ui/controlli/sceltafile.h"
 #include "ui/servizi/adattaform.h"
 #include "ui/servizi/aiuto.h"
 #include "ui/servizi/argomentiaiuto.h"
+#include "ui/servizi/flussostampa.h"
+#include "ui/servizi/mostraesito.h"
 #include "ui/stampa/formgeneraschstampa.h"
 #include "ui/stampa/formselezionalogo.h"
 
@@ -409,11 +412,20 @@ void TFormGenerazioneAutomatica::GeneraStampaClick() {
         filePdf = ScegliFilePdf(QStringLiteral("Sistemi Automatici.pdf"));
         if (filePdf.isEmpty())
             return;
-        generazione.StampaSistema = TGenerazioneAutomatica::RegistraIn(tutte);
+        generazione.StampaSistema = [registra =
+                                         TGenerazioneAutomatica::RegistraIn(tutte)](TFormStampaBollette& f) {
+            const TEsito esito = registra(f);
+            MostraEsito(esito);
+            return esito;
+        };
     } else {
         // The process's printer object, with the properties set in the printer dialog.
         stampa.StampanteScelta = Stampanti.Printer();
-        generazione.StampaSistema = [](TFormStampaBollette& f) { return f.Stampa(false); };
+        generazione.StampaSistema = [](TFormStampaBollette& f) {
+            const TEsito esito = f.Stampa(false);
+            MostraEsito(esito);
+            return esito;
+        };
     }
 
     QProgressDialog avanzamento(QStringLiteral("Generazione dei cruciverba..."),
@@ -507,7 +519,12 @@ void TFormGenerazioneAutomatica::BtnStampaMemorizzatiClick() {
         return;
     TFormStampaBollette stampa(Contesto.Configurazione().TaraturaSchedine);
     PreparaStampa(stampa);
-    if (!stampa.Colonne.CaricaDaFileFN(file)) {
+    const TEsito caricato = [&] {
+        TCursoreAttesa attesa;
+        return stampa.Colonne.CaricaDaFileFN(file);
+    }();
+    if (!caricato) {
+        Interazione().Messaggio(caricato.Errore, TTipoMessaggio::Errore);
         Interazione().Messaggio(QStringLiteral("Impossibile leggere il sistema ") + EditCodiceSist->text(),
                                 TTipoMessaggio::Errore);
         return;
@@ -520,6 +537,6 @@ void TFormGenerazioneAutomatica::BtnStampaMemorizzatiClick() {
     if (stampa.Opzioni.Stampante != TOpzioniStampa::StampantePdf())
         stampa.StampanteScelta = Stampanti.Printer();
     // A stored system is deleted only once its playslips were printed.
-    if (stampa.Stampa(false) && CheckEliminaDopoStampa->isChecked())
+    if (StampaSchedine(stampa, false) && CheckEliminaDopoStampa->isChecked())
         EliminaCodice(file);
 }

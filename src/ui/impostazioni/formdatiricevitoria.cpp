@@ -63,7 +63,6 @@ void TFormDatiRicevitoria::accept() {
     dati.Telefono = EditTel->text().left(LunghezzaMassima);
     const TEsito esito = Configurazione.Salva();
     if (!esito)
-        Interazione().Messaggio(QStringLiteral("Impossibile salvare le impostazioni: ") + esito.Errore,
-                                TTipoMessaggio::Errore);
+        Interazione().Messaggio(esito.Errore, TTipoMessaggio::Errore);
     QDialog::accept();
 }

@@ -5,7 +5,6 @@
 
 #include "app/configurazione.h"
 #include "app/contesto.h"
-#include "archive/csvarchivio.h"
 #include "model/sistema.h"
 #include "printing/mmprinter.h"
 #include "printing/scritturapdf.h"
@@ -22,6 +21,7 @@
 #include "ui/principale/formabout.h"
 #include "ui/servizi/aiuto.h"
 #include "ui/servizi/argomentiaiuto.h"
+#include "ui/servizi/flussoarchivio.h"
 #include "ui/servizi/formsaver.h"
 
 namespace FinestreComandi {
@@ -55,11 +55,11 @@ void Analisi20Numeri(TContestoProcesso& contesto, QWidget* padre) {
 }
 
 void EsportaArchivioCsv(TContestoProcesso& contesto) {
-    TCsvArchivio::EsportaArchivio(contesto.Archivio());
+    FlussoArchivio::EsportaCsv(contesto.Archivio());
 }
 
 void ImportaArchivioCsv(TContestoProcesso& contesto) {
-    TCsvArchivio::ImportaArchivio(contesto.Archivio());
+    FlussoArchivio::ImportaCsv(contesto.Archivio());
 }
 
 void Aggiornamento(TContestoProcesso& contesto, int opCod, QWidget* padre) {

@@ -21,6 +21,7 @@
 #include "base/interazione.h"
 #include "base/valoriprocesso.h"
 #include "model/gestorelistacolonne.h"
+#include "ui/controlli/sceltafile.h"
 #include "ui/impostazioni/formdatiricevitoria.h"
 #include "ui/principale/finestrecomandi.h"
 #include "ui/principale/passostampe.h"
@@ -28,7 +29,9 @@
 #include "ui/servizi/aiuto.h"
 #include "ui/servizi/argomentiaiuto.h"
 #include "ui/servizi/confermasalvataggio.h"
+#include "ui/servizi/flussoarchivio.h"
 #include "ui/servizi/layoutbarre.h"
+#include "ui/servizi/sviluppocolonne.h"
 #include "ui/stampa/formpersonalizzaprospetto.h"
 #include "ui/stampa/gruppostampante.h"
 
@@ -83,9 +86,9 @@ void TFormPrincipale::CreaComandi() {
     QAction* importaCsv = comando(QStringLiteral("Importa da CSV..."), QStringLiteral("ComImportaCsv"),
                                   [this] { FinestreComandi::ImportaArchivioCsv(Contesto); });
     QAction* backup = comando(QStringLiteral("Backup"), QStringLiteral("ComBackup"),
-                              [this] { Contesto.Archivio().Backup(); });
+                              [this] { FlussoArchivio::Backup(Contesto.Archivio()); });
     QAction* ripristino = comando(QStringLiteral("Ripristino"), QStringLiteral("ComRipristino"),
-                                  [this] { Contesto.Archivio().Ripristina(); });
+                                  [this] { FlussoArchivio::Ripristina(Contesto.Archivio()); });
     QAction* aggiornamento =
         comando(QStringLiteral("Aggiornamento delle Estrazioni"), QStringLiteral("ComAggiornamentoInternet"),
                 [this] { FinestreComandi::Aggiornamento(Contesto, 1, this); });
@@ -334,8 +337,8 @@ void TFormPrincipale::CancellaClick() {
 
 void TFormPrincipale::EsportaClick(TFormatoColonne formato) {
     T_GestoreListaColonne colonne;
-    if (!Sistema().ImpostaColonne(colonne, false))
-        return; // the system has said why
+    if (!ImpostaColonne(Sistema(), colonne))
+        return; // the user has read why
     const bool ostrella = formato == TFormatoColonne::Ostrella;
     if (ostrella && colonne.MaxLunghezza() > static_cast<int>(std::tuple_size_v<T_Colonna10>)) {
         Interazione().Messaggio(QStringLiteral("Il Formato Ostrella contiene colonne di 10 numeri al "
@@ -352,7 +355,10 @@ void TFormPrincipale::EsportaClick(TFormatoColonne formato) {
                         QStringLiteral("Il File è già Presente su Disco. Vuoi Sovrascriverlo ?"));
     if (file.isEmpty())
         return;
-    const TEsito esito = ostrella ? colonne.EsportaCmb(file) : colonne.EsportaAscii(file);
+    const TEsito esito = [&] {
+        TCursoreAttesa attesa;
+        return ostrella ? colonne.EsportaCmb(file) : colonne.EsportaAscii(file);
+    }();
     if (!esito)
         Interazione().Errore(QStringLiteral("Errore Durante la Scrittura del file di testo"), esito.Errore);
 }

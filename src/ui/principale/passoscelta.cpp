@@ -27,6 +27,7 @@
 #include "ui/schemi/formeditorschemi.h"
 #include "ui/schemi/formselezionaschema.h"
 #include "ui/servizi/bloccomodifiche.h"
+#include "ui/servizi/sviluppocolonne.h"
 
 namespace {
 
@@ -333,7 +334,7 @@ bool TPassoScelta::PuoLasciare(int) {
                                 TTipoMessaggio::Avviso);
         return false;
     }
-    return Sistema().ImpostaColonne(Colonne, false); // the system says why it cannot
+    return ImpostaColonne(Sistema(), Colonne); // the user reads why it cannot
 }
 
 bool TPassoScelta::ControllaTipoCruciverba(int maxL) const {

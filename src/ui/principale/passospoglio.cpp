@@ -18,6 +18,7 @@
 #include "ui/servizi/aiuto.h"
 #include "ui/servizi/argomentiaiuto.h"
 #include "ui/servizi/formsaver.h"
+#include "ui/servizi/sviluppocolonne.h"
 #include "ui/spoglio/formprobabilita.h"
 #include "ui/spoglio/formspoglio.h"
 #include "ui/spoglio/formspogliomultiplo.h"
@@ -122,7 +123,7 @@ void TPassoSpoglio::Storico() {
     if (!GrigliaCompleta())
         return;
     T_GestoreListaColonne colonne;
-    if (!Contesto.Sistema().ImpostaColonne(colonne, false))
+    if (!ImpostaColonne(Contesto.Sistema(), colonne))
         return;
     TFormSpoglioStorico dialogo(Contesto.Archivio(), colonne.Maschere(), nullptr, this);
     ImpostaAiuto(&dialogo, AiutoSpoglioStorico);
@@ -136,7 +137,7 @@ void TPassoSpoglio::Probabilita() {
         return;
     TSistema& sistema = Contesto.Sistema();
     T_GestoreListaColonne colonne;
-    if (!sistema.ImpostaColonne(colonne, false))
+    if (!ImpostaColonne(sistema, colonne))
         return;
     const TConfigurazione& configurazione = Contesto.Configurazione();
     const double costo =

@@ -10,6 +10,7 @@
 #include "app/contesto.h"
 #include "model/sistema.h"
 #include "ui/principale/finestrecomandi.h"
+#include "ui/servizi/sviluppocolonne.h"
 #include "ui/stampa/gruppostampante.h"
 #include "ui/stampa/paginaprospetto.h"
 #include "ui/stampa/paginaschedine.h"
@@ -56,7 +57,7 @@ TPassoStampe::TPassoStampe(TContestoProcesso& contesto, QWidget* genitore)
 
 void TPassoStampe::Prepara() {
     // The printouts read the columns; a system that cannot make them has said why.
-    Contesto.Sistema().ImpostaColonne(Colonne, false);
+    ImpostaColonne(Contesto.Sistema(), Colonne);
     Stampante->Prepara();
     Prospetto->Prepara();
     Schedine->Prepara();

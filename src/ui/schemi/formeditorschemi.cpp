@@ -22,6 +22,7 @@
 #include "model/sistema.h"
 #include "printing/disegnaanteprima.h"
 #include "ui/controlli/editcruciverba.h"
+#include "ui/controlli/sceltafile.h"
 #include "ui/controlli/selcolgrid.h"
 #include "ui/servizi/aiuto.h"
 #include "ui/servizi/argomentiaiuto.h"

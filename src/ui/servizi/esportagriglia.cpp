@@ -5,6 +5,7 @@
 
 #include "base/interazione.h"
 #include "spreadsheet/esportazionetabella.h"
+#include "ui/controlli/sceltafile.h"
 
 bool EsportaGriglia(QTableView& griglia, bool foglioDiCalcolo, const QString& cartella) {
     if (griglia.model() == nullptr)

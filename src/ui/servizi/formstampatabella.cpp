@@ -22,6 +22,7 @@
 #include "printing/scritturapdf.h"
 #include "printing/uscitapagine.h"
 #include "ui/controlli/anteprima.h"
+#include "ui/controlli/sceltafile.h"
 #include "ui/servizi/adattaform.h"
 #include "ui/servizi/aiuto.h"
 #include "ui/servizi/argomentiaiuto.h"

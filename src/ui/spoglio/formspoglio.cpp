@@ -21,6 +21,7 @@
 #include "ui/controlli/casselector.h"
 #include "ui/controlli/editcruciverba.h"
 #include "ui/servizi/aiuto.h"
+#include "ui/servizi/sviluppocolonne.h"
 #include "ui/spoglio/formcombvincenti.h"
 #include "ui/spoglio/letturavincente.h"
 
@@ -112,7 +113,7 @@ bool TFormSpoglio::Esegui() {
     FColonne.Clear();
     Ris = TRisultatoSpoglio();
     Sistema.Cruciverba.Esplora();
-    const bool costruite = Sistema.ImpostaColonne(FColonne, false, Matrici);
+    const bool costruite = ImpostaColonne(Sistema, FColonne, Matrici);
     Ris = Spoglia(FColonne, FCombVin);
     LocCruciverba.SetCombVincente(FCombVin);
     for (std::size_t p = 0; p < Risultati.size(); ++p)

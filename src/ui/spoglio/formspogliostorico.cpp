@@ -22,6 +22,7 @@
 #include "checking/esportazionestorico.h"
 #include "checking/tabellastorico.h"
 #include "model/costi.h"
+#include "ui/controlli/sceltafile.h"
 #include "ui/spoglio/frmanalprogress.h"
 
 // The draw-by-draw table, read straight from the analysis' rows.

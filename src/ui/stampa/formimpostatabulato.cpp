@@ -21,6 +21,7 @@
 #include "ui/controlli/anteprima.h"
 #include "ui/servizi/aiuto.h"
 #include "ui/servizi/argomentiaiuto.h"
+#include "ui/servizi/mostraesito.h"
 #include "ui/stampa/pannellocolore.h"
 
 namespace {} // namespace
@@ -175,9 +176,9 @@ void TFormImpostaTabulato::Anteprima() {
     TRegistratorePagine pagine;
     {
         TmmPrinter prn(modello);
-        const bool ok = bollette.StampaSuTabulato(prn);
+        const TEsito esito = bollette.StampaSuTabulato(prn);
         prn.EndDoc();
-        if (!ok)
+        if (!MostraEsito(esito))
             return;
         pagine = prn.Pagine();
     }
@@ -198,8 +199,7 @@ void TFormImpostaTabulato::accept() {
     Acquisisce(conf.ImpTabulato);
     const TEsito esito = conf.Salva();
     if (!esito)
-        Interazione().Messaggio(QStringLiteral("Impossibile salvare le impostazioni: ") + esito.Errore,
-                                TTipoMessaggio::Errore);
+        Interazione().Messaggio(esito.Errore, TTipoMessaggio::Errore);
     QDialog::accept();
 }
 

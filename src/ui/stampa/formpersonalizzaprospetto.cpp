@@ -107,8 +107,7 @@ void TFormPersonalizzaProspetto::accept() {
     Memorizza();
     const TEsito esito = Configurazione.Salva();
     if (!esito)
-        Interazione().Messaggio(QStringLiteral("Impossibile salvare le impostazioni: ") + esito.Errore,
-                                TTipoMessaggio::Errore);
+        Interazione().Messaggio(esito.Errore, TTipoMessaggio::Errore);
     QDialog::accept();
 }
 

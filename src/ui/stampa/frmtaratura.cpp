@@ -28,9 +28,11 @@
 #include "printing/scritturapdf.h"
 #include "printing/stampantisistema.h"
 #include "printing/taraturaschedine.h"
+#include "ui/controlli/sceltafile.h"
 #include "ui/servizi/adattaform.h"
 #include "ui/servizi/aiuto.h"
 #include "ui/servizi/argomentiaiuto.h"
+#include "ui/servizi/mostraesito.h"
 #include "ui/stampa/gruppostampante.h"
 
 namespace {
@@ -440,15 +442,21 @@ void TFrmTaratura::StampaBtnClick(bool conModulo) {
         return StampaBollette->StampaTaratura(tipo, d, conModulo);
     };
     if (QPrinter* printer = Stampanti.Printer()) {
-        if (stampa(*printer))
+        if (MostraEsito(stampa(*printer)))
             Interazione().Avviso(MessaggioStampaInviata(Stampanti.Selezionata(), 1));
     } else {
         // The PDF entry: the test sheet goes to a file the user names.
         const QString file =
             ScegliFilePdf(conModulo ? QStringLiteral("Modulo di prova.pdf") : QStringLiteral("Taratura.pdf"));
         if (!file.isEmpty()) {
-            const TEsito esito = ScriviPdf(file, [&stampa](QPrinter& p) { return stampa(p); });
-            if (!esito)
+            TEsito lavoro = TEsito::Riuscito();
+            const TEsito esito = ScriviPdf(file, [&](QPrinter& p) {
+                lavoro = stampa(p);
+                return lavoro.Ok;
+            });
+            if (!lavoro)
+                MostraEsito(lavoro);
+            else if (!esito)
                 Interazione().Messaggio(QStringLiteral("Impossibile Stampare le schedine.") + u' ' +
                                             esito.Errore,
                                         TTipoMessaggio::Errore);

@@ -23,8 +23,10 @@
 #include "printing/scritturapdf.h"
 #include "printing/stampaprospetto.h"
 #include "ui/controlli/anteprima.h"
+#include "ui/controlli/sceltafile.h"
 #include "ui/scelta/formcommento.h"
 #include "ui/servizi/argomentiaiuto.h"
+#include "ui/servizi/mostraesito.h"
 #include "ui/stampa/formimpostatabulato.h"
 #include "ui/stampa/formselezionalogo.h"
 #include "ui/stampa/gruppostampante.h"
@@ -324,7 +326,11 @@ bool TPaginaProspetto::Stampa(bool modoStampa) {
 
     if (!modoStampa) {
         TRegistratorePagine pagine;
-        if (!prospetto.Registra(stampante, true, pagine))
+        const TEsito registrato = [&] {
+            TCursoreAttesa attesa;
+            return prospetto.Registra(stampante, true, pagine);
+        }();
+        if (!MostraEsito(registrato))
             return false;
         if (MostraAnteprima) {
             MostraAnteprima(pagine, prospetto.Titolo());
@@ -336,12 +342,22 @@ bool TPaginaProspetto::Stampa(bool modoStampa) {
     }
     if (pdf) {
         const QString file = ScegliFilePdf(QStringLiteral("Prospetto.pdf"));
-        if (file.isEmpty() || !prospetto.StampaPdf(file))
+        if (file.isEmpty())
+            return false;
+        const TEsito scritto = [&] {
+            TCursoreAttesa attesa;
+            return prospetto.StampaPdf(file);
+        }();
+        if (!MostraEsito(scritto))
             return false;
         Interazione().Avviso(MessaggioPdfSalvato(file));
         return true;
     }
-    if (!prospetto.Stampa(stampante))
+    const TEsito stampato = [&] {
+        TCursoreAttesa attesa;
+        return prospetto.Stampa(stampante);
+    }();
+    if (!MostraEsito(stampato))
         return false;
     Interazione().Avviso(MessaggioStampaInviata(stampante.printerName(), prospetto.PagineStampate));
     return true;

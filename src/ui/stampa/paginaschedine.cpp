@@ -25,6 +25,7 @@
 #include "ui/controlli/anteprima.h"
 #include "ui/servizi/aiuto.h"
 #include "ui/servizi/argomentiaiuto.h"
+#include "ui/servizi/flussostampa.h"
 #include "ui/stampa/formimpostatabulato.h"
 #include "ui/stampa/formselezionalogo.h"
 #include "ui/stampa/frmtaratura.h"
@@ -352,7 +353,7 @@ void TPaginaSchedine::OKBtnClick(bool stampa) {
         TCursoreAttesa attesa;
         configurazione.TaraturaSchedine.ColPerSched = Bollette->Opzioni.ColonnePerSchedina;
         Bollette->StampaDiTaratura = false;
-        Bollette->Stampa(!stampa);
+        StampaSchedine(*Bollette, !stampa);
     }
     if (!Bollette->Destinazione.isEmpty())
         Interazione().Avviso(Bollette->Destinazione);
@@ -387,10 +388,8 @@ void TPaginaSchedine::TaraturaClick() {
 
 bool TPaginaSchedine::SalvaConfigurazione() {
     const TEsito esito = Contesto.Configurazione().Salva();
-    // A calibration file that could not be written has told the user already, with no reason here.
-    if (!esito && !esito.Errore.isEmpty())
-        Interazione().Messaggio(QStringLiteral("Impossibile salvare le impostazioni: ") + esito.Errore,
-                                TTipoMessaggio::Errore);
+    if (!esito)
+        Interazione().Messaggio(esito.Errore, TTipoMessaggio::Errore);
     return esito.Ok;
 }
 

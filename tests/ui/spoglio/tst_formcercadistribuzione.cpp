@@ -5,11 +5,13 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "aiutidialoghi.h"
 #include "aiutispoglio.h"
 #include "archiviosintetico.h"
+#include "costruttori.h"
 #include "interazioneregistrata.h"
 #include "ui/controlli/editcruciverba.h"
 #include "ui/controlli/righellocruciverba.h"
@@ -156,6 +158,21 @@ private slots:
         QVERIFY(f.Migliore().Tentativo >= 1);
         QVERIFY(s.Cruciverba.Caselle == f.Migliore().Caselle);
         QVERIFY(Trova<QPushButton>(&f, QStringLiteral("BtnChiudi"))->isEnabled());
+    }
+
+    // A development that cannot be built (its matrix is missing) stops the search; the window tells
+    // the user once, from its own thread, after the search.
+    void matriceMancante() {
+        TInterazioneRegistrata interazione;
+        TSistema s = SistemaRidottoDodici();
+        QTemporaryDir vuota;
+        TFormCercaDistribuzione f(s, Archivio(), vuota.path());
+        Cerca(f, 200);
+        QCOMPARE(interazione.Messaggi(),
+                 QStringList{QStringLiteral("Non è possibile ridurre combinazioni di 12 numeri !")});
+        QCOMPARE(interazione.DaAltriThread.load(), 0);
+        QCOMPARE(interazione.Attese, 0);
+        QCOMPARE(f.Migliore().Tentativo, 0);
     }
 };
 

@@ -32,7 +32,7 @@ public:
 std::vector<TMaschera> Colonne() {
     TSistema s = SistemaDiProva();
     T_GestoreListaColonne c;
-    s.ImpostaColonne(c, true);
+    s.SviluppaColonne(c);
     return c.Maschere();
 }
 

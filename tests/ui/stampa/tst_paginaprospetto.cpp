@@ -178,7 +178,7 @@ private slots:
         TAmbientePrincipale a;
         Completa(a);
         TPagina p(a);
-        a.Sistema().ImpostaColonne(p.Colonne, true);
+        a.Sistema().SviluppaColonne(p.Colonne);
         p.Pagina.Prepara();
         p.W<QRadioButton>(radio.toLatin1().constData())->setChecked(true);
         p.W<QComboBox>("ComboNumCed")->setCurrentIndex(perFoglio);

@@ -47,7 +47,7 @@ struct TBanco {
         A.Cruciverba().Esplora();
         A.Sistema().NomeSistema = A.Radici.Percorso(u"Prova.TSY"_s);
         QVERIFY(A.Cruciverba().Completo());
-        QVERIFY(A.Sistema().ImpostaColonne(Colonne, true));
+        QVERIFY(A.Sistema().SviluppaColonne(Colonne));
     }
     void Prepara() {
         Gruppo->Prepara();
