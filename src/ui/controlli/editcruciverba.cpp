@@ -155,17 +155,18 @@ QPoint TEditCruciverba::Spostamento(int col, int row) const {
     return {righe * ps.SfasamentoOrizzontale * mezzaL, colonne * ps.SfasamentoVerticale * mezzaA};
 }
 
+bool TEditCruciverba::NereNascoste() const {
+    return !FEditSchemaMode && FCruciverba != nullptr && !FCruciverba->ProprietaSchema.DisegnaCaselleNere;
+}
+
 bool TEditCruciverba::Disegnata(int col, int row) const {
-    if (FEditSchemaMode || FCruciverba == nullptr || FCruciverba->ProprietaSchema.DisegnaCaselleNere ||
-        col >= TCruciverba::LatoMassimo || row >= TCruciverba::LatoMassimo)
+    if (!NereNascoste() || col >= TCruciverba::LatoMassimo || row >= TCruciverba::LatoMassimo)
         return true;
     return FCruciverba->Caselle(col + 1, row + 1).Tipo != TCasella::Nera;
 }
 
 QColor TEditCruciverba::ColoreFondo() const {
-    const bool senzaNere =
-        !FEditSchemaMode && FCruciverba != nullptr && !FCruciverba->ProprietaSchema.DisegnaCaselleNere;
-    return Sfalsata() || senzaNere ? palette().color(QPalette::Window) : Colore();
+    return Sfalsata() || NereNascoste() ? palette().color(QPalette::Window) : Colore();
 }
 
 void TEditCruciverba::Premi() {

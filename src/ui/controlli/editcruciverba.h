@@ -71,6 +71,8 @@ protected:
 private:
     // The left button's action: toggles the cursor cell between black and white.
     void Premi();
+    // Shown for numbers, a schema that draws no black cells leaves them out.
+    bool NereNascoste() const;
     void SpostaCursore(int c, int r);
     const QFont& FontNumeri(const QSize& cella);
 
