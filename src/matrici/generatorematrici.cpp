@@ -103,7 +103,7 @@ std::int64_t TGeneratoreMatrici::LimiteInferiore() const {
 
 void TGeneratoreMatrici::Azzera() {
     Blocchi.clear();
-    Copertura.assign(Bersagli.size(), 0);
+    Copertura.assign(Indice.size(), 0);
     Scoperte.Azzera(Bersagli.size(), true);
 }
 
@@ -113,32 +113,30 @@ void TGeneratoreMatrici::Carica(const TBlocchi& blocchi) {
         AggiungiBlocco(b);
 }
 
-void TGeneratoreMatrici::Segna(std::int32_t bersaglio, int passo) {
-    const std::size_t i = static_cast<std::size_t>(bersaglio);
+void TGeneratoreMatrici::Segna(std::uint32_t maschera, int passo) {
     if (passo > 0) {
-        if (Copertura[i]++ == 0)
-            Scoperte.Togli(bersaglio);
-    } else if (--Copertura[i] == 0) {
-        Scoperte.Aggiungi(bersaglio);
+        if (Copertura[maschera]++ == 0)
+            Scoperte.Togli(Indice[maschera]);
+    } else if (--Copertura[maschera] == 0) {
+        Scoperte.Aggiungi(Indice[maschera]);
     }
 }
 
 void TGeneratoreMatrici::AggiungiBlocco(std::uint32_t blocco) {
     Blocchi.push_back(blocco);
-    PerOgniCoperto(P, blocco, [&](std::uint32_t s) { Segna(Indice[s], +1); });
+    PerOgniCoperto(P, blocco, [&](std::uint32_t s) { Segna(s, +1); });
 }
 
 void TGeneratoreMatrici::TogliBlocco(std::size_t indice) {
     const std::uint32_t blocco = Blocchi[indice];
     Blocchi[indice] = Blocchi.back();
     Blocchi.pop_back();
-    PerOgniCoperto(P, blocco, [&](std::uint32_t s) { Segna(Indice[s], -1); });
+    PerOgniCoperto(P, blocco, [&](std::uint32_t s) { Segna(s, -1); });
 }
 
 std::int64_t TGeneratoreMatrici::CopertiSoloDa(std::uint32_t blocco) const {
     std::int64_t n = 0;
-    PerOgniCoperto(P, blocco,
-                   [&](std::uint32_t s) { n += Copertura[static_cast<std::size_t>(Indice[s])] == 1; });
+    PerOgniCoperto(P, blocco, [&](std::uint32_t s) { n += Copertura[s] == 1; });
     return n;
 }
 
@@ -169,8 +167,8 @@ std::int64_t TGeneratoreMatrici::Delta(std::uint32_t blocco, int x, int y) {
     for (const std::uint32_t r : DentroR)
         for (const std::uint32_t q : FuoriQ) {
             const std::uint32_t base = r | q;
-            delta += Copertura[static_cast<std::size_t>(Indice[base | bx])] == 1;
-            delta -= Copertura[static_cast<std::size_t>(Indice[base | by])] == 0;
+            delta += Copertura[base | bx] == 1;
+            delta -= Copertura[base | by] == 0;
         }
     return delta;
 }
@@ -182,8 +180,8 @@ void TGeneratoreMatrici::Applica(std::size_t indice, int x, int y) {
     for (const std::uint32_t r : DentroR)
         for (const std::uint32_t q : FuoriQ) {
             const std::uint32_t base = r | q;
-            Segna(Indice[base | by], +1);
-            Segna(Indice[base | bx], -1);
+            Segna(base | by, +1);
+            Segna(base | bx, -1);
         }
     Blocchi[indice] = (Blocchi[indice] & ~bx) | by;
 }
@@ -198,8 +196,8 @@ std::uint32_t TGeneratoreMatrici::Completa(std::uint32_t blocco) const {
                 continue;
             std::int64_t nuovi = 0;
             PerOgniSottoinsieme(blocco, T - 1, [&](std::uint32_t r) {
-                const std::int32_t i = Indice[r | (1u << p)];
-                nuovi += i >= 0 && Copertura[static_cast<std::size_t>(i)] == 0;
+                const std::uint32_t s = r | (1u << p);
+                nuovi += Indice[s] >= 0 && Copertura[s] == 0;
             });
             if (nuovi > meglio) {
                 meglio = nuovi;
@@ -215,22 +213,18 @@ TGeneratoreMatrici::TBlocchi TGeneratoreMatrici::Goloso(int scelte) {
     Azzera();
     std::size_t primo = 0;
     while (!Scoperte.empty()) {
-        while (Copertura[primo] != 0)
+        while (Copertura[Bersagli[primo]] != 0)
             ++primo;
         std::uint32_t migliore = Completa(Bersagli[primo]);
         std::int64_t guadagno = -1;
         for (int c = 1; c < scelte; ++c) {
             if (guadagno < 0)
-                PerOgniCoperto(P, migliore, [&](std::uint32_t s) {
-                    guadagno += Copertura[static_cast<std::size_t>(Indice[s])] == 0;
-                });
+                PerOgniCoperto(P, migliore, [&](std::uint32_t s) { guadagno += Copertura[s] == 0; });
             const std::uint32_t seme = Bersagli[static_cast<std::size_t>(
                 Scoperte[static_cast<std::size_t>(Caso() % Scoperte.size())])];
             const std::uint32_t blocco = Completa(seme);
             std::int64_t nuovi = 0;
-            PerOgniCoperto(P, blocco, [&](std::uint32_t s) {
-                nuovi += Copertura[static_cast<std::size_t>(Indice[s])] == 0;
-            });
+            PerOgniCoperto(P, blocco, [&](std::uint32_t s) { nuovi += Copertura[s] == 0; });
             if (nuovi > guadagno) {
                 guadagno = nuovi;
                 migliore = blocco;
@@ -376,11 +370,13 @@ constexpr std::int64_t DurataTabu = 10;
 constexpr std::int64_t LettureDelPasso = 4000;
 // Designs up to this size are scanned whole for the blocks near a subset, larger ones sampled.
 constexpr std::size_t ScansioneIntera = 2000;
-// The fixed temperatures of the sampled search; at 0.8 a step that uncovers one subset more is
-// taken about once in 3.5, two more once in 12. Tried from a greedy start for 10 seconds: on
+// The fixed temperatures of the sampled search; at 0.6 a step that uncovers one subset more is
+// taken about once in 5, two more once in 28. Tried from a greedy start for 10 seconds: on
 // N16F1G7 orthogonal 0.15 gave 131 blocks, 0.4 gave 104, 0.8 gave 100, 1.5 gave 136; on N17F0G8
-// reduced 0.4 gave 56, 0.8 gave 58, 1.5 gave 61.
-constexpr double TemperaturaOrtogonali = 0.8;
+// reduced 0.4 gave 56, 0.8 gave 58, 1.5 gave 61. From the 3160 blocks of N19F0G8 for 150 seconds:
+// 0.2 and 1.5 found nothing smaller, 0.3 gave 3143, 0.4 3045, 0.5 3005, 0.6 2979 and 2952 (two
+// seeds), 0.8 3118 and 3099.
+constexpr double TemperaturaOrtogonali = 0.6;
 constexpr double TemperaturaRidotte = 0.4;
 
 } // namespace
@@ -391,6 +387,26 @@ void TGeneratoreMatrici::IniziaMiglioramento(const TBlocchi& copertura, const TB
     UltimoCambio.assign(Blocchi.size(), -DurataTabu);
     Uscito.assign(Blocchi.size(), -1);
     Passi = 0;
+    PassoCopertura = 0;
+    Ripartenze = 0;
+}
+
+void TGeneratoreMatrici::Riparti() {
+    Carica(MiglioreCopertura);
+    UltimoCambio.assign(Blocchi.size(), -DurataTabu);
+    Uscito.assign(Blocchi.size(), -1);
+    TogliBloccoDiTabu(static_cast<std::size_t>(Caso() % Blocchi.size()));
+    PassoCopertura = Passi;
+    ++Ripartenze;
+}
+
+void TGeneratoreMatrici::TogliBloccoDiTabu(std::size_t indice) {
+    // TogliBlocco moves the last block into the freed place: its tabu state goes with it.
+    UltimoCambio[indice] = UltimoCambio.back();
+    UltimoCambio.pop_back();
+    Uscito[indice] = Uscito.back();
+    Uscito.pop_back();
+    TogliBlocco(indice);
 }
 
 void TGeneratoreMatrici::TogliBloccoMenoUtile() {
@@ -403,12 +419,7 @@ void TGeneratoreMatrici::TogliBloccoMenoUtile() {
             scelto = b;
         }
     }
-    // TogliBlocco moves the last block into the freed place: its tabu state goes with it.
-    UltimoCambio[scelto] = UltimoCambio.back();
-    UltimoCambio.pop_back();
-    Uscito[scelto] = Uscito.back();
-    Uscito.pop_back();
-    TogliBlocco(scelto);
+    TogliBloccoDiTabu(scelto);
 }
 
 void TGeneratoreMatrici::ContinuaMiglioramento(double secondi,
@@ -433,6 +444,7 @@ void TGeneratoreMatrici::ContinuaMiglioramento(double secondi,
             }
             if (static_cast<std::int64_t>(Blocchi.size()) <= limite)
                 return;
+            PassoCopertura = Passi;
             // Checked here too: from a large start the covers follow one another for long.
             TogliBloccoMenoUtile();
             if (Orologio::now() >= scadenza)
@@ -442,6 +454,10 @@ void TGeneratoreMatrici::ContinuaMiglioramento(double secondi,
         if ((giro & 63) == 0 && Orologio::now() >= scadenza)
             return;
         ++Passi;
+        if (Passi - PassoCopertura > Stallo && MiglioreCopertura.size() > 1) {
+            Riparti();
+            continue;
+        }
         const std::uint32_t bersaglio =
             Bersagli[static_cast<std::size_t>(Scoperte[static_cast<std::size_t>(Caso() % Scoperte.size())])];
         vicini.clear();

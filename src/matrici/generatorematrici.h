@@ -47,6 +47,12 @@ public:
     const TBlocchi& Migliore() const { return MiglioreCopertura; }
     // The design being searched now (for a saved state).
     const TBlocchi& Lavoro() const { return Blocchi; }
+    // Steps of the search so far (for measuring its speed).
+    std::int64_t PassiFatti() const { return Passi; }
+    // A search that finds no cover for this many steps is stuck where it is: it starts again from
+    // the best cover with a random block taken away.
+    void ImpostaStallo(std::int64_t passi) { Stallo = passi; }
+    std::int64_t RipartenzeFatte() const { return Ripartenze; }
 
     void ImpostaDiario(TDiario diario) { Diario = std::move(diario); }
 
@@ -56,7 +62,7 @@ private:
     void Carica(const TBlocchi& blocchi);
     void AggiungiBlocco(std::uint32_t blocco);
     void TogliBlocco(std::size_t indice);
-    void Segna(std::int32_t bersaglio, int passo);
+    void Segna(std::uint32_t maschera, int passo);
     std::int64_t CopertiSoloDa(std::uint32_t blocco) const;
     // Change in uncovered subsets when point x of block b is replaced by y; Applica performs it.
     std::int64_t Delta(std::uint32_t blocco, int x, int y);
@@ -65,14 +71,18 @@ private:
     TBlocchi Costruzione() const;
     bool Ricerca(double secondi, TBlocchi& migliore);
     void TogliBloccoMenoUtile();
+    void TogliBloccoDiTabu(std::size_t indice);
+    void Riparti();
 
     TParametriMatrice P;
     int V = 0, K = 0, T = 0, M = 0;
     std::mt19937_64 Caso;
-    std::vector<std::int32_t> Indice;     // mask -> index of the m-subset, -1 for other masks
-    std::vector<std::uint32_t> Bersagli;  // index -> mask
-    std::vector<std::uint32_t> Copertura; // how many blocks cover each subset
-    TInsiemeIndici Scoperte;              // the uncovered subsets
+    std::vector<std::int32_t> Indice;    // mask -> index of the m-subset, -1 for other masks
+    std::vector<std::uint32_t> Bersagli; // index -> mask
+    // How many blocks cover each subset, by its mask: a move is weighed with one look-up per
+    // subset it changes.
+    std::vector<std::uint32_t> Copertura;
+    TInsiemeIndici Scoperte; // the uncovered subsets
     TBlocchi Blocchi;
     std::vector<std::uint32_t> DentroR, FuoriQ; // work lists of the move evaluation
     std::vector<int> TupleR, TupleQ;            // index tuples of R and Q, see PreparaCoppie
@@ -82,5 +92,10 @@ private:
     std::vector<std::int64_t> UltimoCambio; // per block, the step it last changed at
     std::vector<int> Uscito;                // per block, the point that step took out
     std::int64_t Passi = 0;
+    std::int64_t PassoCopertura = 0; // the step that last found a cover (or started)
+    std::int64_t Ripartenze = 0;
+    // About half a minute of steps on the largest matrices: a search going down finds a cover
+    // every few seconds.
+    std::int64_t Stallo = 2'000'000;
     TBlocchi MiglioreCopertura;
 };

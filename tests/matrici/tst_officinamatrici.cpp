@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <functional>
 
@@ -204,6 +205,28 @@ private slots:
         seguito.ContinuaMiglioramento(0.2);
         QVERIFY(seguito.Migliore().size() <= generatore.Migliore().size());
         QVERIFY(Copre(p, seguito.Migliore()));
+    }
+
+    void ricercaFermaRiparteDallaMigliore() {
+        // Reduced N12F0G9: a 10-subset meets a block in 9 points when the two points each leaves
+        // out overlap, so the left-out pairs must touch every point and 6 blocks are the fewest
+        // (the counting bound says 4). With one block less the search never covers.
+        const TParametriMatrice p{12, 0, 9, 10};
+        const std::uint32_t tutti = (1u << 12) - 1;
+        TGeneratoreMatrici::TBlocchi coppie;
+        for (int i = 0; i < 12; i += 2)
+            coppie.push_back(tutti & ~(3u << i));
+        QVERIFY(Copre(p, coppie));
+        TGeneratoreMatrici generatore(p, 3);
+        generatore.ImpostaStallo(500);
+        generatore.IniziaMiglioramento(coppie);
+        generatore.ContinuaMiglioramento(0.3);
+        QVERIFY(generatore.RipartenzeFatte() > 1);
+        QCOMPARE(generatore.Migliore(), coppie);
+        // Each start is the best cover with one block taken away.
+        const TGeneratoreMatrici::TBlocchi lavoro = generatore.Lavoro();
+        QCOMPARE(lavoro.size(), coppie.size() - 1);
+        QVERIFY(std::ranges::all_of(lavoro, [&](std::uint32_t b) { return std::popcount(b) == 10; }));
     }
 
     void statoMiglioramento_data() {
