@@ -208,9 +208,9 @@ private slots:
     }
 
     void ricercaFermaRiparteDallaMigliore() {
-        // Reduced N12F0G9: a 10-subset meets a block in 9 points when the two points each leaves
-        // out overlap, so the left-out pairs must touch every point and 6 blocks are the fewest
-        // (the counting bound says 4). With one block less the search never covers.
+        // Reduced N12F0G9: a 10-subset meets a block in 9 points when the pairs each leaves out
+        // share a point, so the blocks' left-out pairs must touch all points but one and 6 blocks
+        // are the fewest (the counting bound says 4). With one block less the search never covers.
         const TParametriMatrice p{12, 0, 9, 10};
         const std::uint32_t tutti = (1u << 12) - 1;
         TGeneratoreMatrici::TBlocchi coppie;
