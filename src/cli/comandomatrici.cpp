@@ -154,8 +154,15 @@ int ComandoMatriciGenera(const TArgomenti& a) {
             gruppo->Moltiplicatore = moltiplicatore.Valore;
         }
         gruppo->Campo = a.Ha(QStringLiteral("--campo"));
-    } else if (a.Ha(QStringLiteral("--moltiplicatore")) || a.Ha(QStringLiteral("--campo"))) {
-        return a.ErroreUso(QStringLiteral("--moltiplicatore e --campo vogliono --gruppo"));
+        if (a.Ha(QStringLiteral("--passo"))) {
+            const TValoreOpzione<int> passo = Intero(a, QStringLiteral("--passo"), 1, 20);
+            if (!passo)
+                return a.ErroreUso(passo.Errore);
+            gruppo->Passo = passo.Valore;
+        }
+    } else if (a.Ha(QStringLiteral("--moltiplicatore")) || a.Ha(QStringLiteral("--campo")) ||
+               a.Ha(QStringLiteral("--passo"))) {
+        return a.ErroreUso(QStringLiteral("--moltiplicatore, --campo e --passo vogliono --gruppo"));
     }
 
     int uscita = UscitaOk;

@@ -119,8 +119,9 @@ TComando OfficinaMatrici() {
             "         [--secondi S] [--seme X] [--diario] genera o migliora le matrici\n"
             "         [--gruppo H [--moltiplicatore A]    partendo da un disegno invariante per x -> A^j x + "
             "b\n"
-            "         [--campo]]                          (mod v-H) con H punti fissi; con --campo i\n"
-            "                                             v-H punti sono GF(v-H) (4, 8 o 16 punti)\n"
+            "         [--campo] [--passo D]]              (mod v-H) con H punti fissi; con --campo i\n"
+            "                                             v-H punti sono GF(v-H) (4, 8 o 16 punti);\n"
+            "                                             con --passo solo b multiplo di D\n"
             "  migliora --cartella DIR --stato DIR [FILE.Cmb...] [--n N] [--f F] [--g G]\n"
             "         [--tipo ridotto|ortogonale] [--secondi S] [--giro S] [--seme X] [--diario] [--json]\n"
             "                                             ricerca lunga, S secondi per file in giri, "
@@ -141,7 +142,7 @@ TComando OfficinaMatrici() {
                      QStringLiteral("Uso: tessara-cli matrici genera --cartella DIR [--n N] [--f F] [--g G] "
                                     "[--tipo ridotto|ortogonale]\n"
                                     "                [--secondi S] [--seme X] [--diario] [--gruppo H "
-                                    "[--moltiplicatore A] [--campo]]"),
+                                    "[--moltiplicatore A] [--campo] [--passo D]]"),
                  .Opzioni =
                      SceltaMatrici() +
                      QList<TOpzione>{
@@ -153,7 +154,10 @@ TComando OfficinaMatrici() {
                          Valore(QStringLiteral("--moltiplicatore"), QStringLiteral("A"),
                                 QStringLiteral("il moltiplicatore A del gruppo, da 1 a 19")),
                          Flag(QStringLiteral("--campo"),
-                              QStringLiteral("i v-H punti sono GF(v-H) (4, 8 o 16 punti)"))},
+                              QStringLiteral("i v-H punti sono GF(v-H) (4, 8 o 16 punti)")),
+                         Valore(QStringLiteral("--passo"), QStringLiteral("D"),
+                                QStringLiteral("solo le traslazioni b multiple di D, divisore di v-H "
+                                               "(D = v-H e A = 1: nessun gruppo)"))},
                  .Gestore = ComandoMatriciGenera,
                  .Json = false},
                 {.Nome = QStringLiteral("migliora"),

@@ -27,7 +27,11 @@ QString TGruppoCiclico::Errore(int punti, const TSceltaGruppo& scelta) {
         return QStringLiteral("i punti fissi vanno da 0 a 4");
     if (n < 2 || punti > 24)
         return QStringLiteral("troppo pochi punti per il gruppo");
+    if (scelta.Passo < 1 || scelta.Passo > n || n % scelta.Passo != 0)
+        return QStringLiteral("il passo deve dividere i %1 punti mobili").arg(n);
     if (scelta.Campo) {
+        if (scelta.Passo != 1)
+            return QStringLiteral("il passo non vale nel campo");
         if (n != 4 && n != 8 && n != 16)
             return QStringLiteral("il campo vuole 4, 8 o 16 punti mobili (ora %1)").arg(n);
         if (scelta.Moltiplicatore < 1 || scelta.Moltiplicatore >= n)
@@ -50,7 +54,7 @@ TGruppoCiclico::TGruppoCiclico(int punti, const TSceltaGruppo& scelta) {
     for (int p = per(scelta.Moltiplicatore, 1); p != 1; p = per(p, scelta.Moltiplicatore))
         potenze.push_back(p);
     for (const int a : potenze)
-        for (int b = 0; b < n; ++b) {
+        for (int b = 0; b < n; b += scelta.Passo) {
             std::array<std::uint32_t, 3 * 256> tabella{};
             for (int x = 0; x < punti; ++x) {
                 const int immagine = x < n ? piu(per(a, x), b) : x;

@@ -10,10 +10,14 @@
 // first n = v - h points, with the last h points left where they are. With `Campo` the first n
 // points are the field GF(n), n a power of 2: b is added bitwise (the group Z2 x ... x Z2) and
 // a multiplies in the field, so the group is an affine group of the field instead of Z_n.
+// `Passo` d, a divisor of n, keeps the translations by multiples of d only: the n points move in
+// d cycles of n / d, a smaller group whose invariant designs are finer; d = n with a = 1 leaves
+// the trivial group, under which the search is over single blocks.
 struct TSceltaGruppo {
     int Fisse = 0;          // h
     int Moltiplicatore = 1; // a, coprime with n (nonzero in the field); 1 gives the translations alone
     bool Campo = false;
+    int Passo = 1; // d (Z_n only)
 };
 
 // The group of a TSceltaGruppo as a list of permutations of the points 0..v-1. A permutation is

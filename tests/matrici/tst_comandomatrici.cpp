@@ -38,6 +38,13 @@ private slots:
         QTest::newRow("campo senza gruppo")
             << QStringList{QStringLiteral("genera"), QStringLiteral("--cartella"), QStringLiteral("x"),
                            QStringLiteral("--campo")};
+        QTest::newRow("passo senza gruppo")
+            << QStringList{QStringLiteral("genera"), QStringLiteral("--cartella"), QStringLiteral("x"),
+                           QStringLiteral("--passo"), QStringLiteral("2")};
+        QTest::newRow("passo zero") << QStringList{QStringLiteral("genera"), QStringLiteral("--cartella"),
+                                                   QStringLiteral("x"),      QStringLiteral("--gruppo"),
+                                                   QStringLiteral("0"),      QStringLiteral("--passo"),
+                                                   QStringLiteral("0")};
         QTest::newRow("valore mancante")
             << QStringList{QStringLiteral("genera"), QStringLiteral("--cartella")};
         QTest::newRow("importa senza G")
@@ -129,7 +136,8 @@ private slots:
     void generaDaUnDisegnoInvariante() {
         QTemporaryDir dir;
         const QString nome = dir.filePath(QStringLiteral("N12F0G8V1E8L10.Cmb"));
-        const auto genera = [&](const QString& fisse, const QString& moltiplicatore, bool campo = false) {
+        const auto genera = [&](const QString& fisse, const QString& moltiplicatore, bool campo = false,
+                                const QString& passo = QStringLiteral("1")) {
             QStringList parole{QStringLiteral("genera"),
                                QStringLiteral("--cartella"),
                                dir.path(),
@@ -146,15 +154,23 @@ private slots:
                                QStringLiteral("--gruppo"),
                                fisse,
                                QStringLiteral("--moltiplicatore"),
-                               moltiplicatore};
+                               moltiplicatore,
+                               QStringLiteral("--passo"),
+                               passo};
             if (campo)
                 parole << QStringLiteral("--campo");
             return ComandoMatrici(parole);
         };
-        // 2 is not coprime with 12, and 12 points are not a field: nothing is written.
+        // 2 is not coprime with 12, 12 points are not a field and 5 does not divide 12: nothing is
+        // written.
         QCOMPARE(genera(QStringLiteral("0"), QStringLiteral("2")), 1);
         QCOMPARE(genera(QStringLiteral("0"), QStringLiteral("1"), true), 1);
+        QCOMPARE(genera(QStringLiteral("0"), QStringLiteral("1"), false, QStringLiteral("5")), 1);
         QVERIFY(!QFileInfo::exists(nome));
+        // Z3 as four 3-cycles: a verified file.
+        QCOMPARE(genera(QStringLiteral("0"), QStringLiteral("1"), false, QStringLiteral("4")), 0);
+        QVERIFY(VerificaFileMatrice(nome).Valida());
+        QVERIFY(QFile::remove(nome));
         // GF(8) and four fixed positions: a verified file.
         QCOMPARE(genera(QStringLiteral("4"), QStringLiteral("2"), true), 0);
         QVERIFY(VerificaFileMatrice(nome).Valida());

@@ -20,33 +20,41 @@ private slots:
         QTest::addColumn<int>("fisse");
         QTest::addColumn<int>("moltiplicatore");
         QTest::addColumn<bool>("campo");
+        QTest::addColumn<int>("passo");
         QTest::addColumn<int>("r");
         QTest::addColumn<int>("ordine");
         QTest::addColumn<int>("orbite");
         // Counts from Burnside's lemma.
-        QTest::newRow("Z13, 4-sottoinsiemi") << 13 << 0 << 1 << false << 4 << 13 << 55;
-        QTest::newRow("Z11 e un punto fisso") << 12 << 1 << 1 << false << 3 << 11 << 20;
-        QTest::newRow("Z12, orbite corte") << 12 << 0 << 1 << false << 4 << 12 << 43;
-        QTest::newRow("Z13 per 3") << 13 << 0 << 3 << false << 3 << 39 << 10;
-        QTest::newRow("Z8 e quattro punti fissi") << 12 << 4 << 1 << false << 2 << 8 << 14;
-        QTest::newRow("Z18 per -1, due fissi") << 20 << 2 << 17 << false << 10 << 36 << -1;
+        QTest::newRow("Z13, 4-sottoinsiemi") << 13 << 0 << 1 << false << 1 << 4 << 13 << 55;
+        QTest::newRow("Z11 e un punto fisso") << 12 << 1 << 1 << false << 1 << 3 << 11 << 20;
+        QTest::newRow("Z12, orbite corte") << 12 << 0 << 1 << false << 1 << 4 << 12 << 43;
+        QTest::newRow("Z13 per 3") << 13 << 0 << 3 << false << 1 << 3 << 39 << 10;
+        QTest::newRow("Z8 e quattro punti fissi") << 12 << 4 << 1 << false << 1 << 2 << 8 << 14;
+        QTest::newRow("Z18 per -1, due fissi") << 20 << 2 << 17 << false << 1 << 10 << 36 << -1;
         // GF(8): a pair's orbit under the translations is its difference (7 of them); the affine
         // group AGL(1,8) moves any pair to any other.
-        QTest::newRow("GF(8), traslazioni") << 8 << 0 << 1 << true << 2 << 8 << 7;
-        QTest::newRow("AGL(1,8)") << 8 << 0 << 2 << true << 2 << 56 << 1;
-        QTest::newRow("AGL(1,8) e due fissi") << 10 << 2 << 2 << true << 2 << 56 << 4;
+        QTest::newRow("GF(8), traslazioni") << 8 << 0 << 1 << true << 1 << 2 << 8 << 7;
+        QTest::newRow("AGL(1,8)") << 8 << 0 << 2 << true << 1 << 2 << 56 << 1;
+        QTest::newRow("AGL(1,8) e due fissi") << 10 << 2 << 2 << true << 1 << 2 << 56 << 4;
         // x^5 = 6 has order 3 in GF(16): the 15 differences fall in 5 classes.
-        QTest::newRow("GF(16) per x^5") << 16 << 0 << 6 << true << 2 << 48 << 5;
+        QTest::newRow("GF(16) per x^5") << 16 << 0 << 6 << true << 1 << 2 << 48 << 5;
+        // Translations by multiples of 2 on Z12 (two 6-cycles): of the 66 pairs only the six
+        // {x, x+6} are fixed, by x+6 alone. With step 3 and multiplier 5 the group has 8 maps;
+        // fixed pairs 66, 6 (x+6), 10 (5x), 6 (5x+6).
+        QTest::newRow("Z12 a passi di 2") << 12 << 0 << 1 << false << 2 << 2 << 6 << 12;
+        QTest::newRow("Z12 a passi di 3, per 5") << 12 << 0 << 5 << false << 3 << 2 << 8 << 11;
+        QTest::newRow("passo n: gruppo banale") << 12 << 1 << 1 << false << 11 << 3 << 1 << 220;
     }
     void orbiteDeiSottoinsiemi() {
         QFETCH(int, punti);
         QFETCH(int, fisse);
         QFETCH(int, moltiplicatore);
         QFETCH(bool, campo);
+        QFETCH(int, passo);
         QFETCH(int, r);
         QFETCH(int, ordine);
         QFETCH(int, orbite);
-        const TSceltaGruppo scelta{fisse, moltiplicatore, campo};
+        const TSceltaGruppo scelta{fisse, moltiplicatore, campo, passo};
         QVERIFY(TGruppoCiclico::Errore(punti, scelta).isEmpty());
         const TGruppoCiclico gruppo(punti, scelta);
         QCOMPARE(gruppo.Ordine(), ordine);
@@ -77,21 +85,27 @@ private slots:
         QTest::addColumn<int>("fisse");
         QTest::addColumn<int>("moltiplicatore");
         QTest::addColumn<bool>("campo");
-        QTest::newRow("moltiplicatore non primo con n") << 12 << 0 << 2 << false;
-        QTest::newRow("moltiplicatore zero") << 12 << 1 << 0 << false;
-        QTest::newRow("moltiplicatore pari a n") << 12 << 1 << 11 << false;
-        QTest::newRow("troppi fissi") << 12 << 5 << 1 << false;
-        QTest::newRow("campo di 12 punti") << 12 << 0 << 1 << true;
-        QTest::newRow("campo, moltiplicatore zero") << 8 << 0 << 0 << true;
-        QTest::newRow("campo, moltiplicatore fuori dal campo") << 8 << 0 << 8 << true;
+        QTest::addColumn<int>("passo");
+        QTest::newRow("moltiplicatore non primo con n") << 12 << 0 << 2 << false << 1;
+        QTest::newRow("moltiplicatore zero") << 12 << 1 << 0 << false << 1;
+        QTest::newRow("moltiplicatore pari a n") << 12 << 1 << 11 << false << 1;
+        QTest::newRow("troppi fissi") << 12 << 5 << 1 << false << 1;
+        QTest::newRow("campo di 12 punti") << 12 << 0 << 1 << true << 1;
+        QTest::newRow("campo, moltiplicatore zero") << 8 << 0 << 0 << true << 1;
+        QTest::newRow("campo, moltiplicatore fuori dal campo") << 8 << 0 << 8 << true << 1;
+        QTest::newRow("passo che non divide n") << 12 << 0 << 1 << false << 5;
+        QTest::newRow("passo zero") << 12 << 0 << 1 << false << 0;
+        QTest::newRow("passo oltre n") << 12 << 0 << 1 << false << 24;
+        QTest::newRow("passo nel campo") << 8 << 0 << 1 << true << 2;
     }
     void sceltaNonValida() {
         QFETCH(int, punti);
         QFETCH(int, fisse);
         QFETCH(int, moltiplicatore);
         QFETCH(bool, campo);
-        QVERIFY(!TGruppoCiclico::Errore(punti, {fisse, moltiplicatore, campo}).isEmpty());
-        QCOMPARE(TGruppoCiclico(punti, {fisse, moltiplicatore, campo}).Ordine(), 0);
+        QFETCH(int, passo);
+        QVERIFY(!TGruppoCiclico::Errore(punti, {fisse, moltiplicatore, campo, passo}).isEmpty());
+        QCOMPARE(TGruppoCiclico(punti, {fisse, moltiplicatore, campo, passo}).Ordine(), 0);
     }
 
     void disegnoInvarianteVerificato_data() {
