@@ -21,5 +21,6 @@ int ComandoArchivioAggiorna(const TArgomenti& a);
 int ComandoMatriciVerifica(const TArgomenti& a);
 int ComandoMatriciGenera(const TArgomenti& a);
 int ComandoMatriciMigliora(const TArgomenti& a);
+int ComandoMatriciEsaustiva(const TArgomenti& a);
 int ComandoMatriciImporta(const TArgomenti& a);
 int ComandoMatriciRapporto(const TArgomenti& a);

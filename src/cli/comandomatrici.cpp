@@ -250,6 +250,36 @@ int ComandoMatriciMigliora(const TArgomenti& a) {
     return uscita;
 }
 
+int ComandoMatriciEsaustiva(const TArgomenti& a) {
+    if (!a.Posizionali.isEmpty())
+        return a.ErroreUso(QStringLiteral("argomento inatteso: ") + a.Posizionali.first());
+    const QString cartella = a.Valore(QStringLiteral("--cartella"));
+    if (cartella.isEmpty())
+        return a.ErroreUso(QStringLiteral("manca --cartella"));
+    const TValoreOpzione<std::vector<TParametriMatrice>> scelti = Selezione(a);
+    if (!scelti)
+        return a.ErroreUso(scelti.Errore);
+    if (scelti.Valore.size() != 1)
+        return a.ErroreUso(QStringLiteral("servono --n, --f, --g e --tipo: una sola matrice"));
+    // Six records are 64 regions: already hours on the longer lines.
+    if (!a.Ha(QStringLiteral("--record")))
+        return a.ErroreUso(QStringLiteral("manca --record"));
+    const TValoreOpzione<int> blocchi = Intero(a, QStringLiteral("--record"), 1, 6);
+    if (!blocchi)
+        return a.ErroreUso(blocchi.Errore);
+    const TParametriMatrice& p = scelti.Valore.front();
+    const TEsitoEsaustiva esito = CercaEsaustiva(p, cartella, blocchi.Valore);
+    if (!esito.Ok)
+        return Errore(esito.Errore);
+    if (esito.Esiste)
+        std::printf("%s: %lld record (prima %lld)\n", qPrintable(p.NomeFile()),
+                    static_cast<long long>(esito.Dopo), static_cast<long long>(esito.Prima));
+    else
+        std::printf("%s: nessuna matrice di %d record (%lld disegni esaminati)\n", qPrintable(p.NomeFile()),
+                    blocchi.Valore, static_cast<long long>(esito.Esaminati));
+    return UscitaOk;
+}
+
 int ComandoMatriciImporta(const TArgomenti& a) {
     if (a.Posizionali.size() != 1)
         return a.ErroreUso(QStringLiteral("serve un solo file di testo da importare"));

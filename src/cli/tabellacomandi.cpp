@@ -127,6 +127,8 @@ TComando OfficinaMatrici() {
             "                                             ricerca lunga, S secondi per file in giri, "
             "ripresa\n"
             "                                             dallo stato salvato in --stato\n"
+            "  esaustiva --cartella DIR --n N --f F --g G --tipo ridotto|ortogonale --record B\n"
+            "                                             se esiste una matrice di B record (B <= 6)\n"
             "  importa FILE --n N --f F --g G --tipo ridotto|ortogonale [--cartella DIR]\n"
             "                                             converte un disegno in testo (un blocco per riga)\n"
             "  rapporto --cartella DIR --fatti FILE.csv   confronto con le dimensioni note"),
@@ -178,6 +180,19 @@ TComando OfficinaMatrici() {
                                        QStringLiteral("secondi di un giro (senza: un quarto di --secondi)")),
                                 Seme(QStringLiteral("seme del caso (senza: 1)")), Diario()},
                  .Gestore = ComandoMatriciMigliora},
+                {.Nome = QStringLiteral("esaustiva"),
+                 .Uso = QStringLiteral(
+                     "Uso: tessara-cli matrici esaustiva --cartella DIR --n N --f F --g G --tipo "
+                     "ridotto|ortogonale --record B\n"
+                     "Decide per esaustione se esiste una matrice di B record (da 1 a 6); se "
+                     "esiste e il file manca o e' piu' grande, la scrive."),
+                 .Opzioni =
+                     SceltaMatrici() +
+                     QList<TOpzione>{CartellaMatrici(QStringLiteral("cartella delle matrici")),
+                                     Valore(QStringLiteral("--record"), QStringLiteral("B"),
+                                            QStringLiteral("i record della matrice cercata, da 1 a 6"))},
+                 .Gestore = ComandoMatriciEsaustiva,
+                 .Json = false},
                 {.Nome = QStringLiteral("importa"),
                  .Uso =
                      QStringLiteral("Uso: tessara-cli matrici importa FILE --n N --f F --g G --tipo "

@@ -16,6 +16,7 @@
 #include "base/fileatomico.h"
 #include "matrici/coperturaorbite.h"
 #include "matrici/generatorematrici.h"
+#include "matrici/regionidisegno.h"
 #include "matrici/statomiglioramento.h"
 
 std::vector<TParametriMatrice> ParametriSpediti() {
@@ -59,6 +60,37 @@ std::vector<std::uint32_t> CoperturaDelFile(const TParametriMatrice& parametri, 
     return blocchi;
 }
 
+// Writes `blocchi` as the matrix `nome` when the verifier accepts them and the file there
+// (esito.Prima records, 0 for none) is larger; esito tells what happened.
+void SalvaSeMinore(const TParametriMatrice& parametri, const QString& cartella, const QString& nome,
+                   const std::vector<std::uint32_t>& blocchi, TEsitoGenerazione& esito) {
+    std::vector<TRecordMatrice> record;
+    for (const std::uint32_t b : blocchi)
+        record.push_back(RecordDaMaschera(parametri, b));
+    const TEsitoVerifica verifica = VerificaMatrice(parametri, record);
+    if (!verifica.Valida()) {
+        // Never written: the file already there, if any, stays.
+        esito.Errore = QStringLiteral("%1: il progetto generato non supera la verifica (%2 scoperti)")
+                           .arg(parametri.NomeFile())
+                           .arg(verifica.Scoperti);
+        esito.Dopo = esito.Prima;
+        return;
+    }
+    if (esito.Prima > 0 && static_cast<std::int64_t>(blocchi.size()) >= esito.Prima) {
+        esito.Ok = true;
+        esito.Dopo = esito.Prima;
+        return;
+    }
+    if (!QDir().mkpath(cartella) || !ScriviMatrice(nome, parametri, blocchi, &esito.Errore)) {
+        if (esito.Errore.isEmpty())
+            esito.Errore = QStringLiteral("impossibile creare la cartella %1").arg(cartella);
+        esito.Dopo = esito.Prima;
+        return;
+    }
+    esito.Ok = true;
+    esito.Dopo = static_cast<std::int64_t>(blocchi.size());
+}
+
 } // namespace
 
 TEsitoGenerazione GeneraMatrice(const TParametriMatrice& parametri, const QString& cartella, double secondi,
@@ -82,31 +114,23 @@ TEsitoGenerazione GeneraMatrice(const TParametriMatrice& parametri, const QStrin
     generatore.ImpostaDiario(diario);
     const std::vector<std::uint32_t> blocchi = generatore.Genera(secondi, iniziale);
 
-    std::vector<TRecordMatrice> record;
-    for (const std::uint32_t b : blocchi)
-        record.push_back(RecordDaMaschera(parametri, b));
-    const TEsitoVerifica verifica = VerificaMatrice(parametri, record);
-    if (!verifica.Valida()) {
-        // Never written: the file already there, if any, stays.
-        esito.Errore = QStringLiteral("%1: il progetto generato non supera la verifica (%2 scoperti)")
-                           .arg(parametri.NomeFile())
-                           .arg(verifica.Scoperti);
-        esito.Dopo = esito.Prima;
-        return esito;
-    }
-    if (esito.Prima > 0 && static_cast<std::int64_t>(blocchi.size()) >= esito.Prima) {
+    SalvaSeMinore(parametri, cartella, nome, blocchi, esito);
+    return esito;
+}
+
+TEsitoEsaustiva CercaEsaustiva(const TParametriMatrice& parametri, const QString& cartella, int blocchi) {
+    TEsitoEsaustiva esito;
+    const QString nome = Percorso(cartella, parametri.NomeFile());
+    esito.Prima = static_cast<std::int64_t>(CoperturaDelFile(parametri, nome).size());
+    esito.Dopo = esito.Prima;
+    TRegioniDisegno regioni(parametri, blocchi);
+    esito.Esiste = regioni.Esiste();
+    esito.Esaminati = regioni.Esaminati();
+    if (!esito.Esiste) {
         esito.Ok = true;
-        esito.Dopo = esito.Prima;
         return esito;
     }
-    if (!QDir().mkpath(cartella) || !ScriviMatrice(nome, parametri, blocchi, &esito.Errore)) {
-        if (esito.Errore.isEmpty())
-            esito.Errore = QStringLiteral("impossibile creare la cartella %1").arg(cartella);
-        esito.Dopo = esito.Prima;
-        return esito;
-    }
-    esito.Ok = true;
-    esito.Dopo = static_cast<std::int64_t>(blocchi.size());
+    SalvaSeMinore(parametri, cartella, nome, regioni.Esempio(), esito);
     return esito;
 }
 

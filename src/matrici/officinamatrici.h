@@ -31,6 +31,15 @@ TEsitoGenerazione GeneraMatrice(const TParametriMatrice& parametri, const QStrin
                                 std::uint64_t seme, const std::function<void(const QString&)>& diario = {},
                                 const std::optional<TSceltaGruppo>& gruppo = std::nullopt);
 
+// Decides by exhaustion whether a matrix of `blocchi` records exists (see TRegioniDisegno: for a
+// few records only). A design found replaces the file of `cartella` when the verifier accepts it
+// and the file is missing or larger.
+struct TEsitoEsaustiva : TEsitoGenerazione {
+    bool Esiste = false;
+    std::int64_t Esaminati = 0; // the choices of region sizes gone through
+};
+TEsitoEsaustiva CercaEsaustiva(const TParametriMatrice& parametri, const QString& cartella, int blocchi);
+
 // Improves the matrix of `cartella` for `secondi` in all, saving where it stands in
 // `cartellaStato` (one state file per matrix) at least every `secondiSalvataggio`, so that a run
 // stopped at any point goes on from there and a file whose seconds are spent is left alone.

@@ -29,10 +29,10 @@ private:
     std::vector<std::uint32_t> Blocchi() const;
 
     int V = 0, K = 0, T = 0, M = 0, B = 0, R = 0;
-    std::vector<int> Dimensione;          // points per region (region = mask of the blocks it is in)
-    std::vector<int> Somma;               // points given to each block so far
-    std::vector<int> Ordine;              // regions in the order the subset search takes them
-    std::vector<int> Presi;               // the subset search: its points met by each block
+    std::vector<int> Dimensione; // points per region (region = mask of the blocks it is in)
+    std::vector<int> Somma;      // points given to each block so far
+    std::vector<int> Ordine;     // regions in the order the subset search takes them
+    std::vector<int> Presi;      // the subset search: its points met by each block
     std::int64_t Disegni = 0;
     std::vector<std::uint32_t> Trovato;
 };

@@ -45,6 +45,21 @@ private slots:
                                                    QStringLiteral("x"),      QStringLiteral("--gruppo"),
                                                    QStringLiteral("0"),      QStringLiteral("--passo"),
                                                    QStringLiteral("0")};
+        QTest::newRow("esaustiva senza record")
+            << QStringList{QStringLiteral("esaustiva"), QStringLiteral("--cartella"), QStringLiteral("x"),
+                           QStringLiteral("--n"),       QStringLiteral("13"),         QStringLiteral("--f"),
+                           QStringLiteral("1"),         QStringLiteral("--g"),        QStringLiteral("8"),
+                           QStringLiteral("--tipo"),    QStringLiteral("ridotto")};
+        QTest::newRow("esaustiva su piu' matrici") << QStringList{
+            QStringLiteral("esaustiva"), QStringLiteral("--cartella"), QStringLiteral("x"),
+            QStringLiteral("--n"),       QStringLiteral("13"),         QStringLiteral("--record"),
+            QStringLiteral("4")};
+        QTest::newRow("esaustiva con troppi record") << QStringList{
+            QStringLiteral("esaustiva"), QStringLiteral("--cartella"), QStringLiteral("x"),
+            QStringLiteral("--n"),       QStringLiteral("13"),         QStringLiteral("--f"),
+            QStringLiteral("1"),         QStringLiteral("--g"),        QStringLiteral("8"),
+            QStringLiteral("--tipo"),    QStringLiteral("ridotto"),    QStringLiteral("--record"),
+            QStringLiteral("7")};
         QTest::newRow("valore mancante")
             << QStringList{QStringLiteral("genera"), QStringLiteral("--cartella")};
         QTest::newRow("importa senza G")
@@ -131,6 +146,29 @@ private slots:
             QVERIFY(VerificaFileMatrice(QDir(cartella).filePath(nome)).Valida());
         // C(10,8,5) is at the counting bound at once; C(11,8,6) is searched and its state saved.
         QVERIFY(QFileInfo::exists(QDir(stato).filePath(QStringLiteral("N13F2G8V1E8L10.Cmb.stato"))));
+    }
+
+    void esaustiva() {
+        QTemporaryDir dir;
+        const QString nome = dir.filePath(QStringLiteral("N13F1G8V1E10L10.Cmb"));
+        const auto esaustiva = [&](const QString& record) {
+            return ComandoMatrici({QStringLiteral("esaustiva"), QStringLiteral("--cartella"), dir.path(),
+                                   QStringLiteral("--n"), QStringLiteral("13"), QStringLiteral("--f"),
+                                   QStringLiteral("1"), QStringLiteral("--g"), QStringLiteral("8"),
+                                   QStringLiteral("--tipo"), QStringLiteral("ridotto"),
+                                   QStringLiteral("--record"), record});
+        };
+        // Three records cannot do: nothing is written. Five, then four, are found and written;
+        // five again leaves the four.
+        QCOMPARE(esaustiva(QStringLiteral("3")), 0);
+        QVERIFY(!QFileInfo::exists(nome));
+        QCOMPARE(esaustiva(QStringLiteral("5")), 0);
+        QCOMPARE(VerificaFileMatrice(nome).Record, qint64{5});
+        QCOMPARE(esaustiva(QStringLiteral("4")), 0);
+        QCOMPARE(esaustiva(QStringLiteral("5")), 0);
+        const TEsitoVerifica verifica = VerificaFileMatrice(nome);
+        QVERIFY(verifica.Valida());
+        QCOMPARE(verifica.Record, qint64{4});
     }
 
     void generaDaUnDisegnoInvariante() {
