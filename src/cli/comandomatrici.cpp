@@ -88,6 +88,16 @@ TValoreOpzione<std::vector<TParametriMatrice>> Selezione(const TArgomenti& a) {
     return {scelti, {}};
 }
 
+// The filters' matrices for the commands that write into --cartella and take no positional
+// argument (genera, esaustiva).
+TValoreOpzione<std::vector<TParametriMatrice>> CartellaESelezione(const TArgomenti& a) {
+    if (!a.Posizionali.isEmpty())
+        return {{}, QStringLiteral("argomento inatteso: ") + a.Posizionali.first()};
+    if (a.Valore(QStringLiteral("--cartella")).isEmpty())
+        return {{}, QStringLiteral("manca --cartella")};
+    return Selezione(a);
+}
+
 // The search's progress lines on standard error, each after the matrix's name, with --diario.
 std::function<void(const QString&)> Diario(const TArgomenti& a, const QString& nome) {
     if (!a.Ha(QStringLiteral("--diario")))
@@ -126,14 +136,10 @@ int ComandoMatriciVerifica(const TArgomenti& a) {
 }
 
 int ComandoMatriciGenera(const TArgomenti& a) {
-    if (!a.Posizionali.isEmpty())
-        return a.ErroreUso(QStringLiteral("argomento inatteso: ") + a.Posizionali.first());
-    const QString cartella = a.Valore(QStringLiteral("--cartella"));
-    if (cartella.isEmpty())
-        return a.ErroreUso(QStringLiteral("manca --cartella"));
-    const TValoreOpzione<std::vector<TParametriMatrice>> scelti = Selezione(a);
+    const TValoreOpzione<std::vector<TParametriMatrice>> scelti = CartellaESelezione(a);
     if (!scelti)
         return a.ErroreUso(scelti.Errore);
+    const QString cartella = a.Valore(QStringLiteral("--cartella"));
     const TValoreOpzione<double> secondi = Secondi(a, QStringLiteral("--secondi"), 10);
     if (!secondi)
         return a.ErroreUso(secondi.Errore);
@@ -251,14 +257,10 @@ int ComandoMatriciMigliora(const TArgomenti& a) {
 }
 
 int ComandoMatriciEsaustiva(const TArgomenti& a) {
-    if (!a.Posizionali.isEmpty())
-        return a.ErroreUso(QStringLiteral("argomento inatteso: ") + a.Posizionali.first());
-    const QString cartella = a.Valore(QStringLiteral("--cartella"));
-    if (cartella.isEmpty())
-        return a.ErroreUso(QStringLiteral("manca --cartella"));
-    const TValoreOpzione<std::vector<TParametriMatrice>> scelti = Selezione(a);
+    const TValoreOpzione<std::vector<TParametriMatrice>> scelti = CartellaESelezione(a);
     if (!scelti)
         return a.ErroreUso(scelti.Errore);
+    const QString cartella = a.Valore(QStringLiteral("--cartella"));
     if (scelti.Valore.size() != 1)
         return a.ErroreUso(QStringLiteral("servono --n, --f, --g e --tipo: una sola matrice"));
     // Six records are 64 regions: already hours on the longer lines.
