@@ -263,9 +263,9 @@ int ComandoMatriciEsaustiva(const TArgomenti& a) {
     const QString cartella = a.Valore(QStringLiteral("--cartella"));
     if (scelti.Valore.size() != 1)
         return a.ErroreUso(QStringLiteral("servono --n, --f, --g e --tipo: una sola matrice"));
-    // Six records are 64 regions: already hours on the longer lines.
     if (!a.Ha(QStringLiteral("--record")))
         return a.ErroreUso(QStringLiteral("manca --record"));
+    // Six records are 64 regions: already more than 25 minutes on a line of 17.
     const TValoreOpzione<int> blocchi = Intero(a, QStringLiteral("--record"), 1, 6);
     if (!blocchi)
         return a.ErroreUso(blocchi.Errore);
