@@ -22,5 +22,6 @@ int ComandoMatriciVerifica(const TArgomenti& a);
 int ComandoMatriciGenera(const TArgomenti& a);
 int ComandoMatriciMigliora(const TArgomenti& a);
 int ComandoMatriciEsaustiva(const TArgomenti& a);
+int ComandoMatriciComponi(const TArgomenti& a);
 int ComandoMatriciImporta(const TArgomenti& a);
 int ComandoMatriciRapporto(const TArgomenti& a);

@@ -106,6 +106,26 @@ std::function<void(const QString&)> Diario(const TArgomenti& a, const QString& n
         [nome](const QString& riga) { std::fprintf(stderr, "%s: %s\n", qPrintable(nome), qPrintable(riga)); };
 }
 
+// What genera and componi read alike: the matrices, the folder, the seconds and the seed.
+struct TLavoroInCartella {
+    std::vector<TParametriMatrice> Scelti;
+    QString Cartella;
+    double Secondi = 0;
+    std::uint64_t Seme = 1;
+};
+TValoreOpzione<TLavoroInCartella> LavoroInCartella(const TArgomenti& a) {
+    const TValoreOpzione<std::vector<TParametriMatrice>> scelti = CartellaESelezione(a);
+    if (!scelti)
+        return {{}, scelti.Errore};
+    const TValoreOpzione<double> secondi = Secondi(a, QStringLiteral("--secondi"), 10);
+    if (!secondi)
+        return {{}, secondi.Errore};
+    const TValoreOpzione<std::uint64_t> seme = Seme(a);
+    if (!seme)
+        return {{}, seme.Errore};
+    return {{scelti.Valore, a.Valore(QStringLiteral("--cartella")), secondi.Valore, seme.Valore}, {}};
+}
+
 } // namespace
 
 int ComandoMatriciVerifica(const TArgomenti& a) {
@@ -136,16 +156,9 @@ int ComandoMatriciVerifica(const TArgomenti& a) {
 }
 
 int ComandoMatriciGenera(const TArgomenti& a) {
-    const TValoreOpzione<std::vector<TParametriMatrice>> scelti = CartellaESelezione(a);
-    if (!scelti)
-        return a.ErroreUso(scelti.Errore);
-    const QString cartella = a.Valore(QStringLiteral("--cartella"));
-    const TValoreOpzione<double> secondi = Secondi(a, QStringLiteral("--secondi"), 10);
-    if (!secondi)
-        return a.ErroreUso(secondi.Errore);
-    const TValoreOpzione<std::uint64_t> seme = Seme(a);
-    if (!seme)
-        return a.ErroreUso(seme.Errore);
+    const TValoreOpzione<TLavoroInCartella> lavoro = LavoroInCartella(a);
+    if (!lavoro)
+        return a.ErroreUso(lavoro.Errore);
 
     std::optional<TSceltaGruppo> gruppo;
     if (a.Ha(QStringLiteral("--gruppo"))) {
@@ -172,7 +185,8 @@ int ComandoMatriciGenera(const TArgomenti& a) {
     }
 
     int uscita = UscitaOk;
-    for (const TParametriMatrice& p : scelti.Valore) {
+    const TLavoroInCartella& l = lavoro.Valore;
+    for (const TParametriMatrice& p : l.Scelti) {
         const QString nome = p.NomeFile();
         if (gruppo) {
             const QString sbagliato = TGruppoCiclico::Errore(p.Liberi(), *gruppo);
@@ -182,7 +196,7 @@ int ComandoMatriciGenera(const TArgomenti& a) {
             }
         }
         const TEsitoGenerazione esito =
-            GeneraMatrice(p, cartella, secondi.Valore, seme.Valore, Diario(a, nome), gruppo);
+            GeneraMatrice(p, l.Cartella, l.Secondi, l.Seme, Diario(a, nome), gruppo);
         if (!esito.Ok) {
             uscita = Errore(esito.Errore);
             continue;
@@ -280,6 +294,39 @@ int ComandoMatriciEsaustiva(const TArgomenti& a) {
         std::printf("%s: nessuna matrice di %d record (%lld disegni esaminati)\n", qPrintable(p.NomeFile()),
                     blocchi.Valore, static_cast<long long>(esito.Esaminati));
     return UscitaOk;
+}
+
+int ComandoMatriciComponi(const TArgomenti& a) {
+    const TValoreOpzione<TLavoroInCartella> lavoro = LavoroInCartella(a);
+    if (!lavoro)
+        return a.ErroreUso(lavoro.Errore);
+    // A matrix is made of the line one number shorter and of the one with a fixed number more:
+    // made first, a smaller one of those is already a part here.
+    const TLavoroInCartella& l = lavoro.Valore;
+    std::vector<TParametriMatrice> ordine = l.Scelti;
+    std::stable_sort(ordine.begin(), ordine.end(),
+                     [](const TParametriMatrice& x, const TParametriMatrice& y) {
+                         return std::tuple{x.N, -x.F} < std::tuple{y.N, -y.F};
+                     });
+    int uscita = UscitaOk;
+    for (const TParametriMatrice& p : ordine) {
+        const QString nome = p.NomeFile();
+        const TEsitoComposizione esito = ComponiMatrice(p, l.Cartella, l.Secondi, l.Seme, Diario(a, nome));
+        if (!esito.Ok) {
+            uscita = Errore(esito.Errore);
+            continue;
+        }
+        if (esito.Dopo < esito.Prima || esito.Prima == 0)
+            std::printf("%s: %lld record (prima %lld), da %lld + %lld\n", qPrintable(nome),
+                        static_cast<long long>(esito.Dopo), static_cast<long long>(esito.Prima),
+                        static_cast<long long>(esito.Senza), static_cast<long long>(esito.Con));
+        else
+            std::printf("%s: resta di %lld record (composta: %lld da %lld + %lld)\n", qPrintable(nome),
+                        static_cast<long long>(esito.Prima), static_cast<long long>(esito.Composta),
+                        static_cast<long long>(esito.Senza), static_cast<long long>(esito.Con));
+        std::fflush(stdout);
+    }
+    return uscita;
 }
 
 int ComandoMatriciImporta(const TArgomenti& a) {

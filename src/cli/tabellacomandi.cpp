@@ -111,7 +111,8 @@ TComando OfficinaMatrici() {
     return {
         .Nome = QStringLiteral("matrici"),
         .Sinossi = QStringLiteral("matrici COMANDO"),
-        .Descrizione = QStringLiteral("matrici di riduzione (verifica, genera, migliora, importa, rapporto)"),
+        .Descrizione = QStringLiteral(
+            "matrici di riduzione (verifica, genera, migliora, esaustiva, componi, importa, rapporto)"),
         .Uso = QStringLiteral(
             "Uso: tessara-cli matrici COMANDO\n"
             "  verifica FILE...                           verifica esaustiva della garanzia\n"
@@ -129,6 +130,8 @@ TComando OfficinaMatrici() {
             "                                             dallo stato salvato in --stato\n"
             "  esaustiva --cartella DIR --n N --f F --g G --tipo ridotto|ortogonale --record B\n"
             "                                             se esiste una matrice di B record (B <= 6)\n"
+            "  componi --cartella DIR [--n N] [--f F] [--g G] [--tipo ridotto|ortogonale]\n"
+            "         [--secondi S] [--seme X] [--diario] dalle matrici di N-1 numeri e di F+1 fisse\n"
             "  importa FILE --n N --f F --g G --tipo ridotto|ortogonale [--cartella DIR]\n"
             "                                             converte un disegno in testo (un blocco per riga)\n"
             "  rapporto --cartella DIR --fatti FILE.csv   confronto con le dimensioni note"),
@@ -192,6 +195,25 @@ TComando OfficinaMatrici() {
                                      Valore(QStringLiteral("--record"), QStringLiteral("B"),
                                             QStringLiteral("i record della matrice cercata, da 1 a 6"))},
                  .Gestore = ComandoMatriciEsaustiva,
+                 .Json = false},
+                {.Nome = QStringLiteral("componi"),
+                 .Uso = QStringLiteral(
+                     "Uso: tessara-cli matrici componi --cartella DIR [--n N] [--f F] [--g G] "
+                     "[--tipo ridotto|ortogonale]\n"
+                     "                [--secondi S] [--seme X] [--diario]\n"
+                     "Unisce la matrice di N-1 numeri (per i sottoinsiemi senza il primo numero "
+                     "libero) e quella con\n"
+                     "quel numero fisso in piu' (per quelli che lo contengono); la scrive se e' "
+                     "piu' piccola del file.\n"
+                     "Una parte che manca nella cartella, o con 3 fisse, si cerca per S secondi."),
+                 .Opzioni = SceltaMatrici() +
+                            QList<TOpzione>{
+                                CartellaMatrici(QStringLiteral("cartella delle matrici, parti e risultati")),
+                                Valore(QStringLiteral("--secondi"), QStringLiteral("S"),
+                                       QStringLiteral("secondi di ricerca per una parte che manca, da 0 a "
+                                                      "86400 (senza: 10)")),
+                                Seme(QStringLiteral("seme del caso (senza: 1)")), Diario()},
+                 .Gestore = ComandoMatriciComponi,
                  .Json = false},
                 {.Nome = QStringLiteral("importa"),
                  .Uso =

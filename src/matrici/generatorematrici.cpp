@@ -235,6 +235,18 @@ TGeneratoreMatrici::TBlocchi TGeneratoreMatrici::Goloso(int scelte) {
     return Blocchi;
 }
 
+TGeneratoreMatrici::TBlocchi TGeneratoreMatrici::Sfoltisci(const TBlocchi& copertura) {
+    Carica(copertura);
+    // Taking a block away only raises what the others cover alone: one pass is enough.
+    for (std::size_t b = 0; b < Blocchi.size();) {
+        if (CopertiSoloDa(Blocchi[b]) == 0)
+            TogliBlocco(b); // the last block moves here and is looked at next
+        else
+            ++b;
+    }
+    return Blocchi;
+}
+
 TGeneratoreMatrici::TBlocchi TGeneratoreMatrici::Costruzione() const {
     // One position more than a block: the blocks that each leave out one of the first t+1
     // positions cover every t-subset (and one block alone meets every k-subset in k-1 >= t).

@@ -32,6 +32,8 @@ public:
     // Greedy: every step completes point by point the first uncovered subset and, with `scelte`
     // above 1, as many random uncovered ones, and takes the block that covers most new subsets.
     TBlocchi Goloso(int scelte = 1);
+    // A cover without the blocks it can spare (those that cover no subset alone).
+    TBlocchi Sfoltisci(const TBlocchi& copertura);
     std::int64_t Scoperti() const { return static_cast<std::int64_t>(Scoperte.size()); }
 
     // The stronger search used to improve a shipped matrix, in slices so that the caller can

@@ -91,6 +91,21 @@ void SalvaSeMinore(const TParametriMatrice& parametri, const QString& cartella, 
     esito.Dopo = static_cast<std::int64_t>(blocchi.size());
 }
 
+// A part of a composed matrix: the file of `cartella` when it is there and valid, otherwise
+// the search's best design within `secondi`.
+std::vector<std::uint32_t> ParteDaComporre(const TParametriMatrice& parte, const QString& cartella,
+                                           double secondi, std::uint64_t seme,
+                                           const std::function<void(const QString&)>& diario) {
+    if (parte.Ammessa()) {
+        std::vector<std::uint32_t> blocchi = CoperturaDelFile(parte, Percorso(cartella, parte.NomeFile()));
+        if (!blocchi.empty())
+            return blocchi;
+    }
+    TGeneratoreMatrici generatore(parte, seme);
+    generatore.ImpostaDiario(diario);
+    return generatore.Genera(secondi);
+}
+
 } // namespace
 
 TEsitoGenerazione GeneraMatrice(const TParametriMatrice& parametri, const QString& cartella, double secondi,
@@ -475,5 +490,31 @@ TEsitoRapporto RapportoMatrici(const QString& cartella, const QString& fileFatti
     out.flush();
     esito.Testo = testo;
     esito.Ok = mancanti == 0;
+    return esito;
+}
+
+TEsitoComposizione ComponiMatrice(const TParametriMatrice& parametri, const QString& cartella,
+                                  double secondiParte, std::uint64_t seme,
+                                  const std::function<void(const QString&)>& diario) {
+    TEsitoComposizione esito;
+    const QString nome = Percorso(cartella, parametri.NomeFile());
+    esito.Prima = static_cast<std::int64_t>(CoperturaDelFile(parametri, nome).size());
+    esito.Dopo = esito.Prima;
+    const TParametriMatrice senza{parametri.N - 1, parametri.F, parametri.G,
+                                  parametri.Ridotta() ? 10 : parametri.G};
+    const TParametriMatrice con{parametri.N, parametri.F + 1, parametri.G, senza.E};
+    // The split position is bit 0: the parts' free positions move one up (renumbering the
+    // positions of a matrix keeps its guarantee).
+    std::vector<std::uint32_t> blocchi;
+    for (const std::uint32_t b : ParteDaComporre(senza, cartella, secondiParte, seme, diario))
+        blocchi.push_back(b << 1);
+    esito.Senza = static_cast<std::int64_t>(blocchi.size());
+    for (const std::uint32_t b : ParteDaComporre(con, cartella, secondiParte, seme, diario))
+        blocchi.push_back((b << 1) | 1u);
+    esito.Con = static_cast<std::int64_t>(blocchi.size()) - esito.Senza;
+    TGeneratoreMatrici generatore(parametri, seme);
+    blocchi = generatore.Sfoltisci(blocchi);
+    esito.Composta = static_cast<std::int64_t>(blocchi.size());
+    SalvaSeMinore(parametri, cartella, nome, blocchi, esito);
     return esito;
 }

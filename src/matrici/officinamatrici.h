@@ -40,6 +40,20 @@ struct TEsitoEsaustiva : TEsitoGenerazione {
 };
 TEsitoEsaustiva CercaEsaustiva(const TParametriMatrice& parametri, const QString& cartella, int blocchi);
 
+// Builds a matrix from two on one free position fewer, split on the first free position: the
+// matrix of N-1 numbers covers the subsets that avoid it, the one with that number fixed too
+// (F+1) those that hold it. A part missing from `cartella`, or one never shipped (F+1 = 3), is
+// searched in memory for `secondiParte` seconds. Blocks the union can spare go, and the result
+// replaces the file when it is smaller and the verifier accepts it.
+struct TEsitoComposizione : TEsitoGenerazione {
+    std::int64_t Senza = 0;    // records of the part without the split position
+    std::int64_t Con = 0;      // records of the part with it
+    std::int64_t Composta = 0; // records of the union without the blocks it can spare
+};
+TEsitoComposizione ComponiMatrice(const TParametriMatrice& parametri, const QString& cartella,
+                                  double secondiParte, std::uint64_t seme,
+                                  const std::function<void(const QString&)>& diario = {});
+
 // Improves the matrix of `cartella` for `secondi` in all, saving where it stands in
 // `cartellaStato` (one state file per matrix) at least every `secondiSalvataggio`, so that a run
 // stopped at any point goes on from there and a file whose seconds are spent is left alone.

@@ -60,6 +60,10 @@ private slots:
             QStringLiteral("1"),         QStringLiteral("--g"),        QStringLiteral("8"),
             QStringLiteral("--tipo"),    QStringLiteral("ridotto"),    QStringLiteral("--record"),
             QStringLiteral("7")};
+        QTest::newRow("componi senza cartella") << QStringList{QStringLiteral("componi")};
+        QTest::newRow("componi con secondi negativi")
+            << QStringList{QStringLiteral("componi"), QStringLiteral("--cartella"), QStringLiteral("x"),
+                           QStringLiteral("--secondi"), QStringLiteral("-1")};
         QTest::newRow("valore mancante")
             << QStringList{QStringLiteral("genera"), QStringLiteral("--cartella")};
         QTest::newRow("importa senza G")
@@ -169,6 +173,19 @@ private slots:
         const TEsitoVerifica verifica = VerificaFileMatrice(nome);
         QVERIFY(verifica.Valida());
         QCOMPARE(verifica.Record, qint64{4});
+    }
+
+    void componi() {
+        // Both parts searched in memory (the one with three fixed numbers is never a file).
+        QTemporaryDir dir;
+        QCOMPARE(ComandoMatrici({QStringLiteral("componi"), QStringLiteral("--cartella"), dir.path(),
+                                 QStringLiteral("--n"), QStringLiteral("12"), QStringLiteral("--f"),
+                                 QStringLiteral("2"), QStringLiteral("--g"), QStringLiteral("7"),
+                                 QStringLiteral("--tipo"), QStringLiteral("ortogonale"),
+                                 QStringLiteral("--secondi"), QStringLiteral("0.2")}),
+                 0);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("N12F2G7V1E7L10.Cmb")});
+        QVERIFY(VerificaFileMatrice(dir.filePath(QStringLiteral("N12F2G7V1E7L10.Cmb"))).Valida());
     }
 
     void generaDaUnDisegnoInvariante() {

@@ -142,6 +142,78 @@ private slots:
         QCOMPARE(Leggi(importata.File), prima);
     }
 
+    void sfoltisciLasciaUnaCoperturaSenzaSuperflui() {
+        // A cover twice over plus the blocks of a greedy one: what is left still covers and
+        // loses its guarantee without any one of its blocks.
+        const TParametriMatrice p{13, 1, 8, 8};
+        TGeneratoreMatrici generatore(p, 2);
+        TGeneratoreMatrici::TBlocchi blocchi = generatore.Genera(0.2);
+        const std::size_t base = blocchi.size();
+        const TGeneratoreMatrici::TBlocchi goloso = generatore.Goloso();
+        blocchi.insert(blocchi.end(), blocchi.begin(), blocchi.end());
+        blocchi.insert(blocchi.end(), goloso.begin(), goloso.end());
+        const TGeneratoreMatrici::TBlocchi sfoltita = generatore.Sfoltisci(blocchi);
+        QVERIFY(Copre(p, sfoltita));
+        QVERIFY(sfoltita.size() <= base + goloso.size());
+        for (std::size_t i = 0; i < sfoltita.size(); ++i) {
+            TGeneratoreMatrici::TBlocchi meno = sfoltita;
+            meno.erase(meno.begin() + static_cast<std::ptrdiff_t>(i));
+            QVERIFY2(!Copre(p, meno), qPrintable(QString::number(i)));
+        }
+    }
+
+    void componiDalleDueParti_data() {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<int>("f");
+        QTest::addColumn<int>("g");
+        QTest::addColumn<int>("e");
+        QTest::addColumn<bool>("partiNellaCartella");
+        QTest::newRow("ortogonale, parti dalla cartella") << 13 << 0 << 8 << 8 << true;
+        QTest::newRow("ridotta, parti dalla cartella") << 14 << 1 << 9 << 10 << true;
+        QTest::newRow("ortogonale, parti cercate, una con 3 fisse") << 12 << 2 << 7 << 7 << false;
+        QTest::newRow("ridotta, parti cercate, una con 3 fisse") << 13 << 2 << 9 << 10 << false;
+    }
+    void componiDalleDueParti() {
+        QFETCH(int, n);
+        QFETCH(int, f);
+        QFETCH(int, g);
+        QFETCH(int, e);
+        QFETCH(bool, partiNellaCartella);
+        QTemporaryDir dir;
+        const TParametriMatrice p{n, f, g, e};
+        const QString nome = dir.filePath(p.NomeFile());
+        std::int64_t senza = 0, con = 0;
+        if (partiNellaCartella) {
+            senza = GeneraMatrice({n - 1, f, g, e}, dir.path(), 0.2, 1).Dopo;
+            con = GeneraMatrice({n, f + 1, g, e}, dir.path(), 0.2, 1).Dopo;
+            QVERIFY(senza > 0 && con > 0);
+        }
+        // Every block is a valid matrix that the union beats.
+        QVERIFY(Scrivi(nome, TuttiIBlocchi(p)));
+        const TEsitoComposizione esito = ComponiMatrice(p, dir.path(), 0.2, 7);
+        QVERIFY2(esito.Ok, qPrintable(esito.Errore));
+        if (partiNellaCartella) {
+            QCOMPARE(esito.Senza, senza);
+            QCOMPARE(esito.Con, con);
+        }
+        QVERIFY(esito.Senza > 0 && esito.Con > 0);
+        QVERIFY(esito.Composta <= esito.Senza + esito.Con);
+        QVERIFY(esito.Composta < esito.Prima);
+        QCOMPARE(esito.Dopo, esito.Composta);
+        const TEsitoVerifica verifica = VerificaFileMatrice(nome);
+        QVERIFY(verifica.Valida());
+        QCOMPARE(verifica.Record, esito.Dopo);
+
+        if (partiNellaCartella) {
+            // The same parts again make no smaller union: the file stays as it is.
+            const QByteArray prima = Leggi(nome);
+            const TEsitoComposizione ancora = ComponiMatrice(p, dir.path(), 0.2, 7);
+            QVERIFY(ancora.Ok);
+            QCOMPARE(ancora.Dopo, ancora.Prima);
+            QCOMPARE(Leggi(nome), prima);
+        }
+    }
+
     void generatoreSuParametriPiccoli_data() {
         QTest::addColumn<int>("n");
         QTest::addColumn<int>("f");
