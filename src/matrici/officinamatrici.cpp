@@ -101,9 +101,12 @@ std::vector<std::uint32_t> ParteDaComporre(const TParametriMatrice& parte, const
         if (!blocchi.empty())
             return blocchi;
     }
+    // A tenth of the time to a first cover, the rest to the long search from it.
     TGeneratoreMatrici generatore(parte, seme);
     generatore.ImpostaDiario(diario);
-    return generatore.Genera(secondi);
+    generatore.IniziaMiglioramento(generatore.Genera(secondi / 10));
+    generatore.ContinuaMiglioramento(secondi - secondi / 10);
+    return generatore.Migliore();
 }
 
 } // namespace
