@@ -109,6 +109,27 @@ std::vector<std::uint32_t> ParteDaComporre(const TParametriMatrice& parte, const
     return generatore.Migliore();
 }
 
+// The union of ComponiMatrice's two parts without the blocks it can spare; the parts' sizes go
+// to `senza` and `con`.
+std::vector<std::uint32_t> Composizione(const TParametriMatrice& parametri, const QString& cartella,
+                                        double secondiParte, std::uint64_t seme,
+                                        const std::function<void(const QString&)>& diario,
+                                        std::int64_t& senza, std::int64_t& con) {
+    const TParametriMatrice parteSenza{parametri.N - 1, parametri.F, parametri.G,
+                                       parametri.Ridotta() ? 10 : parametri.G};
+    const TParametriMatrice parteCon{parametri.N, parametri.F + 1, parametri.G, parteSenza.E};
+    // The split position is bit 0: the parts' free positions move one up (renumbering the
+    // positions of a matrix keeps its guarantee).
+    std::vector<std::uint32_t> blocchi;
+    for (const std::uint32_t b : ParteDaComporre(parteSenza, cartella, secondiParte, seme, diario))
+        blocchi.push_back(b << 1);
+    senza = static_cast<std::int64_t>(blocchi.size());
+    for (const std::uint32_t b : ParteDaComporre(parteCon, cartella, secondiParte, seme, diario))
+        blocchi.push_back((b << 1) | 1u);
+    con = static_cast<std::int64_t>(blocchi.size()) - senza;
+    return TGeneratoreMatrici(parametri, seme).Sfoltisci(blocchi);
+}
+
 } // namespace
 
 TEsitoGenerazione GeneraMatrice(const TParametriMatrice& parametri, const QString& cartella, double secondi,
@@ -235,9 +256,27 @@ TEsitoMiglioramento MiglioraMatrice(const TParametriMatrice& parametri, const QS
         generatore.ImpostaDiario(diario);
         double restano = durata;
         const TSceltaGruppo gruppo = GruppoDelGiro(parametri.Liberi(), giro);
-        if (giro % 3 == 1 && !parametri.Ridotta()) {
-            // A fresh start: the search from the file stays near the file's design. Not for the
-            // reduced matrices, whose greedy design is far larger than the file and slow to build.
+        if (giro % 3 == 1 && (parametri.Ridotta() || (giro / 3) % 2 == 1)) {
+            // A fresh start from the matrices of one number fewer and of one fixed number more
+            // (in turn with the greedy start; the only one for the reduced matrices, whose greedy
+            // design is far larger than the file and slow to build).
+            const auto inizio = Orologio::now();
+            std::int64_t senza = 0, con = 0;
+            const std::vector<std::uint32_t> composta =
+                Composizione(parametri, cartella, durata / 4, semeGiro, diario, senza, con);
+            const double spesi = std::chrono::duration<double>(Orologio::now() - inizio).count();
+            restano -= spesi;
+            stato.Secondi += spesi;
+            if (diario)
+                diario(QStringLiteral("giro %1: partenza composta, %2 + %3 blocchi, %4 senza i superflui")
+                           .arg(giro)
+                           .arg(senza)
+                           .arg(con)
+                           .arg(composta.size()));
+            scrivi(composta);
+            generatore.IniziaMiglioramento(composta);
+        } else if (giro % 3 == 1) {
+            // A fresh start: the search from the file stays near the file's design.
             const std::vector<std::uint32_t> goloso = generatore.Goloso(ScelteGolose);
             if (diario)
                 diario(QStringLiteral("giro %1: partenza golosa, %2 blocchi").arg(giro).arg(goloso.size()));
@@ -503,20 +542,8 @@ TEsitoComposizione ComponiMatrice(const TParametriMatrice& parametri, const QStr
     const QString nome = Percorso(cartella, parametri.NomeFile());
     esito.Prima = static_cast<std::int64_t>(CoperturaDelFile(parametri, nome).size());
     esito.Dopo = esito.Prima;
-    const TParametriMatrice senza{parametri.N - 1, parametri.F, parametri.G,
-                                  parametri.Ridotta() ? 10 : parametri.G};
-    const TParametriMatrice con{parametri.N, parametri.F + 1, parametri.G, senza.E};
-    // The split position is bit 0: the parts' free positions move one up (renumbering the
-    // positions of a matrix keeps its guarantee).
-    std::vector<std::uint32_t> blocchi;
-    for (const std::uint32_t b : ParteDaComporre(senza, cartella, secondiParte, seme, diario))
-        blocchi.push_back(b << 1);
-    esito.Senza = static_cast<std::int64_t>(blocchi.size());
-    for (const std::uint32_t b : ParteDaComporre(con, cartella, secondiParte, seme, diario))
-        blocchi.push_back((b << 1) | 1u);
-    esito.Con = static_cast<std::int64_t>(blocchi.size()) - esito.Senza;
-    TGeneratoreMatrici generatore(parametri, seme);
-    blocchi = generatore.Sfoltisci(blocchi);
+    const std::vector<std::uint32_t> blocchi =
+        Composizione(parametri, cartella, secondiParte, seme, diario, esito.Senza, esito.Con);
     esito.Composta = static_cast<std::int64_t>(blocchi.size());
     SalvaSeMinore(parametri, cartella, nome, blocchi, esito);
     return esito;

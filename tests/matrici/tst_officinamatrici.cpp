@@ -381,6 +381,27 @@ private slots:
         QVERIFY2(stato->Giri > giri, qPrintable(QStringLiteral("%1 -> %2").arg(giri).arg(stato->Giri)));
     }
 
+    void ilSecondoGiroPartDallaComposta() {
+        // A reduced matrix's fresh start (round 1) is the union of the two parts in the folder.
+        QTemporaryDir dir;
+        const TParametriMatrice p{14, 1, 9, 10};
+        QVERIFY(Scrivi(dir.filePath(p.NomeFile()), TuttiIBlocchi(p)));
+        const std::int64_t senza = GeneraMatrice({13, 1, 9, 10}, dir.path(), 0.2, 1).Dopo;
+        const std::int64_t con = GeneraMatrice({14, 2, 9, 10}, dir.path(), 0.2, 1).Dopo;
+        QVERIFY(senza > 0 && con > 0);
+        QStringList righe;
+        const TEsitoMiglioramento esito =
+            MiglioraMatrice(p, dir.path(), dir.filePath(QStringLiteral("stato")), {0.6, 0.2, 0.1}, 3,
+                            [&](const QString& riga) { righe << riga; });
+        QVERIFY2(esito.Ok, qPrintable(esito.Errore));
+        const QString attesa =
+            QStringLiteral("giro 1: partenza composta, %1 + %2 blocchi").arg(senza).arg(con);
+        QVERIFY2(std::ranges::any_of(righe, [&](const QString& r) { return r.startsWith(attesa); }),
+                 qPrintable(righe.join(u'\n')));
+        QVERIFY(esito.Dopo <= senza + con);
+        QVERIFY(VerificaFileMatrice(dir.filePath(p.NomeFile())).Valida());
+    }
+
     void gruppiDeiGiri_data() {
         QTest::addColumn<int>("liberi");
         QTest::addColumn<int>("giro");
