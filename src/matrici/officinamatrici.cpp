@@ -256,10 +256,10 @@ TEsitoMiglioramento MiglioraMatrice(const TParametriMatrice& parametri, const QS
         generatore.ImpostaDiario(diario);
         double restano = durata;
         const TSceltaGruppo gruppo = GruppoDelGiro(parametri.Liberi(), giro);
-        if (giro % 3 == 1 && (parametri.Ridotta() || (giro / 3) % 2 == 1)) {
+        if (giro % 3 == 1 && (parametri.Ridotta() || (giro / 3) % 2 == 0)) {
             // A fresh start from the matrices of one number fewer and of one fixed number more
-            // (in turn with the greedy start; the only one for the reduced matrices, whose greedy
-            // design is far larger than the file and slow to build).
+            // (first, then in turn with the greedy start; the only one for the reduced matrices,
+            // whose greedy design is far larger than the file and slow to build).
             const auto inizio = Orologio::now();
             std::int64_t senza = 0, con = 0;
             const std::vector<std::uint32_t> composta =

@@ -58,8 +58,8 @@ TEsitoComposizione ComponiMatrice(const TParametriMatrice& parametri, const QStr
 // `cartellaStato` (one state file per matrix) at least every `secondiSalvataggio`, so that a run
 // stopped at any point goes on from there and a file whose seconds are spent is left alone.
 // The time goes in rounds of `secondiGiro`, three kinds in turn: from the file (and the saved
-// design), a fresh start (orthogonal matrices: a randomised greedy design and the composed one
-// of ComponiMatrice in turn; reduced ones: the composed one), and from a design invariant under,
+// design), a fresh start (orthogonal matrices: the composed design of ComponiMatrice and a
+// randomised greedy one in turn; reduced ones: the composed one), and from a design invariant under,
 // in turn, Z_v, Z_(v-1) with one fixed point and Z_v with a multiplier of small order. A smaller
 // cover replaces the file at the end of each slice, only after the verifier has accepted it.
 struct TEsitoMiglioramento {

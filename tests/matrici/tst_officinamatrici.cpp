@@ -381,13 +381,21 @@ private slots:
         QVERIFY2(stato->Giri > giri, qPrintable(QStringLiteral("%1 -> %2").arg(giri).arg(stato->Giri)));
     }
 
+    void ilSecondoGiroPartDallaComposta_data() {
+        QTest::addColumn<int>("g");
+        QTest::addColumn<int>("e");
+        QTest::newRow("ridotta") << 9 << 10;
+        QTest::newRow("ortogonale") << 8 << 8;
+    }
     void ilSecondoGiroPartDallaComposta() {
-        // A reduced matrix's fresh start (round 1) is the union of the two parts in the folder.
+        // The first fresh start (round 1) is the union of the two parts in the folder.
+        QFETCH(int, g);
+        QFETCH(int, e);
         QTemporaryDir dir;
-        const TParametriMatrice p{14, 1, 9, 10};
+        const TParametriMatrice p{14, 1, g, e};
         QVERIFY(Scrivi(dir.filePath(p.NomeFile()), TuttiIBlocchi(p)));
-        const std::int64_t senza = GeneraMatrice({13, 1, 9, 10}, dir.path(), 0.2, 1).Dopo;
-        const std::int64_t con = GeneraMatrice({14, 2, 9, 10}, dir.path(), 0.2, 1).Dopo;
+        const std::int64_t senza = GeneraMatrice({13, 1, g, e}, dir.path(), 0.2, 1).Dopo;
+        const std::int64_t con = GeneraMatrice({14, 2, g, e}, dir.path(), 0.2, 1).Dopo;
         QVERIFY(senza > 0 && con > 0);
         QStringList righe;
         const TEsitoMiglioramento esito =
