@@ -4,6 +4,8 @@
 #include <bit>
 #include <chrono>
 #include <cmath>
+#include <numeric>
+#include <random>
 
 #include <QDir>
 #include <QFile>
@@ -47,6 +49,8 @@ namespace {
 
 // A fresh start of the long search tries this many uncovered subsets as seeds of each block.
 constexpr int ScelteGolose = 8;
+// The renumberings of a composition's first part that are tried.
+constexpr int ProveDiComposizione = 16;
 
 // The blocks of a matrix file that the verifier accepts; none when it is missing or not valid.
 std::vector<std::uint32_t> CoperturaDelFile(const TParametriMatrice& parametri, const QString& nome) {
@@ -120,14 +124,35 @@ std::vector<std::uint32_t> Composizione(const TParametriMatrice& parametri, cons
     const TParametriMatrice parteCon{parametri.N, parametri.F + 1, parametri.G, parteSenza.E};
     // The split position is bit 0: the parts' free positions move one up (renumbering the
     // positions of a matrix keeps its guarantee).
-    std::vector<std::uint32_t> blocchi;
-    for (const std::uint32_t b : ParteDaComporre(parteSenza, cartella, secondiParte, seme, diario))
-        blocchi.push_back(b << 1);
-    senza = static_cast<std::int64_t>(blocchi.size());
-    for (const std::uint32_t b : ParteDaComporre(parteCon, cartella, secondiParte, seme, diario))
-        blocchi.push_back((b << 1) | 1u);
-    con = static_cast<std::int64_t>(blocchi.size()) - senza;
-    return TGeneratoreMatrici(parametri, seme).Sfoltisci(blocchi);
+    const std::vector<std::uint32_t> primo =
+        ParteDaComporre(parteSenza, cartella, secondiParte, seme, diario);
+    const std::vector<std::uint32_t> secondo =
+        ParteDaComporre(parteCon, cartella, secondiParte, seme, diario);
+    senza = static_cast<std::int64_t>(primo.size());
+    con = static_cast<std::int64_t>(secondo.size());
+    // Which blocks of the first part the union can spare depends on how its positions line up
+    // with the second's: a few random renumberings of the first part, the smallest union kept.
+    TGeneratoreMatrici generatore(parametri, seme);
+    std::mt19937_64 caso(seme);
+    std::vector<int> posizioni(static_cast<std::size_t>(parametri.Liberi() - 1));
+    std::iota(posizioni.begin(), posizioni.end(), 1);
+    std::vector<std::uint32_t> migliore;
+    for (int prova = 0; prova < ProveDiComposizione; ++prova) {
+        std::vector<std::uint32_t> blocchi;
+        for (const std::uint32_t b : primo) {
+            std::uint32_t rinumerato = 0;
+            for (std::uint32_t resto = b; resto != 0; resto &= resto - 1)
+                rinumerato |= 1u << posizioni[static_cast<std::size_t>(std::countr_zero(resto))];
+            blocchi.push_back(rinumerato);
+        }
+        for (const std::uint32_t b : secondo)
+            blocchi.push_back((b << 1) | 1u);
+        blocchi = generatore.Sfoltisci(blocchi);
+        if (migliore.empty() || blocchi.size() < migliore.size())
+            migliore = std::move(blocchi);
+        std::shuffle(posizioni.begin(), posizioni.end(), caso);
+    }
+    return migliore;
 }
 
 } // namespace
