@@ -119,6 +119,9 @@ std::vector<std::uint32_t> Composizione(const TParametriMatrice& parametri, cons
                                         double secondiParte, std::uint64_t seme,
                                         const std::function<void(const QString&)>& diario,
                                         std::int64_t& senza, std::int64_t& con) {
+    senza = con = 0;
+    if (parametri.Liberi() <= parametri.PerRecord()) // one record holds the whole line
+        return {(1u << parametri.Liberi()) - 1};
     const TParametriMatrice parteSenza{parametri.N - 1, parametri.F, parametri.G,
                                        parametri.Ridotta() ? 10 : parametri.G};
     const TParametriMatrice parteCon{parametri.N, parametri.F + 1, parametri.G, parteSenza.E};

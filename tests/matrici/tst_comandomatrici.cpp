@@ -186,6 +186,15 @@ private slots:
                  0);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("N12F2G7V1E7L10.Cmb")});
         QVERIFY(VerificaFileMatrice(dir.filePath(QStringLiteral("N12F2G7V1E7L10.Cmb"))).Valida());
+        // A 10-number line is one record: nothing to compose, the record is the matrix.
+        QCOMPARE(ComandoMatrici({QStringLiteral("componi"), QStringLiteral("--cartella"), dir.path(),
+                                 QStringLiteral("--n"), QStringLiteral("10"), QStringLiteral("--f"),
+                                 QStringLiteral("1"), QStringLiteral("--g"), QStringLiteral("8"),
+                                 QStringLiteral("--tipo"), QStringLiteral("ortogonale")}),
+                 0);
+        const TEsitoVerifica dieci = VerificaFileMatrice(dir.filePath(QStringLiteral("N10F1G8V1E8L10.Cmb")));
+        QVERIFY(dieci.Valida());
+        QCOMPARE(dieci.Record, qint64{1});
     }
 
     void generaDaUnDisegnoInvariante() {
