@@ -34,19 +34,55 @@ std::vector<int> Tuple(int n, int r) {
     }
 }
 
-// The masks of a set of tuples over a list of points.
-void Maschere(const std::vector<int>& tuple, int r, const int* punti, std::vector<std::uint32_t>& uscita) {
-    uscita.clear();
-    if (r == 0) {
-        uscita.push_back(0);
+// The masks of a set of tuples over a list of n points; tuples that list the points left out
+// give the complement of their mask within the list.
+void Maschere(const TGeneratoreMatrici::TTuple& tuple, int n, const int* punti,
+              std::vector<std::uint32_t>& uscita) {
+    const int r = tuple.Lunghezza;
+    if (r < 0) {
+        uscita.clear();
         return;
     }
-    for (std::size_t i = 0; i < tuple.size(); i += static_cast<std::size_t>(r)) {
-        std::uint32_t maschera = 0;
-        for (int j = 0; j < r; ++j)
-            maschera |= 1u << punti[tuple[i + static_cast<std::size_t>(j)]];
-        uscita.push_back(maschera);
+    std::uint32_t bit[32];
+    std::uint32_t tutti = 0;
+    for (int j = 0; j < n; ++j) {
+        bit[j] = 1u << punti[j];
+        tutti |= bit[j];
     }
+    if (!tuple.Complemento)
+        tutti = 0;
+    if (r == 0) {
+        uscita.assign(1, tutti);
+        return;
+    }
+    const std::size_t quante = tuple.Indici.size() / static_cast<std::size_t>(r);
+    uscita.resize(quante);
+    const int* indice = tuple.Indici.data();
+    for (std::size_t i = 0; i < quante; ++i) {
+        std::uint32_t maschera = tutti;
+        for (int j = 0; j < r; ++j)
+            maschera ^= bit[*indice++];
+        uscita[i] = maschera;
+    }
+}
+
+// The r-subsets of n points: listed by the points they leave out when those are fewer.
+TGeneratoreMatrici::TTuple TupleDiScelta(int n, int r) {
+    TGeneratoreMatrici::TTuple tuple;
+    if (r < 0 || r > n)
+        return tuple; // no subset at all
+    tuple.Complemento = n - r < r;
+    tuple.Lunghezza = tuple.Complemento ? n - r : r;
+    tuple.Indici = Tuple(n, tuple.Lunghezza);
+    return tuple;
+}
+
+// Whether x has exactly c bits set (c >= 1): a few bit operations, where the baseline x86-64
+// build turns std::popcount into a library call.
+bool ContaBit(std::uint32_t x, int c) {
+    for (int i = 1; i < c && x != 0; ++i)
+        x &= x - 1;
+    return x != 0 && (x & (x - 1)) == 0;
 }
 
 int PuntoACaso(std::uint32_t insieme, std::mt19937_64& caso) {
@@ -77,8 +113,8 @@ TGeneratoreMatrici::TGeneratoreMatrici(const TParametriMatrice& parametri, std::
         }
     }
     if (V > K) {
-        TupleR = Tuple(K - 1, T - 1);
-        TupleQ = Tuple(V - K - 1, M - T);
+        TupleR = TupleDiScelta(K - 1, T - 1);
+        TupleQ = TupleDiScelta(V - K - 1, M - T);
     }
     Azzera();
 }
@@ -147,16 +183,13 @@ void TGeneratoreMatrici::PreparaCoppie(std::uint32_t blocco, int x, int y) {
     int fuori[32];
     int nd = 0;
     int nf = 0;
-    for (int p = 0; p < V; ++p) {
-        if (blocco & (1u << p)) {
-            if (p != x)
-                dentro[nd++] = p;
-        } else if (p != y) {
-            fuori[nf++] = p;
-        }
-    }
-    Maschere(TupleR, T - 1, dentro, DentroR);
-    Maschere(TupleQ, M - T, fuori, FuoriQ);
+    for (std::uint32_t d = blocco & ~(1u << x); d != 0; d &= d - 1)
+        dentro[nd++] = std::countr_zero(d);
+    const std::uint32_t tutte = V >= 32 ? ~0u : (1u << V) - 1;
+    for (std::uint32_t f = tutte & ~blocco & ~(1u << y); f != 0; f &= f - 1)
+        fuori[nf++] = std::countr_zero(f);
+    Maschere(TupleR, nd, dentro, DentroR);
+    Maschere(TupleQ, nf, fuori, FuoriQ);
 }
 
 std::int64_t TGeneratoreMatrici::Delta(std::uint32_t blocco, int x, int y) {
@@ -474,13 +507,24 @@ void TGeneratoreMatrici::ContinuaMiglioramento(double secondi,
             Bersagli[static_cast<std::size_t>(Scoperte[static_cast<std::size_t>(Caso() % Scoperte.size())])];
         vicini.clear();
         if (Blocchi.size() > ScansioneIntera) {
-            for (int prova = 0; prova < 2000 && vicini.size() < 8; ++prova) {
-                const std::size_t b = static_cast<std::size_t>(Caso() % Blocchi.size());
-                if (std::popcount(Blocchi[b] & bersaglio) == T - 1)
+            // The first few blocks one point away met going round from a random place: a drawn
+            // block is one point away only about once in seventy on the largest matrices, and a
+            // draw costs more than reading a block.
+            const std::size_t n = Blocchi.size();
+            std::size_t b = static_cast<std::size_t>(Caso() % n);
+            for (std::size_t letti = 0; letti < n && vicini.size() < 8; ++letti) {
+                if (ContaBit(bersaglio & ~Blocchi[b], M - T + 1))
                     vicini.push_back(b);
+                if (++b == n)
+                    b = 0;
             }
+        } else {
+            for (std::size_t b = 0; b < Blocchi.size(); ++b)
+                if (ContaBit(bersaglio & ~Blocchi[b], M - T + 1))
+                    vicini.push_back(b);
         }
         if (vicini.empty()) {
+            // No block is one point away: the nearest ones.
             int vicinanza = -1;
             for (std::size_t b = 0; b < Blocchi.size(); ++b)
                 vicinanza = std::max(vicinanza, std::popcount(Blocchi[b] & bersaglio));

@@ -18,6 +18,13 @@ class TGeneratoreMatrici {
 public:
     using TBlocchi = std::vector<std::uint32_t>;
     using TDiario = std::function<void(const QString&)>;
+    // The r-subsets of a list of points as index tuples, flattened; when `Complemento` is set the
+    // tuples list the points left out (fewer than those taken). Lunghezza -1: no subset at all.
+    struct TTuple {
+        std::vector<int> Indici;
+        int Lunghezza = -1;
+        bool Complemento = false;
+    };
 
     TGeneratoreMatrici(const TParametriMatrice& parametri, std::uint64_t seme);
 
@@ -87,7 +94,7 @@ private:
     TInsiemeIndici Scoperte; // the uncovered subsets
     TBlocchi Blocchi;
     std::vector<std::uint32_t> DentroR, FuoriQ; // work lists of the move evaluation
-    std::vector<int> TupleR, TupleQ;            // index tuples of R and Q, see PreparaCoppie
+    TTuple TupleR, TupleQ;                      // index tuples of R and Q, see PreparaCoppie
     TDiario Diario;
 
     // State of the sampled search.

@@ -2,6 +2,7 @@
 #include <bit>
 #include <cmath>
 #include <functional>
+#include <random>
 
 #include <QDir>
 #include <QFile>
@@ -299,6 +300,40 @@ private slots:
         const TGeneratoreMatrici::TBlocchi lavoro = generatore.Lavoro();
         QCOMPARE(lavoro.size(), coppie.size() - 1);
         QVERIFY(std::ranges::all_of(lavoro, [&](std::uint32_t b) { return std::popcount(b) == 10; }));
+    }
+
+    void ilContoDegliScopertiSegueIBlocchi_data() {
+        QTest::addColumn<TParametriMatrice>("p");
+        QTest::addColumn<int>("blocchi");
+        // Above 2000 blocks the blocks near a subset are found by going round from a random
+        // place, below by reading them all; the rows take both, and the subset lists of a move
+        // written directly and as the points left out.
+        QTest::newRow("ortogonale, 2100 blocchi") << TParametriMatrice{16, 0, 9, 9} << 2100;
+        QTest::newRow("ortogonale, F=1") << TParametriMatrice{16, 1, 7, 7} << 60;
+        QTest::newRow("ridotta, G=8") << TParametriMatrice{14, 0, 8, 10} << 3;
+        QTest::newRow("ridotta, G=9") << TParametriMatrice{16, 0, 9, 10} << 40;
+    }
+    void ilContoDegliScopertiSegueIBlocchi() {
+        // Each move is weighed and made on the coverage counts alone: after many moves the
+        // subsets the search holds uncovered must be those the verifier finds uncovered.
+        QFETCH(TParametriMatrice, p);
+        QFETCH(int, blocchi);
+        TGeneratoreMatrici::TBlocchi tutti;
+        PerOgniSottoinsieme((1u << p.Liberi()) - 1, p.PerRecord(),
+                            [&](std::uint32_t b) { tutti.push_back(b); });
+        std::mt19937 caso(7);
+        std::shuffle(tutti.begin(), tutti.end(), caso);
+        const TGeneratoreMatrici::TBlocchi lavoro(tutti.begin(), tutti.begin() + blocchi);
+        TGeneratoreMatrici generatore(p, 11);
+        generatore.IniziaMiglioramento(tutti, lavoro);
+        generatore.ContinuaMiglioramento(0.3);
+        QVERIFY(generatore.PassiFatti() > 1000);
+        std::vector<TRecordMatrice> record;
+        for (const std::uint32_t b : generatore.Lavoro())
+            record.push_back(RecordDaMaschera(p, b));
+        const TEsitoVerifica esito = VerificaMatrice(p, record);
+        QVERIFY(esito.Scoperti > 0);
+        QCOMPARE(generatore.Scoperti(), esito.Scoperti);
     }
 
     void statoMiglioramento_data() {
