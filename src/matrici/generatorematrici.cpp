@@ -413,6 +413,8 @@ namespace {
 constexpr std::int64_t DurataTabu = 10;
 // Subset look-ups one step of the sampled search may spend on evaluating moves.
 constexpr std::int64_t LettureDelPasso = 4000;
+// The most moves one step weighs.
+constexpr int MosseMassime = 24;
 // Designs up to this size are scanned whole for the blocks near a subset, larger ones sampled.
 constexpr std::size_t ScansioneIntera = 2000;
 // The fixed temperatures of the sampled search; at 0.6 a step that uncovers one subset more is
@@ -474,7 +476,7 @@ void TGeneratoreMatrici::ContinuaMiglioramento(double secondi,
     const std::int64_t limite = LimiteInferiore();
     const std::int64_t costoMossa =
         std::max<std::int64_t>(1, Binomiale(K - 1, T - 1) * Binomiale(std::max(0, V - K - 1), M - T));
-    const std::int64_t mosse = std::clamp<std::int64_t>(LettureDelPasso / costoMossa, 2, 24);
+    const std::int64_t mosse = std::clamp<std::int64_t>(LettureDelPasso / costoMossa, 2, MosseMassime);
     const double temperatura = P.Ridotta() ? TemperaturaRidotte : TemperaturaOrtogonali;
     std::uniform_real_distribution<double> uniforme(0.0, 1.0);
     std::vector<std::size_t> vicini;
@@ -536,6 +538,9 @@ void TGeneratoreMatrici::ContinuaMiglioramento(double secondi,
         std::size_t sceltoB = 0;
         int sceltoX = -1, sceltoY = -1;
         std::int64_t meglio = 0;
+        // A move drawn again is not weighed again: it cannot win, the first drawn wins ties.
+        std::uint64_t provate[MosseMassime];
+        int quanteProvate = 0;
         for (std::int64_t m = 0; m < mosse; ++m) {
             const std::size_t b = vicini[static_cast<std::size_t>(Caso() % vicini.size())];
             const std::uint32_t blocco = Blocchi[b];
@@ -543,6 +548,11 @@ void TGeneratoreMatrici::ContinuaMiglioramento(double secondi,
             const int x = PuntoACaso(blocco & ~bersaglio, Caso);
             if (y == Uscito[b] && Passi - UltimoCambio[b] < DurataTabu)
                 continue;
+            const std::uint64_t mossa =
+                (static_cast<std::uint64_t>(b) << 10) | static_cast<std::uint64_t>(x << 5 | y);
+            if (std::find(provate, provate + quanteProvate, mossa) != provate + quanteProvate)
+                continue;
+            provate[quanteProvate++] = mossa;
             const std::int64_t delta = Delta(blocco, x, y);
             if (sceltoX < 0 || delta < meglio) {
                 meglio = delta;
