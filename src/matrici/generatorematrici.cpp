@@ -378,13 +378,18 @@ bool TGeneratoreMatrici::Ricerca(double secondi, TBlocchi& migliore) {
 
         const std::uint32_t bersaglio =
             Bersagli[static_cast<std::size_t>(Scoperte[static_cast<std::size_t>(Caso() % Scoperte.size())])];
-        // The blocks one exchange away from covering the subset: a few random draws find one in
-        // large designs; otherwise every block is looked at and the closest ones are kept.
+        // A block one exchange away from covering the subset: the first met going round from a
+        // random place; when there is none, the closest ones.
         candidati.clear();
-        for (int prova = 0; prova < 1000 && candidati.empty(); ++prova) {
-            const std::size_t b = static_cast<std::size_t>(Caso() % Blocchi.size());
-            if (std::popcount(Blocchi[b] & bersaglio) == T - 1)
-                candidati.push_back(b);
+        {
+            const std::size_t n = Blocchi.size();
+            std::size_t b = static_cast<std::size_t>(Caso() % n);
+            for (std::size_t letti = 0; letti < n && candidati.empty(); ++letti) {
+                if (ContaBit(bersaglio & ~Blocchi[b], M - T + 1))
+                    candidati.push_back(b);
+                if (++b == n)
+                    b = 0;
+            }
         }
         if (candidati.empty()) {
             int vicinanza = -1;
