@@ -4,6 +4,7 @@
 #include <bit>
 #include <chrono>
 #include <cmath>
+#include <initializer_list>
 #include <numeric>
 #include <random>
 
@@ -201,29 +202,38 @@ TEsitoEsaustiva CercaEsaustiva(const TParametriMatrice& parametri, const QString
     return esito;
 }
 
-TSceltaGruppo GruppoDelGiro(int liberi, int giro) {
-    switch ((giro / 3) % 3) {
-    case 0:
-        return {0, 1};
-    case 1:
-        return {1, 1};
-    default:
-        break;
-    }
-    // The smallest multiplier of order 3 modulo v, else of order 4, else -1.
-    for (const int ordine : {3, 4})
-        for (int a = 2; a < liberi; ++a) {
+namespace {
+// The smallest multiplier of exactly one of the orders (tried in turn) modulo n, else -1.
+int MoltiplicatoreDiOrdine(int n, std::initializer_list<int> ordini) {
+    for (const int ordine : ordini)
+        for (int a = 2; a < n; ++a) {
             int p = 1;
             int j = 1;
             for (; j <= ordine; ++j) {
-                p = p * a % liberi;
+                p = p * a % n;
                 if (p == 1)
                     break;
             }
             if (p == 1 && j == ordine)
-                return {0, a};
+                return a;
         }
-    return {0, liberi - 1};
+    return n - 1;
+}
+} // namespace
+
+TSceltaGruppo GruppoDelGiro(int liberi, int giro) {
+    switch ((giro / 3) % 4) {
+    case 0:
+        return {0, 1};
+    case 1:
+        return {1, 1};
+    case 2:
+        return {0, MoltiplicatoreDiOrdine(liberi, {3, 4})};
+    default:
+        // A larger group on v - 1 positions: the reduced N20F0G9 went from 4213 to 4104 blocks
+        // as a design invariant under Z19 with the multiplier 4, of order 9, and a fixed position.
+        return {1, MoltiplicatoreDiOrdine(liberi - 1, {9, 8, 7, 6, 5, 4, 3})};
+    }
 }
 
 TEsitoMiglioramento MiglioraMatrice(const TParametriMatrice& parametri, const QString& cartella,

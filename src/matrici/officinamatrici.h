@@ -78,7 +78,8 @@ TEsitoMiglioramento MiglioraMatrice(const TParametriMatrice& parametri, const QS
                                     const QString& cartellaStato, const TTempiMiglioramento& tempi,
                                     std::uint64_t seme,
                                     const std::function<void(const QString&)>& diario = {});
-// The group of an invariant round of MiglioraMatrice (round 2, 5, 8, ...) for v free positions.
+// The group of an invariant round of MiglioraMatrice (round 2, 5, 8, ...) for v free positions:
+// Z_v, Z_(v-1) with a fixed position, Z_v with a multiplier, Z_(v-1) with both, in turn.
 TSceltaGruppo GruppoDelGiro(int liberi, int giro);
 
 // Writes the records of a design (free-position masks) through an atomic save.

@@ -456,7 +456,10 @@ private slots:
         QTest::newRow("ordine 4 modulo 17") << 17 << 8 << 0 << 4;
         QTest::newRow("ordine 4 modulo 16") << 16 << 8 << 0 << 3;
         QTest::newRow("-1 modulo 11") << 11 << 8 << 0 << 10;
-        QTest::newRow("di nuovo Z_v") << 19 << 11 << 0 << 1;
+        QTest::newRow("ordine 9 modulo 19, una fissa") << 20 << 11 << 1 << 4;
+        QTest::newRow("ordine 6 modulo 18, una fissa") << 19 << 11 << 1 << 5;
+        QTest::newRow("ordine 4 modulo 16, una fissa") << 17 << 11 << 1 << 3;
+        QTest::newRow("di nuovo Z_v") << 19 << 14 << 0 << 1;
     }
     void gruppiDeiGiri() {
         QFETCH(int, liberi);
