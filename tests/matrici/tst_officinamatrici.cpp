@@ -307,8 +307,9 @@ private slots:
         QTest::addColumn<int>("blocchi");
         // Above 2000 blocks the blocks near a subset are found by going round from a random
         // place, below by reading them all; the rows take both, and the subset lists of a move
-        // written directly and as the points left out.
-        QTest::newRow("ortogonale, 2100 blocchi") << TParametriMatrice{16, 0, 9, 9} << 2100;
+        // written directly and as the points left out. Every row has fewer blocks than the lower
+        // bound, so the search never covers and never takes a block away.
+        QTest::newRow("ortogonale, 2100 blocchi") << TParametriMatrice{17, 0, 9, 9} << 2100;
         QTest::newRow("ortogonale, F=1") << TParametriMatrice{16, 1, 7, 7} << 60;
         QTest::newRow("ridotta, G=8") << TParametriMatrice{14, 0, 8, 10} << 3;
         QTest::newRow("ridotta, G=9") << TParametriMatrice{16, 0, 9, 10} << 40;
@@ -326,14 +327,13 @@ private slots:
         const TGeneratoreMatrici::TBlocchi lavoro(tutti.begin(), tutti.begin() + blocchi);
         TGeneratoreMatrici generatore(p, 11);
         generatore.IniziaMiglioramento(tutti, lavoro);
+        QVERIFY(blocchi < generatore.LimiteInferiore());
         generatore.ContinuaMiglioramento(0.3);
         QVERIFY(generatore.PassiFatti() > 1000);
         std::vector<TRecordMatrice> record;
         for (const std::uint32_t b : generatore.Lavoro())
             record.push_back(RecordDaMaschera(p, b));
-        const TEsitoVerifica esito = VerificaMatrice(p, record);
-        QVERIFY(esito.Scoperti > 0);
-        QCOMPARE(generatore.Scoperti(), esito.Scoperti);
+        QCOMPARE(generatore.Scoperti(), VerificaMatrice(p, record).Scoperti);
     }
 
     void statoMiglioramento_data() {
