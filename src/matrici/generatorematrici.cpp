@@ -219,6 +219,29 @@ void TGeneratoreMatrici::Applica(std::size_t indice, int x, int y) {
     Blocchi[indice] = (Blocchi[indice] & ~bx) | by;
 }
 
+void TGeneratoreMatrici::BlocchiVicini(std::uint32_t bersaglio, std::size_t quanti,
+                                       std::vector<std::size_t>& vicini) {
+    // Going round from a random place, not drawing blocks: on the largest matrices a drawn block
+    // is one point away only about once in seventy, and a draw costs more than reading a block.
+    vicini.clear();
+    const std::size_t n = Blocchi.size();
+    std::size_t b = static_cast<std::size_t>(Caso() % n);
+    for (std::size_t letti = 0; letti < n && vicini.size() < quanti; ++letti) {
+        if (ContaBit(bersaglio & ~Blocchi[b], M - T + 1))
+            vicini.push_back(b);
+        if (++b == n)
+            b = 0;
+    }
+    if (!vicini.empty())
+        return;
+    int vicinanza = -1;
+    for (const std::uint32_t blocco : Blocchi)
+        vicinanza = std::max(vicinanza, std::popcount(blocco & bersaglio));
+    for (b = 0; b < n; ++b)
+        if (std::popcount(Blocchi[b] & bersaglio) == vicinanza)
+            vicini.push_back(b);
+}
+
 std::uint32_t TGeneratoreMatrici::Completa(std::uint32_t blocco) const {
     // One point at a time, each time the point that covers most new subsets.
     while (std::popcount(blocco) < K) {
@@ -378,27 +401,8 @@ bool TGeneratoreMatrici::Ricerca(double secondi, TBlocchi& migliore) {
 
         const std::uint32_t bersaglio =
             Bersagli[static_cast<std::size_t>(Scoperte[static_cast<std::size_t>(Caso() % Scoperte.size())])];
-        // A block one exchange away from covering the subset: the first met going round from a
-        // random place; when there is none, the closest ones.
-        candidati.clear();
-        {
-            const std::size_t n = Blocchi.size();
-            std::size_t b = static_cast<std::size_t>(Caso() % n);
-            for (std::size_t letti = 0; letti < n && candidati.empty(); ++letti) {
-                if (ContaBit(bersaglio & ~Blocchi[b], M - T + 1))
-                    candidati.push_back(b);
-                if (++b == n)
-                    b = 0;
-            }
-        }
-        if (candidati.empty()) {
-            int vicinanza = -1;
-            for (std::size_t b = 0; b < Blocchi.size(); ++b)
-                vicinanza = std::max(vicinanza, std::popcount(Blocchi[b] & bersaglio));
-            for (std::size_t b = 0; b < Blocchi.size(); ++b)
-                if (std::popcount(Blocchi[b] & bersaglio) == vicinanza)
-                    candidati.push_back(b);
-        }
+        // A block one exchange away from covering the subset (else one of the closest).
+        BlocchiVicini(bersaglio, 1, candidati);
         const std::size_t scelto = candidati[static_cast<std::size_t>(Caso() % candidati.size())];
         const std::uint32_t blocco = Blocchi[scelto];
         const int y = PuntoACaso(bersaglio & ~blocco, Caso);
@@ -420,7 +424,8 @@ constexpr std::int64_t DurataTabu = 10;
 constexpr std::int64_t LettureDelPasso = 4000;
 // The most moves one step weighs.
 constexpr int MosseMassime = 24;
-// Designs up to this size are scanned whole for the blocks near a subset, larger ones sampled.
+// Designs up to this size are read whole for the blocks near a subset; on larger ones the first
+// eight met are taken.
 constexpr std::size_t ScansioneIntera = 2000;
 // The fixed temperatures of the sampled search; at 0.6 a step that uncovers one subset more is
 // taken about once in 5, two more once in 28. Tried from a greedy start for 10 seconds: on
@@ -512,33 +517,8 @@ void TGeneratoreMatrici::ContinuaMiglioramento(double secondi,
         }
         const std::uint32_t bersaglio =
             Bersagli[static_cast<std::size_t>(Scoperte[static_cast<std::size_t>(Caso() % Scoperte.size())])];
-        vicini.clear();
-        if (Blocchi.size() > ScansioneIntera) {
-            // The first few blocks one point away met going round from a random place: a drawn
-            // block is one point away only about once in seventy on the largest matrices, and a
-            // draw costs more than reading a block.
-            const std::size_t n = Blocchi.size();
-            std::size_t b = static_cast<std::size_t>(Caso() % n);
-            for (std::size_t letti = 0; letti < n && vicini.size() < 8; ++letti) {
-                if (ContaBit(bersaglio & ~Blocchi[b], M - T + 1))
-                    vicini.push_back(b);
-                if (++b == n)
-                    b = 0;
-            }
-        } else {
-            for (std::size_t b = 0; b < Blocchi.size(); ++b)
-                if (ContaBit(bersaglio & ~Blocchi[b], M - T + 1))
-                    vicini.push_back(b);
-        }
-        if (vicini.empty()) {
-            // No block is one point away: the nearest ones.
-            int vicinanza = -1;
-            for (std::size_t b = 0; b < Blocchi.size(); ++b)
-                vicinanza = std::max(vicinanza, std::popcount(Blocchi[b] & bersaglio));
-            for (std::size_t b = 0; b < Blocchi.size(); ++b)
-                if (std::popcount(Blocchi[b] & bersaglio) == vicinanza)
-                    vicini.push_back(b);
-        }
+        // On large designs the first few blocks met are enough, a step is cheap.
+        BlocchiVicini(bersaglio, Blocchi.size() > ScansioneIntera ? 8 : Blocchi.size(), vicini);
         // The best of a few random moves towards the subset (the first drawn among equals).
         std::size_t sceltoB = 0;
         int sceltoX = -1, sceltoY = -1;

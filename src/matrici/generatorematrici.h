@@ -77,6 +77,9 @@ private:
     std::int64_t Delta(std::uint32_t blocco, int x, int y);
     void Applica(std::size_t indice, int x, int y);
     void PreparaCoppie(std::uint32_t blocco, int x, int y);
+    // Up to `quanti` blocks one point away from covering `bersaglio`; when there is none, every
+    // block nearest to it.
+    void BlocchiVicini(std::uint32_t bersaglio, std::size_t quanti, std::vector<std::size_t>& vicini);
     TBlocchi Costruzione() const;
     bool Ricerca(double secondi, TBlocchi& migliore);
     void TogliBloccoMenoUtile();
