@@ -23,5 +23,7 @@ int ComandoMatriciGenera(const TArgomenti& a);
 int ComandoMatriciMigliora(const TArgomenti& a);
 int ComandoMatriciEsaustiva(const TArgomenti& a);
 int ComandoMatriciComponi(const TArgomenti& a);
+int ComandoMatriciComplementa(const TArgomenti& a);
+int ComandoMatriciDeriva(const TArgomenti& a);
 int ComandoMatriciImporta(const TArgomenti& a);
 int ComandoMatriciRapporto(const TArgomenti& a);

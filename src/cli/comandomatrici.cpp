@@ -17,6 +17,8 @@
 #include "cli/tabellacomandi.h"
 #include "cli/uscita.h"
 #include "matrici/gruppociclico.h"
+#include "matrici/matricederivata.h"
+#include "matrici/matricicomplementari.h"
 #include "matrici/officinamatrici.h"
 #include "model/verificamatrice.h"
 
@@ -327,6 +329,64 @@ int ComandoMatriciComponi(const TArgomenti& a) {
         std::fflush(stdout);
     }
     return uscita;
+}
+
+namespace {
+
+// complementa and deriva: each selected matrix that has an `altra` from another file of the folder.
+int MatriciDaAltre(const TArgomenti& a,
+                   const std::function<std::optional<TParametriMatrice>(const TParametriMatrice&)>& altra,
+                   const std::function<TEsitoDaAltra(const TParametriMatrice&, const QString&)>& fai,
+                   const QString& nessuna) {
+    const TValoreOpzione<std::vector<TParametriMatrice>> scelti = CartellaESelezione(a);
+    if (!scelti)
+        return a.ErroreUso(scelti.Errore);
+    const QString cartella = a.Valore(QStringLiteral("--cartella"));
+    int uscita = UscitaOk;
+    bool almenoUna = false;
+    for (const TParametriMatrice& p : scelti.Valore) {
+        const std::optional<TParametriMatrice> origine = altra(p);
+        if (!origine)
+            continue;
+        almenoUna = true;
+        const QString nome = p.NomeFile();
+        const TEsitoDaAltra esito = fai(p, cartella);
+        if (!esito.Ok) {
+            uscita = Errore(esito.Errore);
+            continue;
+        }
+        if (esito.Altra == 0)
+            std::printf("%s: resta di %lld record (%s manca o non e' valida)\n", qPrintable(nome),
+                        static_cast<long long>(esito.Prima), qPrintable(origine->NomeFile()));
+        else if (esito.Dopo < esito.Prima || esito.Prima == 0)
+            std::printf("%s: %lld record (prima %lld), da %s\n", qPrintable(nome),
+                        static_cast<long long>(esito.Dopo), static_cast<long long>(esito.Prima),
+                        qPrintable(origine->NomeFile()));
+        else
+            std::printf("%s: resta di %lld record (da %s: %lld)\n", qPrintable(nome),
+                        static_cast<long long>(esito.Prima), qPrintable(origine->NomeFile()),
+                        static_cast<long long>(esito.Fatta));
+        std::fflush(stdout);
+    }
+    if (!almenoUna)
+        return a.ErroreUso(nessuna);
+    return uscita;
+}
+
+} // namespace
+
+int ComandoMatriciComplementa(const TArgomenti& a) {
+    return MatriciDaAltre(
+        a, MatriceComplementare, ComplementaMatrice,
+        QStringLiteral("nessuna delle matrici scelte ha una complementare (ridotte con N da "
+                       "18 a 20 e F diverso da 20-N)"));
+}
+
+int ComandoMatriciDeriva(const TArgomenti& a) {
+    return MatriciDaAltre(
+        a, MatriceDaDerivare, DerivaMatrice,
+        QStringLiteral("nessuna delle matrici scelte si deriva da un'altra (ortogonali con F "
+                       "da 1 a 2)"));
 }
 
 int ComandoMatriciImporta(const TArgomenti& a) {

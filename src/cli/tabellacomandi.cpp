@@ -112,7 +112,8 @@ TComando OfficinaMatrici() {
         .Nome = QStringLiteral("matrici"),
         .Sinossi = QStringLiteral("matrici COMANDO"),
         .Descrizione = QStringLiteral(
-            "matrici di riduzione (verifica, genera, migliora, esaustiva, componi, importa, rapporto)"),
+            "matrici di riduzione (verifica, genera, migliora, esaustiva, componi, complementa, deriva, "
+            "importa, rapporto)"),
         .Uso = QStringLiteral(
             "Uso: tessara-cli matrici COMANDO\n"
             "  verifica FILE...                           verifica esaustiva della garanzia\n"
@@ -132,6 +133,12 @@ TComando OfficinaMatrici() {
             "                                             se esiste una matrice di B record (B <= 6)\n"
             "  componi --cartella DIR [--n N] [--f F] [--g G] [--tipo ridotto|ortogonale]\n"
             "         [--secondi S] [--seme X] [--diario] dalle matrici di N-1 numeri e di F+1 fisse\n"
+            "  complementa --cartella DIR [--n N] [--f F] [--g G]\n"
+            "                                             ridotte: dai complementi della matrice di 20-F\n"
+            "                                             numeri e 20-N fisse\n"
+            "  deriva --cartella DIR [--n N] [--f F] [--g G]\n"
+            "                                             ortogonali: dai record della matrice con F-1\n"
+            "                                             fisse che hanno un numero, senza quel numero\n"
             "  importa FILE --n N --f F --g G --tipo ridotto|ortogonale [--cartella DIR]\n"
             "                                             converte un disegno in testo (un blocco per riga)\n"
             "  rapporto --cartella DIR --fatti FILE.csv   confronto con le dimensioni note"),
@@ -214,6 +221,31 @@ TComando OfficinaMatrici() {
                                                       "86400 (senza: 10)")),
                                 Seme(QStringLiteral("seme del caso (senza: 1)")), Diario()},
                  .Gestore = ComandoMatriciComponi,
+                 .Json = false},
+                {.Nome = QStringLiteral("complementa"),
+                 .Uso = QStringLiteral(
+                     "Uso: tessara-cli matrici complementa --cartella DIR [--n N] [--f F] [--g G]\n"
+                     "Una matrice ridotta di N numeri e F fisse e quella di 20-F numeri e 20-N fisse "
+                     "(N da 18 a 20)\n"
+                     "hanno per record i complementi l'una dell'altra tra i numeri liberi: i "
+                     "complementi dell'altra\n"
+                     "matrice prendono il posto del file quando sono meno record e superano la "
+                     "verifica."),
+                 .Opzioni = SceltaMatrici() +
+                            QList<TOpzione>{CartellaMatrici(QStringLiteral("cartella delle matrici"))},
+                 .Gestore = ComandoMatriciComplementa,
+                 .Json = false},
+                {.Nome = QStringLiteral("deriva"),
+                 .Uso = QStringLiteral(
+                     "Uso: tessara-cli matrici deriva --cartella DIR [--n N] [--f F] [--g G]\n"
+                     "I record di una matrice ortogonale con F-1 fisse che hanno il numero libero "
+                     "presente in meno record,\n"
+                     "senza quel numero, sono la matrice con quel numero fisso in piu': prendono il "
+                     "posto del file quando\n"
+                     "sono meno record e superano la verifica."),
+                 .Opzioni = SceltaMatrici() +
+                            QList<TOpzione>{CartellaMatrici(QStringLiteral("cartella delle matrici"))},
+                 .Gestore = ComandoMatriciDeriva,
                  .Json = false},
                 {.Nome = QStringLiteral("importa"),
                  .Uso =

@@ -19,6 +19,8 @@
 #include "base/fileatomico.h"
 #include "matrici/coperturaorbite.h"
 #include "matrici/generatorematrici.h"
+#include "matrici/matricederivata.h"
+#include "matrici/matricicomplementari.h"
 #include "matrici/regionidisegno.h"
 #include "matrici/statomiglioramento.h"
 
@@ -94,6 +96,24 @@ void SalvaSeMinore(const TParametriMatrice& parametri, const QString& cartella, 
     }
     esito.Ok = true;
     esito.Dopo = static_cast<std::int64_t>(blocchi.size());
+}
+
+// The complements of the records of the other matrix of a reduced pair, when it is in
+// `cartella` and valid; none otherwise.
+std::vector<std::uint32_t> DisegnoComplementare(const TParametriMatrice& parametri, const QString& cartella) {
+    const std::optional<TParametriMatrice> altra = MatriceComplementare(parametri);
+    if (!altra)
+        return {};
+    return Complementi(CoperturaDelFile(*altra, Percorso(cartella, altra->NomeFile())), parametri.Liberi());
+}
+
+// The derived design of the orthogonal matrix with one fixed number fewer, when it is in
+// `cartella` and valid; none otherwise.
+std::vector<std::uint32_t> DisegnoDaDerivare(const TParametriMatrice& parametri, const QString& cartella) {
+    const std::optional<TParametriMatrice> altra = MatriceDaDerivare(parametri);
+    if (!altra)
+        return {};
+    return DisegnoDerivato(CoperturaDelFile(*altra, Percorso(cartella, altra->NomeFile())), altra->Liberi());
 }
 
 // A part of a composed matrix: the file of `cartella` when it is there and valid, otherwise
@@ -288,6 +308,16 @@ TEsitoMiglioramento MiglioraMatrice(const TParametriMatrice& parametri, const QS
         const double durata = std::min(tempi.SecondiGiro, tempi.Secondi - stato.Secondi);
         const int giro = stato.Giri++;
         const std::uint64_t semeGiro = seme * 1000003u + static_cast<std::uint64_t>(giro);
+        // Another search may have made a related file smaller since the last round.
+        for (const std::vector<std::uint32_t>& altro :
+             {DisegnoComplementare(parametri, cartella), DisegnoDaDerivare(parametri, cartella)})
+            if (!altro.empty() && altro.size() < attuale.size()) {
+                if (diario)
+                    diario(QStringLiteral("giro %1: da un'altra matrice, %2 blocchi")
+                               .arg(giro)
+                               .arg(altro.size()));
+                scrivi(altro);
+            }
         TGeneratoreMatrici generatore(parametri, semeGiro);
         if (static_cast<std::int64_t>(attuale.size()) <= generatore.LimiteInferiore())
             break; // nothing smaller can cover
@@ -585,4 +615,37 @@ TEsitoComposizione ComponiMatrice(const TParametriMatrice& parametri, const QStr
     esito.Composta = static_cast<std::int64_t>(blocchi.size());
     SalvaSeMinore(parametri, cartella, nome, blocchi, esito);
     return esito;
+}
+
+namespace {
+
+TEsitoDaAltra MatriceDaAltra(const TParametriMatrice& parametri, const QString& cartella,
+                             const std::optional<TParametriMatrice>& altra,
+                             const std::vector<std::uint32_t>& blocchi) {
+    TEsitoDaAltra esito;
+    const QString nome = Percorso(cartella, parametri.NomeFile());
+    esito.Prima = static_cast<std::int64_t>(CoperturaDelFile(parametri, nome).size());
+    esito.Dopo = esito.Prima;
+    if (altra)
+        esito.Altra =
+            static_cast<std::int64_t>(CoperturaDelFile(*altra, Percorso(cartella, altra->NomeFile())).size());
+    esito.Fatta = static_cast<std::int64_t>(blocchi.size());
+    if (blocchi.empty()) {
+        esito.Ok = true;
+        return esito;
+    }
+    SalvaSeMinore(parametri, cartella, nome, blocchi, esito);
+    return esito;
+}
+
+} // namespace
+
+TEsitoDaAltra ComplementaMatrice(const TParametriMatrice& parametri, const QString& cartella) {
+    return MatriceDaAltra(parametri, cartella, MatriceComplementare(parametri),
+                          DisegnoComplementare(parametri, cartella));
+}
+
+TEsitoDaAltra DerivaMatrice(const TParametriMatrice& parametri, const QString& cartella) {
+    return MatriceDaAltra(parametri, cartella, MatriceDaDerivare(parametri),
+                          DisegnoDaDerivare(parametri, cartella));
 }

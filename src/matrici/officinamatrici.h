@@ -54,6 +54,19 @@ TEsitoComposizione ComponiMatrice(const TParametriMatrice& parametri, const QStr
                                   double secondiParte, std::uint64_t seme,
                                   const std::function<void(const QString&)>& diario = {});
 
+// A matrix from another matrix of `cartella`, written when it has fewer records than the file and
+// the verifier accepts it; nothing to do, and Ok, when the other matrix is missing, not valid or
+// there is none for these parameters.
+struct TEsitoDaAltra : TEsitoGenerazione {
+    std::int64_t Altra = 0; // records of the other matrix (0: none, missing or not valid)
+    std::int64_t Fatta = 0; // records of the design made from it
+};
+// A reduced matrix from the complements of the records of its twin (MatriceComplementare).
+TEsitoDaAltra ComplementaMatrice(const TParametriMatrice& parametri, const QString& cartella);
+// An orthogonal matrix with F >= 1 fixed numbers from the derived design of the one with F - 1
+// (MatriceDaDerivare).
+TEsitoDaAltra DerivaMatrice(const TParametriMatrice& parametri, const QString& cartella);
+
 // Improves the matrix of `cartella` for `secondi` in all, saving where it stands in
 // `cartellaStato` (one state file per matrix) at least every `secondiSalvataggio`, so that a run
 // stopped at any point goes on from there and a file whose seconds are spent is left alone.
@@ -61,7 +74,10 @@ TEsitoComposizione ComponiMatrice(const TParametriMatrice& parametri, const QStr
 // design), a fresh start (orthogonal matrices: the composed design of ComponiMatrice and a
 // randomised greedy one in turn; reduced ones: the composed one), and from a design invariant under,
 // in turn, Z_v, Z_(v-1) with one fixed point and Z_v with a multiplier of small order. A smaller
-// cover replaces the file at the end of each slice, only after the verifier has accepted it.
+// cover replaces the file at the end of each slice, only after the verifier has accepted it. At
+// the start of each round the matrix takes the design made from another file of the folder
+// (ComplementaMatrice, DerivaMatrice) when that is smaller, so searches on related files help
+// each other.
 struct TEsitoMiglioramento {
     bool Ok = false;
     QString Errore;

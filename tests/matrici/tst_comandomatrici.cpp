@@ -1,3 +1,4 @@
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -64,6 +65,12 @@ private slots:
         QTest::newRow("componi con secondi negativi")
             << QStringList{QStringLiteral("componi"), QStringLiteral("--cartella"), QStringLiteral("x"),
                            QStringLiteral("--secondi"), QStringLiteral("-1")};
+        QTest::newRow("complementa senza una coppia")
+            << QStringList{QStringLiteral("complementa"), QStringLiteral("--cartella"), QStringLiteral("x"),
+                           QStringLiteral("--n"), QStringLiteral("17")};
+        QTest::newRow("deriva su matrici ridotte")
+            << QStringList{QStringLiteral("deriva"), QStringLiteral("--cartella"), QStringLiteral("x"),
+                           QStringLiteral("--tipo"), QStringLiteral("ridotto")};
         QTest::newRow("valore mancante")
             << QStringList{QStringLiteral("genera"), QStringLiteral("--cartella")};
         QTest::newRow("importa senza G")
@@ -195,6 +202,34 @@ private slots:
         const TEsitoVerifica dieci = VerificaFileMatrice(dir.filePath(QStringLiteral("N10F1G8V1E8L10.Cmb")));
         QVERIFY(dieci.Valida());
         QCOMPARE(dieci.Record, qint64{1});
+    }
+
+    void complementa() {
+        // The reduced N18F0G7 from the complements of N20F2G7's records; then N20F2G7 from
+        // N18F0G7, which is not smaller: it stays.
+        QTemporaryDir dir;
+        const QString altra = dir.filePath(QStringLiteral("N20F2G7V1E10L10.Cmb"));
+        QCOMPARE(ComandoMatrici({QStringLiteral("genera"), QStringLiteral("--cartella"), dir.path(),
+                                 QStringLiteral("--n"), QStringLiteral("20"), QStringLiteral("--f"),
+                                 QStringLiteral("2"), QStringLiteral("--g"), QStringLiteral("7"),
+                                 QStringLiteral("--tipo"), QStringLiteral("ridotto"),
+                                 QStringLiteral("--secondi"), QStringLiteral("0.2")}),
+                 0);
+        const qint64 record = VerificaFileMatrice(altra).Record;
+        QVERIFY(record > 0);
+        const QStringList argomenti{
+            QStringLiteral("complementa"), QStringLiteral("--cartella"), dir.path(),
+            QStringLiteral("--g"),         QStringLiteral("7"),          QStringLiteral("--tipo"),
+            QStringLiteral("ridotto")};
+        QCOMPARE(ComandoMatrici(argomenti), 0);
+        const TEsitoVerifica fatta = VerificaFileMatrice(dir.filePath(QStringLiteral("N18F0G7V1E10L10.Cmb")));
+        QVERIFY(fatta.Valida());
+        QCOMPARE(fatta.Record, record);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 2);
+        const QDateTime scritta = QFileInfo(altra).lastModified();
+        QCOMPARE(ComandoMatrici(argomenti), 0);
+        QCOMPARE(QFileInfo(altra).lastModified(), scritta);
+        QCOMPARE(VerificaFileMatrice(altra).Record, record);
     }
 
     void generaDaUnDisegnoInvariante() {

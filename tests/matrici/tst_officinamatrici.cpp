@@ -2,6 +2,7 @@
 #include <bit>
 #include <cmath>
 #include <functional>
+#include <numeric>
 #include <random>
 
 #include <QDir>
@@ -10,6 +11,8 @@
 #include <QTest>
 
 #include "matrici/generatorematrici.h"
+#include "matrici/matricederivata.h"
+#include "matrici/matricicomplementari.h"
 #include "matrici/officinamatrici.h"
 #include "matrici/statomiglioramento.h"
 #include "model/verificamatrice.h"
@@ -213,6 +216,165 @@ private slots:
             QCOMPARE(ancora.Dopo, ancora.Prima);
             QCOMPARE(Leggi(nome), prima);
         }
+    }
+
+    void matriceComplementare_data() {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<int>("f");
+        QTest::addColumn<int>("e");
+        QTest::addColumn<int>("nAltra"); // 0: none
+        QTest::addColumn<int>("fAltra");
+        QTest::newRow("19/0 e 20/1") << 19 << 0 << 10 << 20 << 1;
+        QTest::newRow("18/0 e 20/2") << 18 << 0 << 10 << 20 << 2;
+        QTest::newRow("18/1 e 19/2") << 18 << 1 << 10 << 19 << 2;
+        QTest::newRow("20/0 e' la propria") << 20 << 0 << 10 << 0 << 0;
+        QTest::newRow("19/1 e' la propria") << 19 << 1 << 10 << 0 << 0;
+        QTest::newRow("17/0: servirebbero 3 fisse") << 17 << 0 << 10 << 0 << 0;
+        QTest::newRow("ortogonale") << 19 << 0 << 8 << 0 << 0;
+    }
+    void matriceComplementare() {
+        QFETCH(int, n);
+        QFETCH(int, f);
+        QFETCH(int, e);
+        QFETCH(int, nAltra);
+        QFETCH(int, fAltra);
+        const TParametriMatrice p{n, f, 8, e};
+        const std::optional<TParametriMatrice> altra = MatriceComplementare(p);
+        QCOMPARE(altra.has_value(), nAltra != 0);
+        if (!altra)
+            return;
+        QCOMPARE(altra->N, nAltra);
+        QCOMPARE(altra->F, fAltra);
+        QCOMPARE(altra->G, 8);
+        QVERIFY(altra->Ridotta());
+        QCOMPARE(altra->Liberi(), p.Liberi());
+        QCOMPARE(MatriceComplementare(*altra)->NomeFile(), p.NomeFile());
+    }
+
+    void iComplementiCopronoGliStessiSottoinsiemi_data() {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<int>("f");
+        QTest::addColumn<int>("g");
+        QTest::addColumn<int>("blocchi");
+        QTest::newRow("N18F0G7, 40 blocchi") << 18 << 0 << 7 << 40;
+        QTest::newRow("N19F0G8, 60 blocchi") << 19 << 0 << 8 << 60;
+        QTest::newRow("N18F1G9, 200 blocchi") << 18 << 1 << 9 << 200;
+    }
+    void iComplementiCopronoGliStessiSottoinsiemi() {
+        // Random designs too small to cover: S goes to its complement S', so a design and its
+        // complements leave the same number of subsets uncovered (none for a matrix).
+        QFETCH(int, n);
+        QFETCH(int, f);
+        QFETCH(int, g);
+        QFETCH(int, blocchi);
+        const TParametriMatrice p{n, f, g, 10};
+        const TParametriMatrice altra = *MatriceComplementare(p);
+        std::mt19937 caso(static_cast<unsigned>(n * 100 + g));
+        std::vector<std::uint32_t> disegno;
+        std::vector<int> punti(static_cast<std::size_t>(p.Liberi()));
+        std::iota(punti.begin(), punti.end(), 0);
+        for (int i = 0; i < blocchi; ++i) {
+            std::shuffle(punti.begin(), punti.end(), caso);
+            std::uint32_t b = 0;
+            for (int j = 0; j < p.PerRecord(); ++j)
+                b |= 1u << punti[static_cast<std::size_t>(j)];
+            disegno.push_back(b);
+        }
+        const auto scoperti = [](const TParametriMatrice& q, const std::vector<std::uint32_t>& d) {
+            std::vector<TRecordMatrice> record;
+            for (const std::uint32_t b : d)
+                record.push_back(RecordDaMaschera(q, b));
+            return VerificaMatrice(q, record).Scoperti;
+        };
+        const qint64 qui = scoperti(p, disegno);
+        QVERIFY(qui > 0);
+        QCOMPARE(scoperti(altra, Complementi(disegno, p.Liberi())), qui);
+    }
+
+    void laRicercaPrendeLaComplementare() {
+        // The other matrix of the pair is far smaller than the file: the long search's first round
+        // takes its complements before it searches.
+        QTemporaryDir dir;
+        const TParametriMatrice p{18, 0, 7, 10};
+        const TParametriMatrice altra{20, 2, 7, 10};
+        const TEsitoGenerazione fatta = GeneraMatrice(altra, dir.path(), 0.3, 3);
+        QVERIFY2(fatta.Ok, qPrintable(fatta.Errore));
+        // The file: the same design with twenty blocks more.
+        std::vector<std::uint32_t> grande;
+        const std::optional<std::vector<TRecordMatrice>> record =
+            LeggiRecordMatrice(dir.filePath(altra.NomeFile()), nullptr);
+        QVERIFY(record);
+        for (const TRecordMatrice& r : *record)
+            grande.push_back(~*MascheraDaRecord(altra, r) & ((1u << p.Liberi()) - 1));
+        for (int i = 0; i < 20; ++i)
+            grande.push_back(((1u << p.PerRecord()) - 1) << (i % (p.Liberi() - p.PerRecord() + 1)));
+        QVERIFY(Copre(p, grande));
+        QByteArray dati;
+        for (const std::uint32_t b : grande) {
+            const TRecordMatrice r = RecordDaMaschera(p, b);
+            dati.append(reinterpret_cast<const char*>(r.data()), 10);
+        }
+        QVERIFY(Scrivi(dir.filePath(p.NomeFile()), dati));
+        QStringList righe;
+        const TEsitoMiglioramento esito =
+            MiglioraMatrice(p, dir.path(), dir.filePath(QStringLiteral("stato")), {0.05, 0.05, 0.05}, 1,
+                            [&](const QString& riga) { righe << riga; });
+        QVERIFY2(esito.Ok, qPrintable(esito.Errore));
+        QVERIFY2(righe.first().contains(QStringLiteral("da un'altra matrice, %1 blocchi").arg(fatta.Dopo)),
+                 qPrintable(righe.first()));
+        QVERIFY(esito.Dopo <= fatta.Dopo);
+        const TEsitoVerifica verifica = VerificaFileMatrice(dir.filePath(p.NomeFile()));
+        QVERIFY(verifica.Valida());
+        QCOMPARE(verifica.Record, esito.Dopo);
+
+        // ComplementaMatrice leaves a file that is not larger alone.
+        const TEsitoDaAltra ancora = ComplementaMatrice(altra, dir.path());
+        QVERIFY(ancora.Ok);
+        QCOMPARE(ancora.Altra, esito.Dopo);
+        QCOMPARE(ancora.Dopo, std::min(ancora.Prima, ancora.Altra));
+        QVERIFY(VerificaFileMatrice(dir.filePath(altra.NomeFile())).Valida());
+    }
+
+    void derivaDallaMatriceConUnaFissaInMeno_data() {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<int>("f");
+        QTest::addColumn<int>("g");
+        QTest::newRow("N13F1G8 da N13F0G8") << 13 << 1 << 8;
+        QTest::newRow("N14F2G7 da N14F1G7") << 14 << 2 << 7;
+        QTest::newRow("N12F1G9 da N12F0G9") << 12 << 1 << 9;
+    }
+    void derivaDallaMatriceConUnaFissaInMeno() {
+        QFETCH(int, n);
+        QFETCH(int, f);
+        QFETCH(int, g);
+        QTemporaryDir dir;
+        const TParametriMatrice p{n, f, g, g};
+        const std::optional<TParametriMatrice> origine = MatriceDaDerivare(p);
+        QVERIFY(origine);
+        QCOMPARE(origine->NomeFile(), (TParametriMatrice{n, f - 1, g, g}.NomeFile()));
+        QVERIFY(GeneraMatrice(*origine, dir.path(), 0.2, 5).Ok);
+        // The position in fewest records of the file the design comes from.
+        const std::optional<std::vector<TRecordMatrice>> record =
+            LeggiRecordMatrice(dir.filePath(origine->NomeFile()), nullptr);
+        QVERIFY(record);
+        std::int64_t meno = INT64_MAX;
+        for (int x = f; x <= n; ++x)
+            meno = std::min<std::int64_t>(meno, std::ranges::count_if(*record, [x](const TRecordMatrice& r) {
+                                              return std::ranges::find(r, x) != r.end();
+                                          }));
+
+        const TEsitoDaAltra esito = DerivaMatrice(p, dir.path());
+        QVERIFY2(esito.Ok, qPrintable(esito.Errore));
+        QCOMPARE(esito.Prima, std::int64_t{0});
+        QCOMPARE(esito.Altra, static_cast<std::int64_t>(record->size()));
+        QCOMPARE(esito.Fatta, meno);
+        QCOMPARE(esito.Dopo, meno);
+        const TEsitoVerifica verifica = VerificaFileMatrice(dir.filePath(p.NomeFile()));
+        QVERIFY(verifica.Valida());
+        QCOMPARE(verifica.Record, meno);
+        // No derived design for a reduced matrix or one with no fixed number.
+        QVERIFY(!MatriceDaDerivare({n, f, g, 10}));
+        QVERIFY(!MatriceDaDerivare({n, 0, g, g}));
     }
 
     void generatoreSuParametriPiccoli_data() {
