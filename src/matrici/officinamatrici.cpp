@@ -98,22 +98,34 @@ void SalvaSeMinore(const TParametriMatrice& parametri, const QString& cartella, 
     esito.Dopo = static_cast<std::int64_t>(blocchi.size());
 }
 
-// The complements of the records of the other matrix of a reduced pair, when it is in
-// `cartella` and valid; none otherwise.
-std::vector<std::uint32_t> DisegnoComplementare(const TParametriMatrice& parametri, const QString& cartella) {
-    const std::optional<TParametriMatrice> altra = MatriceComplementare(parametri);
+// A design made from another matrix of the folder, and that matrix's records (0 when there is
+// none, or it is missing or not valid: then no design either).
+struct TDaAltra {
+    std::int64_t Altra = 0;
+    std::vector<std::uint32_t> Blocchi;
+};
+TDaAltra DaAltra(const std::optional<TParametriMatrice>& altra, const QString& cartella,
+                 const std::function<std::vector<std::uint32_t>(const std::vector<std::uint32_t>&)>& fai) {
     if (!altra)
         return {};
-    return Complementi(CoperturaDelFile(*altra, Percorso(cartella, altra->NomeFile())), parametri.Liberi());
+    const std::vector<std::uint32_t> origine =
+        CoperturaDelFile(*altra, Percorso(cartella, altra->NomeFile()));
+    if (origine.empty())
+        return {};
+    return {static_cast<std::int64_t>(origine.size()), fai(origine)};
 }
 
-// The derived design of the orthogonal matrix with one fixed number fewer, when it is in
-// `cartella` and valid; none otherwise.
-std::vector<std::uint32_t> DisegnoDaDerivare(const TParametriMatrice& parametri, const QString& cartella) {
-    const std::optional<TParametriMatrice> altra = MatriceDaDerivare(parametri);
-    if (!altra)
-        return {};
-    return DisegnoDerivato(CoperturaDelFile(*altra, Percorso(cartella, altra->NomeFile())), altra->Liberi());
+// The complements of the records of the other matrix of a reduced pair.
+TDaAltra DisegnoComplementare(const TParametriMatrice& parametri, const QString& cartella) {
+    return DaAltra(MatriceComplementare(parametri), cartella,
+                   [&](const std::vector<std::uint32_t>& b) { return Complementi(b, parametri.Liberi()); });
+}
+
+// The derived design of the orthogonal matrix with one fixed number fewer.
+TDaAltra DisegnoDaDerivare(const TParametriMatrice& parametri, const QString& cartella) {
+    return DaAltra(MatriceDaDerivare(parametri), cartella, [&](const std::vector<std::uint32_t>& b) {
+        return DisegnoDerivato(b, parametri.Liberi() + 1);
+    });
 }
 
 // A part of a composed matrix: the file of `cartella` when it is there and valid, otherwise
@@ -309,14 +321,14 @@ TEsitoMiglioramento MiglioraMatrice(const TParametriMatrice& parametri, const QS
         const int giro = stato.Giri++;
         const std::uint64_t semeGiro = seme * 1000003u + static_cast<std::uint64_t>(giro);
         // Another search may have made a related file smaller since the last round.
-        for (const std::vector<std::uint32_t>& altro :
+        for (const TDaAltra& altro :
              {DisegnoComplementare(parametri, cartella), DisegnoDaDerivare(parametri, cartella)})
-            if (!altro.empty() && altro.size() < attuale.size()) {
+            if (!altro.Blocchi.empty() && altro.Blocchi.size() < attuale.size()) {
                 if (diario)
                     diario(QStringLiteral("giro %1: da un'altra matrice, %2 blocchi")
                                .arg(giro)
-                               .arg(altro.size()));
-                scrivi(altro);
+                               .arg(altro.Blocchi.size()));
+                scrivi(altro.Blocchi);
             }
         TGeneratoreMatrici generatore(parametri, semeGiro);
         if (static_cast<std::int64_t>(attuale.size()) <= generatore.LimiteInferiore())
@@ -620,32 +632,27 @@ TEsitoComposizione ComponiMatrice(const TParametriMatrice& parametri, const QStr
 namespace {
 
 TEsitoDaAltra MatriceDaAltra(const TParametriMatrice& parametri, const QString& cartella,
-                             const std::optional<TParametriMatrice>& altra,
-                             const std::vector<std::uint32_t>& blocchi) {
+                             const TDaAltra& fatta) {
     TEsitoDaAltra esito;
     const QString nome = Percorso(cartella, parametri.NomeFile());
     esito.Prima = static_cast<std::int64_t>(CoperturaDelFile(parametri, nome).size());
     esito.Dopo = esito.Prima;
-    if (altra)
-        esito.Altra =
-            static_cast<std::int64_t>(CoperturaDelFile(*altra, Percorso(cartella, altra->NomeFile())).size());
-    esito.Fatta = static_cast<std::int64_t>(blocchi.size());
-    if (blocchi.empty()) {
+    esito.Altra = fatta.Altra;
+    esito.Fatta = static_cast<std::int64_t>(fatta.Blocchi.size());
+    if (fatta.Blocchi.empty()) {
         esito.Ok = true;
         return esito;
     }
-    SalvaSeMinore(parametri, cartella, nome, blocchi, esito);
+    SalvaSeMinore(parametri, cartella, nome, fatta.Blocchi, esito);
     return esito;
 }
 
 } // namespace
 
 TEsitoDaAltra ComplementaMatrice(const TParametriMatrice& parametri, const QString& cartella) {
-    return MatriceDaAltra(parametri, cartella, MatriceComplementare(parametri),
-                          DisegnoComplementare(parametri, cartella));
+    return MatriceDaAltra(parametri, cartella, DisegnoComplementare(parametri, cartella));
 }
 
 TEsitoDaAltra DerivaMatrice(const TParametriMatrice& parametri, const QString& cartella) {
-    return MatriceDaAltra(parametri, cartella, MatriceDaDerivare(parametri),
-                          DisegnoDaDerivare(parametri, cartella));
+    return MatriceDaAltra(parametri, cartella, DisegnoDaDerivare(parametri, cartella));
 }
