@@ -7,7 +7,8 @@ The N - F free numbers are C copies of the field GF(Q) or of the projective line
 then H positions the group leaves where they are. The group acts alike on every copy: the
 translations x -> x + b, the multiplication by an element of order M, with pg=1 also x -> -1/x
 (so M a square gives PSL(2,Q), a non-square PGL(2,Q)), with fr=1 the Frobenius map, with sw=1 the
-cyclic shift of the copies. GRUPPO is written q=Q,c=C,h=H,m=M,pg=0|1,fr=0|1,sw=0|1.
+cyclic shift of the copies; with tw=1 every second copy sees each map conjugated by the Frobenius
+map. GRUPPO is written q=Q,c=C,h=H,m=M,pg=0|1,fr=0|1,sw=0|1,tw=0|1.
 The design is a union of whole orbits of blocks; the program in integers chooses the orbits, each
 weighed by its size, so that every orbit of (G - F)-subsets lies in a chosen block, and CBC solves
 it within SECONDI (the best cover found by then if it has not proved it optimal). The design goes
@@ -34,7 +35,7 @@ class Campo:
         if q in PRIMI:
             self.somma = lambda x, y: (x + y) % q
             self.prodotto = lambda x, y: (x * y) % q
-            self.generatoriAdditivi, self.caratteristica = [1], q
+            self.generatoriAdditivi, self.caratteristica, self.grado = [1], q, 1
         elif q == 9:
             # a + b i with i^2 = -1, numbered a + 3b
             self.somma = lambda x, y: (x % 3 + y % 3) % 3 + 3 * ((x // 3 + y // 3) % 3)
@@ -43,7 +44,7 @@ class Campo:
                 a, b, c, d = x % 3, x // 3, y % 3, y // 3
                 return (a * c - b * d) % 3 + 3 * ((a * d + b * c) % 3)
 
-            self.prodotto, self.generatoriAdditivi, self.caratteristica = prodotto9, [1, 3], 3
+            self.prodotto, self.generatoriAdditivi, self.caratteristica, self.grado = prodotto9, [1, 3], 3, 2
         elif q in (4, 8, 16):
             polinomio = {4: 0b111, 8: 0b1011, 16: 0b10011}[q]
             grado = q.bit_length() - 1
@@ -62,6 +63,7 @@ class Campo:
             self.somma = lambda x, y: x ^ y
             self.prodotto = prodotto2
             self.generatoriAdditivi, self.caratteristica = [1 << i for i in range(grado)], 2
+            self.grado = grado
         else:
             raise SystemExit(f'GF({q}) non previsto')
 
@@ -85,14 +87,30 @@ def generatori(gruppo, punti):
     d = dict(voce.split('=') for voce in gruppo.split(','))
     q, copie, fisse, m = int(d['q']), int(d.get('c', 1)), int(d.get('h', 0)), int(d.get('m', 1))
     proiettivo = d.get('pg', '0') == '1'
+    intrecciate = d.get('tw', '0') == '1'
     campo = Campo(q)
     n = q + (1 if proiettivo else 0)
     if copie * n + fisse != punti:
         raise SystemExit(f'{copie} copie di {n} punti e {fisse} fisse non fanno {punti} punti')
     infinito = q
 
+    def frobenius(e):
+        return e if e == infinito else campo.potenza(e, campo.caratteristica)
+
+    def frobenius_inverso(e):
+        for _ in range(campo.grado - 1):
+            e = frobenius(e)
+        return e
+
     def su_ogni_copia(f):
-        immagini = [j * n + f(e) for j in range(copie) for e in range(n)]
+        # with tw=1 every second copy sees each map conjugated by the Frobenius map: another way
+        # of gluing the copies, whose invariant designs differ
+        immagini = []
+        for j in range(copie):
+            if intrecciate and j % 2 == 1:
+                immagini += [j * n + frobenius(f(frobenius_inverso(e))) for e in range(n)]
+            else:
+                immagini += [j * n + f(e) for e in range(n)]
         return immagini + list(range(copie * n, punti))
 
     def affine(f):
@@ -113,7 +131,7 @@ def generatori(gruppo, punti):
             return campo.opposto(campo.potenza(e, q - 2))
         g.append(su_ogni_copia(inversione))
     if d.get('fr', '0') == '1':
-        g.append(affine(lambda e: campo.potenza(e, campo.caratteristica)))
+        g.append(su_ogni_copia(frobenius))
     if d.get('sw', '0') == '1':
         g.append([((j + 1) % copie) * n + e for j in range(copie) for e in range(n)] +
                  list(range(copie * n, punti)))
