@@ -84,8 +84,14 @@ class Campo:
 
 
 def generatori(gruppo, punti):
-    d = dict(voce.split('=') for voce in gruppo.split(','))
-    q, copie, fisse, m = int(d['q']), int(d.get('c', 1)), int(d.get('h', 0)), int(d.get('m', 1))
+    try:
+        d = dict(voce.split('=') for voce in gruppo.split(','))
+        q, copie, fisse, m = int(d['q']), int(d.get('c', 1)), int(d.get('h', 0)), int(d.get('m', 1))
+    except (KeyError, ValueError):
+        raise SystemExit(f'gruppo non valido: {gruppo} (per esempio q=9,c=2,m=8,sw=1)')
+    sconosciute = set(d) - {'q', 'c', 'h', 'm', 'pg', 'fr', 'sw', 'tw'}
+    if sconosciute:
+        raise SystemExit(f'gruppo non valido, voci sconosciute: {", ".join(sorted(sconosciute))}')
     proiettivo = d.get('pg', '0') == '1'
     intrecciate = d.get('tw', '0') == '1'
     campo = Campo(q)
@@ -179,8 +185,13 @@ def canoniche(elementi, punti, insiemi):
 def main():
     if len(sys.argv) != 7:
         raise SystemExit(__doc__)
-    n, f, g = map(int, sys.argv[1:4])
-    gruppo, secondi, cartella = sys.argv[4], int(sys.argv[5]), sys.argv[6]
+    try:
+        n, f, g, secondi = map(int, sys.argv[1:4] + sys.argv[5:6])
+    except ValueError:
+        raise SystemExit('N, F, G e SECONDI sono numeri interi')
+    if not (11 <= n <= 20 and 0 <= f <= 2 and 7 <= g <= 9 and secondi > 0):
+        raise SystemExit('N va da 11 a 20, F da 0 a 2, G da 7 a 9, SECONDI almeno 1')
+    gruppo, cartella = sys.argv[4], sys.argv[6]
     punti, k, t = n - f, 10 - f, g - f
     elementi = chiusura(generatori(gruppo, punti), punti)
     blocchi, sottoinsiemi = maschere(punti, k), maschere(punti, t)
