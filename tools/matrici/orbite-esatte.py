@@ -12,8 +12,9 @@ map. GRUPPO is written q=Q,c=C,h=H,m=M,pg=0|1,fr=0|1,sw=0|1,tw=0|1.
 The design is a union of whole orbits of blocks; the program in integers chooses the orbits, each
 weighed by its size, so that every orbit of (G - F)-subsets lies in a chosen block, and CBC solves
 it within SECONDI (the best cover found by then if it has not proved it optimal). The design goes
-to CARTELLA under the file's own name, never into the shipped folder: `tessara-cli matrici
-migliora` starts from it there, and `matrici verifica` checks it before anything is copied.
+to CARTELLA under the file's own name (a file there is replaced only by a smaller design), a
+scratch folder, not the shipped one: `tessara-cli matrici migliora` starts from it there, and
+`matrici verifica` checks it before anything is copied.
 Needs python3-numpy and coinor-cbc.
 """
 import itertools
@@ -215,10 +216,15 @@ def main():
             for j, orbite in enumerate(coperte_da):
                 testo.write(f' c{j}: ' + ' + '.join(f'x{o}' for o in orbite) + ' >= 1\n')
             testo.write('Binary\n' + ' '.join(f'x{o}' for o in range(len(rappresentanti))) + '\nEnd\n')
-        subprocess.run(['cbc', lp, 'sec', str(secondi), 'threads', '1', 'solve', 'solu', soluzione],
-                       stdout=subprocess.DEVNULL, check=True)
-        with open(soluzione) as testo:
-            righe = testo.readlines()
+        try:
+            subprocess.run(['cbc', lp, 'sec', str(secondi), 'threads', '1', 'solve', 'solu', soluzione],
+                           stdout=subprocess.DEVNULL, check=True)
+            with open(soluzione) as testo:
+                righe = testo.readlines()
+        except FileNotFoundError:
+            raise SystemExit('CBC non trovato o senza soluzione (apt-get install coinor-cbc)')
+        except subprocess.CalledProcessError as errore:
+            raise SystemExit(f'CBC si e\' fermato con il codice {errore.returncode}')
     scelte = [int(p[1][1:]) for p in (r.split() for r in righe[1:])
               if len(p) >= 3 and p[1].startswith('x') and float(p[2]) > 0.5]
     if not scelte:
@@ -227,7 +233,14 @@ def main():
     record = [list(range(1, f + 1)) + [f + 1 + i for i in range(punti) if int(b) >> i & 1] for b in disegno]
     os.makedirs(cartella, exist_ok=True)
     nome = os.path.join(cartella, f'N{n}F{f}G{g}V1E{g}L10.Cmb')
-    np.array(record, dtype=np.uint8).tofile(nome)
+    # A design already there stays unless this one is smaller, and the new file is whole before
+    # it takes the old one's place.
+    if os.path.exists(nome) and os.path.getsize(nome) <= 10 * len(record):
+        print(f'{nome}: resta di {os.path.getsize(nome) // 10} record ({len(record)} il disegno invariante)')
+        return
+    provvisorio = nome + '.nuovo'
+    np.array(record, dtype=np.uint8).tofile(provvisorio)
+    os.replace(provvisorio, nome)
     print(f'{nome}: {len(record)} record ({righe[0].strip()})')
 
 
